@@ -1,0 +1,2 @@
+// Scene data arrives with the engine core.
+namespace scenes {}

@@ -1,0 +1,12 @@
+# Fails when a file of src/engine includes a header of a game folder.
+file(GLOB_RECURSE engine_files ${ROOT}/src/engine/*.h ${ROOT}/src/engine/*.cpp)
+set(bad "")
+foreach(f IN LISTS engine_files)
+  file(STRINGS ${f} lines REGEX "#include \"(core|battle|actors|levels|progression|text|settings|online|scenes|art)/")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "engine includes game headers:\n${bad}")
+endif()
