@@ -1,0 +1,355 @@
+#include "engine/store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/corrupt_file.h"
+#include "engine/log.h"
+#include "engine/store_dump.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks a file as ours in its header ("TWKV"), so a foreign SQLite file is never taken
+// for a store. `kSchemaVersion` leaves room for a later change of the table.
+constexpr std::int32_t kApplicationId = 0x54574B56;
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 500;
+
+// One row per key. The kind codes are part of the file format and never change. A float
+// is kept as its 32 IEEE-754 bits, which reads back exactly (a REAL column would turn
+// NaN into NULL). STRICT and the CHECK keep every row of exactly one well-formed kind.
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+constexpr int kKindString = 2;
+constexpr const char* kCreateTable =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, "
+    "fbits INTEGER, sval TEXT, CHECK ("
+    "(kind = 0 AND ival BETWEEN -2147483648 AND 2147483647 AND fbits IS NULL AND sval IS NULL) OR "
+    "(kind = 1 AND ival IS NULL AND fbits BETWEEN 0 AND 4294967295 AND sval IS NULL) OR "
+    "(kind = 2 AND ival IS NULL AND fbits IS NULL AND sval IS NOT NULL))) STRICT, WITHOUT ROWID";
+constexpr const char* kPutSql = "INSERT OR REPLACE INTO kv(key, kind, ival, fbits, sval) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kRemoveSql = "DELETE FROM kv WHERE key = ?1";
+constexpr const char* kLoadSql = "SELECT key, kind, ival, fbits, sval FROM kv";
+
+// Why a file could not be used as a store. `code` is SQLite's result code, or SQLITE_OK
+// when the file opened fine but its content is not a store.
+class OpenError : public std::runtime_error {
+ public:
+  OpenError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+  bool inUse() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  }
+
+ private:
+  int code_;
+};
+
+[[noreturn]] void fail(sqlite3* db, const std::string& doing, int code) {
+  throw OpenError(doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)), code);
+}
+
+// A one-off statement, finalized when it goes out of scope.
+class Query {
+ public:
+  Query(sqlite3* db, const char* sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    if (rc != SQLITE_OK) fail(db, sql, rc);
+  }
+  ~Query() { sqlite3_finalize(statement_); }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  // True while there is a row to read.
+  bool next() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail(db_, sqlite3_sql(statement_), rc);
+    return false;
+  }
+  sqlite3_stmt* get() const { return statement_; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const int bytes = sqlite3_column_bytes(statement, column);
+  return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+std::string firstText(sqlite3* db, const char* sql) {
+  Query query(db, sql);
+  return query.next() ? columnText(query.get(), 0) : std::string();
+}
+
+std::int64_t firstInt(sqlite3* db, const char* sql) {
+  Query query(db, sql);
+  return query.next() ? sqlite3_column_int64(query.get(), 0) : 0;
+}
+
+void exec(sqlite3* db, const char* sql) {
+  Query query(db, sql);
+  while (query.next()) {
+  }
+}
+
+void checkIntegrity(sqlite3* db) {
+  Query query(db, "PRAGMA integrity_check");
+  std::string first;
+  int rows = 0;
+  while (query.next()) {
+    if (rows++ == 0) first = columnText(query.get(), 0);
+  }
+  if (rows != 1 || first != "ok") {
+    throw OpenError("integrity check failed: " + first, SQLITE_OK);
+  }
+}
+
+sqlite3_stmt* prepareKept(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  if (rc != SQLITE_OK) fail(db, sql, rc);
+  return statement;
+}
+
+// Binds text by length: any bytes, and never NULL (an empty view may carry a null pointer).
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool sameValue(const std::variant<std::int32_t, float, std::string>& a,
+               const std::variant<std::int32_t, float, std::string>& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+}  // namespace
+
+Store::Store(fs::path file) : file_(std::move(file)) {}
+
+Store::~Store() {
+  sqlite3_finalize(put_);
+  sqlite3_finalize(remove_);
+  if (db_ && sqlite3_close(db_) != SQLITE_OK) {
+    log::error("store: closing " + file_.string() + " failed: " + sqlite3_errmsg(db_));
+  }
+}
+
+std::unique_ptr<Store> Store::open(const fs::path& file) {
+  const auto attempt = [&file] {
+    std::unique_ptr<Store> store(new Store(file));
+    store->prepareFile();
+    store->loadValues();
+    return store;
+  };
+
+  std::error_code ignored;
+  const bool existed = fs::exists(fs::symlink_status(file, ignored));
+  std::string problem;
+  try {
+    auto store = attempt();
+    log::info("store: opened " + file.string() + " with " + std::to_string(store->values_.size()) + " keys");
+    return store;
+  } catch (const OpenError& e) {
+    if (e.inUse()) throw std::runtime_error("store " + file.string() + " is in use by another connection: " + e.what());
+    if (!existed) throw std::runtime_error("cannot create the store " + file.string() + ": " + e.what());
+    problem = e.what();
+  }
+
+  fs::path moved;
+  try {
+    moved = moveCorruptFileAside(file, std::chrono::system_clock::now());
+  } catch (const fs::filesystem_error& e) {
+    throw std::runtime_error("store " + file.string() + " is unusable (" + problem +
+                             ") and could not be moved aside: " + e.what());
+  }
+  log::error("store: " + file.string() + " is unusable (" + problem + "); moved it to " + moved.string() +
+             " and started a fresh store");
+  try {
+    return attempt();
+  } catch (const OpenError& e) {
+    throw std::runtime_error("cannot create a fresh store " + file.string() + ": " + e.what());
+  }
+}
+
+// Opens the connection, checks the file and makes it a store when it is new.
+void Store::prepareFile() {
+  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK) fail(db_, "cannot open the file", rc);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // Only reads until the file is known to be a store (or new): a foreign file moved aside
+  // keeps its bytes.
+  checkIntegrity(db_);
+  const std::int64_t applicationId = firstInt(db_, "PRAGMA application_id");
+  const std::int64_t schemaVersion = firstInt(db_, "PRAGMA user_version");
+  const std::int64_t objects = firstInt(db_, "SELECT count(*) FROM sqlite_schema");
+  const bool isNew = applicationId == 0 && schemaVersion == 0 && objects == 0;
+  if (!isNew) {
+    if (applicationId != kApplicationId) throw OpenError("an SQLite file of another program", SQLITE_OK);
+    if (schemaVersion != kSchemaVersion) {
+      throw OpenError("store schema version " + std::to_string(schemaVersion), SQLITE_OK);
+    }
+    if (firstText(db_, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'kv'") != kCreateTable) {
+      throw OpenError("the store table has a different shape", SQLITE_OK);
+    }
+  }
+
+  // WAL keeps every commit whole across a crash and makes a commit one append. NORMAL
+  // skips the sync of each commit: a killed process still loses nothing that returned.
+  if (firstText(db_, "PRAGMA journal_mode=WAL") != "wal") throw OpenError("cannot switch to WAL", SQLITE_OK);
+  exec(db_, "PRAGMA synchronous=NORMAL");
+  if (isNew) {
+    exec(db_, "BEGIN IMMEDIATE");
+    exec(db_, kCreateTable);
+    exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+    exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    exec(db_, "COMMIT");
+  }
+
+  put_ = prepareKept(db_, kPutSql);
+  remove_ = prepareKept(db_, kRemoveSql);
+}
+
+void Store::loadValues() {
+  Query query(db_, kLoadSql);
+  sqlite3_stmt* row = query.get();
+  while (query.next()) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) throw OpenError("a key that is not text", SQLITE_OK);
+    std::string key = columnText(row, 0);
+    const std::int64_t kind = sqlite3_column_int64(row, 1);
+    const std::int64_t ival = sqlite3_column_int64(row, 2);
+    const std::int64_t fbits = sqlite3_column_int64(row, 3);
+    const auto isType = [row](int column, int type) { return sqlite3_column_type(row, column) == type; };
+    Value value;
+    if (kind == kKindInt && isType(2, SQLITE_INTEGER) && ival >= std::numeric_limits<std::int32_t>::min() &&
+        ival <= std::numeric_limits<std::int32_t>::max()) {
+      value = static_cast<std::int32_t>(ival);
+    } else if (kind == kKindFloat && isType(3, SQLITE_INTEGER) && fbits >= 0 &&
+               fbits <= std::numeric_limits<std::uint32_t>::max()) {
+      value = std::bit_cast<float>(static_cast<std::uint32_t>(fbits));
+    } else if (kind == kKindString && isType(4, SQLITE_TEXT)) {
+      value = columnText(row, 4);
+    } else {
+      throw OpenError("a malformed value under key \"" + escapeDumpText(key) + "\"", SQLITE_OK);
+    }
+    values_.emplace(std::move(key), std::move(value));
+  }
+}
+
+const Store::Value* Store::find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t Store::getInt(std::string_view key) const {
+  const Value* value = find(key);
+  const std::int32_t* i = value ? std::get_if<std::int32_t>(value) : nullptr;
+  return i ? *i : 0;
+}
+
+float Store::getFloat(std::string_view key) const {
+  const Value* value = find(key);
+  const float* f = value ? std::get_if<float>(value) : nullptr;
+  return f ? *f : 0.0f;
+}
+
+std::string Store::getString(std::string_view key) const {
+  const Value* value = find(key);
+  const std::string* s = value ? std::get_if<std::string>(value) : nullptr;
+  return s ? *s : std::string();
+}
+
+bool Store::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+void Store::setInt(std::string_view key, std::int32_t value) { write(key, value); }
+void Store::setFloat(std::string_view key, float value) { write(key, value); }
+void Store::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+
+void Store::write(std::string_view key, Value value) {
+  if (const Value* old = find(key); old && sameValue(*old, value)) return;
+
+  bindText(put_, 1, key);
+  for (int column = 3; column <= 5; ++column) sqlite3_bind_null(put_, column);
+  if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(put_, 2, kKindInt);
+    sqlite3_bind_int(put_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(put_, 2, kKindFloat);
+    sqlite3_bind_int64(put_, 4, std::bit_cast<std::uint32_t>(*f));
+  } else {
+    sqlite3_bind_int(put_, 2, kKindString);
+    bindText(put_, 5, std::get<std::string>(value));
+  }
+  const int rc = sqlite3_step(put_);
+  const std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+  sqlite3_reset(put_);
+  sqlite3_clear_bindings(put_);
+  if (rc != SQLITE_DONE) {
+    log::error("store: writing key \"" + escapeDumpText(key) + "\" to " + file_.string() + " failed: " + message);
+    return;
+  }
+
+  if (const auto it = values_.find(key); it != values_.end()) {
+    it->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+}
+
+void Store::deleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+
+  bindText(remove_, 1, key);
+  const int rc = sqlite3_step(remove_);
+  const std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+  sqlite3_reset(remove_);
+  sqlite3_clear_bindings(remove_);
+  if (rc != SQLITE_DONE) {
+    log::error("store: deleting key \"" + escapeDumpText(key) + "\" from " + file_.string() + " failed: " + message);
+    return;
+  }
+  values_.erase(it);
+}
+
+std::vector<StoreEntry> Store::entries() const {
+  std::vector<StoreEntry> result;
+  result.reserve(values_.size());
+  for (const auto& [key, value] : values_) {
+    StoreEntry entry;
+    entry.key = key;
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+      entry.kind = StoreKind::Int;
+      entry.i = *i;
+    } else if (const float* f = std::get_if<float>(&value)) {
+      entry.kind = StoreKind::Float;
+      entry.f = *f;
+    } else {
+      entry.kind = StoreKind::String;
+      entry.s = std::get<std::string>(value);
+    }
+    result.push_back(std::move(entry));
+  }
+  return result;
+}
+
+const fs::path& Store::file() const { return file_; }
+
+}  // namespace engine

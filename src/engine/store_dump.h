@@ -1,0 +1,23 @@
+#pragma once
+// A plain-text listing of the store, one entry a line, for tests and for a developer who
+// wants to see what a player's store holds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store.h"
+
+namespace engine {
+
+/// One line per entry, "KEY\tKIND\tVALUE\n", sorted by key in byte order (the input may
+/// come in any order). KIND is "int", "float" or "string"; a float is written in the
+/// shortest form that reads back as the same float ("1", "0.5", "0.1", "1e+10", "-0",
+/// "inf", "nan"); keys and strings go through `escapeDumpText`.
+std::string formatStoreDump(const std::vector<StoreEntry>& entries);
+
+/// `text` with backslash, tab and newline written as "\\", "\t" and "\n", so that it fits
+/// in one field of a tab-separated line. Shared by every text dump of the engine.
+std::string escapeDumpText(std::string_view text);
+
+}  // namespace engine

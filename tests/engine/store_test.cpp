@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/corrupt_file.h"
+#include "engine/store.h"
+#include "engine/store_dump.h"
+#include "engine/store_folder.h"
+#include "engine/store_test_support.h"
+
+namespace {
+
+using engine::Store;
+using engine::StoreEntry;
+using engine::StoreKind;
+using store_test::LogCapture;
+using store_test::readBytes;
+using store_test::TempFolder;
+using store_test::writeBytes;
+
+constexpr const char* kFileName = "store.sqlite3";
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void runSql(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in: " << sql;
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+std::string integrityCheck(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  std::string result;
+  sqlite3_exec(
+      db, "PRAGMA integrity_check",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
+        return 0;
+      },
+      &result, nullptr);
+  sqlite3_close(db);
+  return result;
+}
+
+std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+StoreEntry intEntry(std::string key, std::int32_t i) { return {std::move(key), StoreKind::Int, i, 0.0f, ""}; }
+StoreEntry floatEntry(std::string key, float f) { return {std::move(key), StoreKind::Float, 0, f, ""}; }
+StoreEntry stringEntry(std::string key, std::string s) { return {std::move(key), StoreKind::String, 0, 0.0f, std::move(s)}; }
+
+// Equality that tells floats apart by their bits (0.0 from -0.0, NaN equal to itself).
+void expectSameEntries(const std::vector<StoreEntry>& actual, const std::vector<StoreEntry>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t n = 0; n < actual.size(); ++n) {
+    SCOPED_TRACE("entry " + std::to_string(n) + " key \"" + engine::escapeDumpText(expected[n].key) + "\"");
+    EXPECT_EQ(actual[n].key, expected[n].key);
+    EXPECT_EQ(actual[n].kind, expected[n].kind);
+    EXPECT_EQ(actual[n].i, expected[n].i);
+    EXPECT_EQ(bits(actual[n].f), bits(expected[n].f));
+    EXPECT_EQ(actual[n].s, expected[n].s);
+  }
+}
+
+void writeEntry(Store& store, const StoreEntry& entry) {
+  switch (entry.kind) {
+    case StoreKind::Int: store.setInt(entry.key, entry.i); break;
+    case StoreKind::Float: store.setFloat(entry.key, entry.f); break;
+    case StoreKind::String: store.setString(entry.key, entry.s); break;
+  }
+}
+
+TEST(Store, ReadsGiveTheStoredKindOrZero) {
+  struct Case {
+    const char* name;
+    std::function<void(Store&)> write;
+    std::int32_t i;
+    float f;
+    std::string s;
+    bool has;
+  };
+  const Case cases[] = {
+      {"absent", [](Store&) {}, 0, 0.0f, "", false},
+      {"int", [](Store& s) { s.setInt("k", -42); }, -42, 0.0f, "", true},
+      {"float", [](Store& s) { s.setFloat("k", 2.5f); }, 0, 2.5f, "", true},
+      {"string", [](Store& s) { s.setString("k", "hello"); }, 0, 0.0f, "hello", true},
+      {"string of digits", [](Store& s) { s.setString("k", "17"); }, 0, 0.0f, "17", true},
+      {"int zero", [](Store& s) { s.setInt("k", 0); }, 0, 0.0f, "", true},
+      {"empty string", [](Store& s) { s.setString("k", ""); }, 0, 0.0f, "", true},
+      {"other case only", [](Store& s) { s.setInt("K", 5); }, 0, 0.0f, "", false},
+      {"longer key only", [](Store& s) { s.setInt("kk", 5); }, 0, 0.0f, "", false},
+      {"deleted", [](Store& s) { s.setInt("k", 5); s.deleteKey("k"); }, 0, 0.0f, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto store = Store::open(folder / kFileName);
+    c.write(*store);
+    EXPECT_EQ(store->getInt("k"), c.i);
+    EXPECT_EQ(bits(store->getFloat("k")), bits(c.f));
+    EXPECT_EQ(store->getString("k"), c.s);
+    EXPECT_EQ(store->hasKey("k"), c.has);
+  }
+}
+
+TEST(Store, WritingAnotherKindReplacesTheValue) {
+  const StoreEntry values[] = {intEntry("k", 7), floatEntry("k", 0.25f), stringEntry("k", "seven")};
+  for (const StoreEntry& first : values) {
+    for (const StoreEntry& second : values) {
+      SCOPED_TRACE("from kind " + std::to_string(static_cast<int>(first.kind)) + " to kind " +
+                   std::to_string(static_cast<int>(second.kind)));
+      TempFolder folder;
+      auto store = Store::open(folder / kFileName);
+      writeEntry(*store, first);
+      writeEntry(*store, second);
+      expectSameEntries(store->entries(), {second});
+      EXPECT_EQ(store->getInt("k"), second.i);
+      EXPECT_EQ(store->getString("k"), second.s);
+      store.reset();
+      expectSameEntries(Store::open(folder / kFileName)->entries(), {second});
+    }
+  }
+}
+
+TEST(Store, DeleteRemovesTheKeyForGood) {
+  TempFolder folder;
+  auto store = Store::open(folder / kFileName);
+  store->setInt("Levels1", 3);
+  store->setString("Levels2", "1/2/3/");
+  store->deleteKey("Levels1");
+  store->deleteKey("Levels9");  // absent: nothing happens
+  EXPECT_FALSE(store->hasKey("Levels1"));
+  EXPECT_TRUE(store->hasKey("Levels2"));
+  store.reset();
+
+  store = Store::open(folder / kFileName);
+  expectSameEntries(store->entries(), {stringEntry("Levels2", "1/2/3/")});
+  store->setFloat("Levels1", 1.5f);  // a deleted key can be written again
+  store.reset();
+  EXPECT_EQ(Store::open(folder / kFileName)->getFloat("Levels1"), 1.5f);
+}
+
+TEST(Store, ReopenKeepsEveryValueExactly) {
+  const std::vector<StoreEntry> written = {
+      intEntry("", 1),
+      intEntry("Coins", std::numeric_limits<std::int32_t>::max()),
+      intEntry("Lifes", std::numeric_limits<std::int32_t>::min()),
+      floatEntry("Music", 0.1f),
+      floatEntry("Score", -0.0f),
+      floatEntry("Sound", std::numeric_limits<float>::denorm_min()),
+      floatEntry("Third", 1.0f / 3.0f),
+      floatEntry("big", std::numeric_limits<float>::max()),
+      floatEntry("cold", -std::numeric_limits<float>::infinity()),
+      floatEntry("nan", std::bit_cast<float>(std::uint32_t{0x7fc01234})),
+      stringEntry("coins", "lower case is another key"),
+      stringEntry("empty", ""),
+      stringEntry("key\twith\ttabs\nand a newline", "value"),
+      stringEntry("long", std::string(100000, 'x') + "end"),
+      stringEntry("text", "tab\there\nline two\r\nback\\slash"),
+      stringEntry("unicode", "Ünïcödé 日本語 Привіт 🎮"),
+      stringEntry(std::string("with\0nul", 8), std::string("a\0b", 3)),
+      stringEntry("x'); DROP TABLE kv; --", "'; DELETE FROM kv; --"),
+      stringEntry("ключ", "значення"),
+  };
+  std::vector<StoreEntry> sorted = written;
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+  TempFolder folder;
+  {
+    auto store = Store::open(folder / kFileName);
+    for (const StoreEntry& entry : written) writeEntry(*store, entry);
+    expectSameEntries(store->entries(), sorted);
+  }
+  auto store = Store::open(folder / kFileName);
+  expectSameEntries(store->entries(), sorted);
+  EXPECT_EQ(store->getInt("Lifes"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(bits(store->getFloat("Music")), bits(0.1f));
+  EXPECT_EQ(store->getString(std::string("with\0nul", 8)), std::string("a\0b", 3));
+  EXPECT_EQ(integrityCheck(folder / kFileName), "ok");
+}
+
+TEST(Store, EntriesAreSortedInByteOrder) {
+  const std::vector<std::string> sorted = {"",  "A",  "B",  "Z",      "a",           std::string("a\0", 2),
+                                           "ab", "b", "\x7f", "\xc3\xa9" /* é */, "\xe6\x97\xa5" /* 日 */};
+  TempFolder folder;
+  auto store = Store::open(folder / kFileName);
+  for (std::size_t n = 0; n < sorted.size(); ++n) store->setInt(sorted[(n * 7) % sorted.size()], 1);
+  const auto keysOf = [](const std::vector<StoreEntry>& entries) {
+    std::vector<std::string> keys;
+    for (const StoreEntry& entry : entries) keys.push_back(entry.key);
+    return keys;
+  };
+  EXPECT_EQ(keysOf(store->entries()), sorted);
+  store.reset();
+  EXPECT_EQ(keysOf(Store::open(folder / kFileName)->entries()), sorted);
+}
+
+TEST(StoreDump, FormatsOneLinePerEntry) {
+  struct Case {
+    StoreEntry entry;
+    const char* line;
+  };
+  const Case cases[] = {
+      {intEntry("Coins", 50), "Coins\tint\t50\n"},
+      {intEntry("Low", std::numeric_limits<std::int32_t>::min()), "Low\tint\t-2147483648\n"},
+      {floatEntry("f", 1.0f), "f\tfloat\t1\n"},
+      {floatEntry("f", 0.5f), "f\tfloat\t0.5\n"},
+      {floatEntry("f", 0.1f), "f\tfloat\t0.1\n"},
+      {floatEntry("f", 1e10f), "f\tfloat\t1e+10\n"},
+      {floatEntry("f", -0.0f), "f\tfloat\t-0\n"},
+      {floatEntry("f", 16777216.0f), "f\tfloat\t16777216\n"},
+      {floatEntry("f", std::numeric_limits<float>::infinity()), "f\tfloat\tinf\n"},
+      {stringEntry("s", ""), "s\tstring\t\n"},
+      {stringEntry("s", "a\tb\nc\\d"), "s\tstring\ta\\tb\\nc\\\\d\n"},
+      {stringEntry("s", "日本語"), "s\tstring\t日本語\n"},
+      {intEntry("key\twith\nbreaks\\", 1), "key\\twith\\nbreaks\\\\\tint\t1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(engine::formatStoreDump({c.entry}), c.line);
+  }
+}
+
+TEST(StoreDump, SortsEntriesByKeyBytes) {
+  const std::vector<StoreEntry> entries = {stringEntry("b", "x"), intEntry("\xc3\xa9", 2), floatEntry("B", 2.0f),
+                                           intEntry("a", 1)};
+  EXPECT_EQ(engine::formatStoreDump(entries), "B\tfloat\t2\na\tint\t1\nb\tstring\tx\n\xc3\xa9\tint\t2\n");
+  EXPECT_EQ(engine::formatStoreDump({}), "");
+}
+
+TEST(StoreDump, EscapesBackslashTabAndNewline) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"plain text", "plain text"},
+      {"\\", "\\\\"},
+      {"\t\n", "\\t\\n"},
+      {"\\t", "\\\\t"},  // a backslash before a t stays told apart from a tab
+      {"a\r\nb", "a\r\\nb"},
+      {"Привіт\tсвіт", "Привіт\\tсвіт"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(engine::escapeDumpText(text), escaped) << text;
+}
+
+TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;  // part of the logged line
+  };
+  const Case cases[] = {
+      {"garbage bytes",
+       [](const std::filesystem::path& file) {
+         std::string bytes;
+         for (int n = 0; n < 300; ++n) bytes += "not a database, line " + std::to_string(n) + "\n";
+         writeBytes(file, bytes);
+       },
+       "not a database"},
+      {"an SQLite file of another program",
+       [](const std::filesystem::path& file) {
+         runSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 3);");
+       },
+       "another program"},
+      {"a store table of another shape",
+       [](const std::filesystem::path& file) {
+         runSql(file,
+                "PRAGMA application_id=1415007062; PRAGMA user_version=1;"
+                "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES ('Coins', '5');");
+       },
+       "different shape"},
+      {"a store row of an unknown kind",
+       [](const std::filesystem::path& file) {
+         Store::open(file)->setInt("Coins", 5);
+         runSql(file, "PRAGMA ignore_check_constraints=ON; INSERT INTO kv VALUES ('Odd', 7, 1, NULL, NULL);");
+       },
+       "CHECK constraint"},
+      {"a store with a damaged page",
+       [](const std::filesystem::path& file) {
+         {
+           auto store = Store::open(file);
+           for (int n = 0; n < 400; ++n) store->setString("key" + std::to_string(n), std::string(60, 'v'));
+         }
+         std::string bytes = readBytes(file);
+         ASSERT_GT(bytes.size(), 4u * 4096);
+         for (std::size_t at = 2 * 4096; at < 3 * 4096; ++at) bytes[at] = static_cast<char>(at * 31);
+         writeBytes(file, bytes);
+       },
+       "malformed"},
+      {"a truncated store",
+       [](const std::filesystem::path& file) {
+         {
+           auto store = Store::open(file);
+           for (int n = 0; n < 400; ++n) store->setString("key" + std::to_string(n), std::string(60, 'v'));
+         }
+         const std::string bytes = readBytes(file);
+         writeBytes(file, bytes.substr(0, bytes.size() / 2));
+       },
+       "malformed"},
+  };
+  // "store.sqlite3.corrupt-YYYYMMDD-HHMMSS" and nothing more.
+  const auto isMovedName = [](const std::string& name) {
+    const std::string prefix = std::string(kFileName) + ".corrupt-";
+    const std::string pattern = "dddddddd-dddddd";
+    if (name.size() != prefix.size() + pattern.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t n = 0; n < pattern.size(); ++n) {
+      const char c = name[prefix.size() + n];
+      if (pattern[n] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != pattern[n]) return false;
+    }
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const auto file = folder / kFileName;
+    c.make(file);
+    const std::string badBytes = readBytes(file);
+
+    LogCapture log;
+    auto store = Store::open(file);
+    EXPECT_TRUE(store->entries().empty());
+    store->setInt("Coins", 50);
+    store.reset();
+    EXPECT_EQ(Store::open(file)->getInt("Coins"), 50);
+
+    std::vector<std::string> moved;
+    for (const std::string& name : folder.names()) {
+      if (isMovedName(name)) moved.push_back(name);
+    }
+    ASSERT_EQ(moved.size(), 1u) << "folder holds: " << testing::PrintToString(folder.names());
+    EXPECT_EQ(readBytes(folder / moved[0]), badBytes);
+    const auto errors = log.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find((folder / moved[0]).string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+  }
+}
+
+TEST(Store, AnEmptyFileBecomesAStoreInPlace) {
+  TempFolder folder;
+  writeBytes(folder / kFileName, "");
+  LogCapture log;
+  Store::open(folder / kFileName)->setString("PlayerName", "Ann");
+  EXPECT_EQ(Store::open(folder / kFileName)->getString("PlayerName"), "Ann");
+  EXPECT_TRUE(log.errors().empty());
+  EXPECT_EQ(folder.names(), std::vector<std::string>{kFileName});
+}
+
+TEST(Store, OpenThrowsWhenNoStoreCanBeCreated) {
+  TempFolder folder;
+  const auto file = folder / "missing" / kFileName;
+  try {
+    Store::open(file);
+    FAIL() << "expected an exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(Store, AFileLockedByAnotherConnectionIsLeftAlone) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  Store::open(file)->setInt("Coins", 70);
+  const auto namesBefore = folder.names();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(Store::open(file), std::runtime_error);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(folder.names(), namesBefore);
+  EXPECT_EQ(Store::open(file)->getInt("Coins"), 70);
+}
+
+TEST(Store, AFailedWriteLogsOnceAndKeepsTheOldValue) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  auto store = Store::open(file);
+  store->setInt("Coins", 50);
+  store->setInt("Kaska", 5);
+  // Another connection makes the file refuse two particular writes.
+  runSql(file,
+         "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+         "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+  LogCapture log;
+  store->setInt("Coins", 60);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("Coins"), std::string::npos) << log.errors()[0];
+  store->setString("Coins", "sixty");
+  store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 3u);
+  store->setInt("Timer", 4);  // other keys still write
+  EXPECT_EQ(log.errors().size(), 3u);
+
+  const std::vector<StoreEntry> expected = {intEntry("Coins", 50), intEntry("Kaska", 5), intEntry("Timer", 4)};
+  expectSameEntries(store->entries(), expected);
+  store.reset();
+  store = Store::open(file);
+  expectSameEntries(store->entries(), expected);
+
+  runSql(file, "DROP TRIGGER refuse_coins; DROP TRIGGER refuse_kaska;");
+  store->setInt("Coins", 60);
+  store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 3u);
+  store.reset();
+  expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 60), intEntry("Timer", 4)});
+}
+
+TEST(StoreFolder, CreatesTheGivenFolder) {
+  TempFolder folder;
+  const auto wanted = folder / "a" / "b";
+  EXPECT_EQ(engine::storeFolder(wanted), wanted);
+  EXPECT_TRUE(std::filesystem::is_directory(wanted));
+  EXPECT_EQ(engine::storeFolder(wanted), wanted);  // an existing folder is fine
+}
+
+TEST(StoreFolder, DefaultsToTheUsersDataFolder) {
+  TempFolder folder;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  const auto found = engine::storeFolder(std::nullopt);
+  old ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+
+  EXPECT_EQ(found, folder / "TankWaves" / "tankwaves");
+  EXPECT_TRUE(std::filesystem::is_directory(found));
+}
+
+TEST(CorruptFile, MovesTheFileAndItsSideFilesToAFreeName) {
+  TempFolder folder;
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 6;
+  local.tm_min = 7;
+  local.tm_sec = 8;
+  local.tm_isdst = -1;
+  const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
+  const std::string stamp = "store.sqlite3.corrupt-20240305-060708";
+
+  writeBytes(folder / kFileName, "first");
+  writeBytes(folder / "store.sqlite3-wal", "first wal");
+  EXPECT_EQ(engine::moveCorruptFileAside(folder / kFileName, when), folder / stamp);
+
+  writeBytes(folder / kFileName, "second");
+  writeBytes(folder / "store.sqlite3-shm", "second shm");
+  EXPECT_EQ(engine::moveCorruptFileAside(folder / kFileName, when), folder / (stamp + "-2"));
+
+  // A name counts as taken when only one of its side files exists.
+  writeBytes(folder / (stamp + "-3-wal"), "stray");
+  writeBytes(folder / kFileName, "third");
+  EXPECT_EQ(engine::moveCorruptFileAside(folder / kFileName, when), folder / (stamp + "-4"));
+
+  const std::vector<std::string> expected = {stamp, stamp + "-2", stamp + "-2-shm", stamp + "-3-wal", stamp + "-4",
+                                             stamp + "-wal"};
+  EXPECT_EQ(folder.names(), expected);
+  EXPECT_EQ(readBytes(folder / stamp), "first");
+  EXPECT_EQ(readBytes(folder / (stamp + "-wal")), "first wal");
+  EXPECT_EQ(readBytes(folder / (stamp + "-2")), "second");
+  EXPECT_EQ(readBytes(folder / (stamp + "-2-shm")), "second shm");
+  EXPECT_EQ(readBytes(folder / (stamp + "-4")), "third");
+}
+
+}  // namespace
