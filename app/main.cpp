@@ -1,3 +1,25 @@
-// Entry point; the command line arrives with the engine core.
-#include <cstdio>
-int main() { std::puts("Tank Waves " TANKWAVES_VERSION); return 0; }
+// Tank Waves: a top-down tank battle game.
+#include <iostream>
+#include <variant>
+
+#include "command_line.h"
+#include "game_runner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = app::parseCommandLine(args);
+  if (auto* error = std::get_if<app::ParseError>(&parsed)) {
+    std::cerr << "tankwaves: " << error->reason << "\n" << app::usage();
+    return 2;
+  }
+  const auto& options = std::get<app::Options>(parsed);
+  if (options.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "tankwaves " TANKWAVES_VERSION "\n";
+    return 0;
+  }
+  return app::runGame(options);
+}

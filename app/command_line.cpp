@@ -1,0 +1,91 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <typename T>
+bool parseWhole(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseSeconds(const std::string& text, float& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stof(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: tankwaves [options]\n"
+         "  --data-dir DIR   keep the save store in DIR (created if missing)\n"
+         "  --headless       no window and no sound device\n"
+         "  --scene N        start at scene N, 0 to 10 (default 0, the menu)\n"
+         "  --frames N       stop after N frames\n"
+         "  --fixed-dt S     every frame lasts S seconds (default: real time; 1/60 headless)\n"
+         "  --seed N         seed the random generator\n"
+         "  --dump-store     at the end, print every stored key: KEY<TAB>KIND<TAB>VALUE\n"
+         "  --dump-scene     at the end, print the objects of the current scene\n"
+         "  --help           show this text\n"
+         "  --version        show the version\n";
+}
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--dump-store") {
+      o.dumpStore = true;
+    } else if (arg == "--dump-scene") {
+      o.dumpScene = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--data-dir") {
+      if (!value(v) || v.empty()) return ParseError{"--data-dir needs a folder"};
+      o.dataDir = v;
+    } else if (arg == "--scene") {
+      int n = 0;
+      if (!value(v) || !parseWhole(v, n) || n < 0 || n > 10)
+        return ParseError{"--scene needs a scene number from 0 to 10"};
+      o.scene = n;
+    } else if (arg == "--frames") {
+      long long n = 0;
+      if (!value(v) || !parseWhole(v, n) || n < 0) return ParseError{"--frames needs a whole number of frames, 0 or more"};
+      o.frames = n;
+    } else if (arg == "--fixed-dt") {
+      float s = 0;
+      if (!value(v) || !parseSeconds(v, s) || s <= 0 || s > 1)
+        return ParseError{"--fixed-dt needs a frame time in seconds, above 0 and at most 1"};
+      o.fixedDt = s;
+    } else if (arg == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v) || !parseWhole(v, n)) return ParseError{"--seed needs a whole number, 0 or more"};
+      o.seed = n;
+    } else {
+      return ParseError{"unknown option: " + arg};
+    }
+  }
+  return o;
+}
+
+}  // namespace app

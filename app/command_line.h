@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line: parsed into Options, or a one-line reason why not.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::optional<std::filesystem::path> dataDir;
+  bool headless = false;
+  int scene = 0;
+  std::optional<long long> frames;
+  std::optional<float> fixedDt;
+  std::optional<std::uint64_t> seed;
+  bool dumpStore = false;
+  bool dumpScene = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseError {
+  std::string reason;
+};
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text printed by --help and after a bad option.
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/physics_components.h"
+
+namespace engine {
+
+float GameTime::fixedDelta() const { return PhysicsWorld::kStep; }
+
+void GameTime::beginFrame(float realSeconds) {
+  unscaledDelta_ = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
+  delta_ = unscaledDelta_ * timeScale_;
+  now_ += delta_;
+  ++frames_;
+}
+
+Engine::Engine(Services services)
+    : random_(services.seed),
+      store_(std::move(services.store)),
+      vibration_(services.vibration ? std::move(services.vibration) : std::make_unique<HeadlessVibration>()),
+      language_(services.language ? std::move(services.language) : std::make_unique<FixedSystemLanguage>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      world_(std::make_unique<World>(*this)) {
+  if (!store_) throw std::invalid_argument("the engine needs a store");
+}
+
+Engine::~Engine() { world_.reset(); }
+
+void Engine::loadScene(int number) {
+  if (!scenes_.has(number)) {
+    log::error("there is no scene " + std::to_string(number));
+    return;
+  }
+  world_->clearForSceneLoad();
+  scenes_.current_ = number;
+  World::Build build(*world_);
+  scenes_.scenes_.at(number).builder(*world_);
+}
+
+void Engine::frame(float realSeconds) {
+  time_.beginFrame(realSeconds);
+
+  stepAccumulator_ += time_.delta();
+  while (stepAccumulator_ >= PhysicsWorld::kStep - 1e-6) {
+    stepAccumulator_ -= PhysicsWorld::kStep;
+    runPhysicsStep();
+  }
+
+  if (onPointerDispatch) onPointerDispatch();
+  world_->runStarts();
+  world_->runFrameCallbacks();
+  world_->flushRemovals();
+
+  if (auto next = scenes_.pending_) {
+    scenes_.pending_.reset();
+    loadScene(*next);
+  }
+  if (onDraw) onDraw();
+}
+
+void Engine::runPhysicsStep() {
+  world_->runPhysicsStepCallbacks();
+  physics_->step();
+  // Objects follow their bodies.
+  for (b2Body* body = physics_->box2d().GetBodyList(); body; body = body->GetNext())
+    if (auto* rb = reinterpret_cast<RigidBody*>(body->GetUserData().pointer); rb && body->IsEnabled())
+      rb->syncToObject();
+  dispatchContacts();
+}
+
+void Engine::dispatchContacts() {
+  auto contacts = physics_->takeContacts();
+  auto deliver = [](Collider* self, Collider* other) {
+    Object& o = self->object();
+    if (!o.activeInHierarchy()) return;
+    // Handlers may add components; walk by index over those present now.
+    const auto& list = o.components();
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (list[i]->created()) list[i]->onTriggerContact(*other);
+  };
+  for (auto& [a, b] : contacts) {
+    deliver(a, b);
+    deliver(b, a);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The engine: owns the world of objects, physics, time, scenes, the store and the platform
+// services, and runs one frame at a time in a fixed order:
+//
+//   input events (the platform layer, before frame())
+//   physics steps, each: every component's onPhysicsStep, one Box2D step, the trigger contacts
+//   pointer dispatch to interface controls (hook)
+//   onStart of components that have not started
+//   onFrame of every component
+//   removals
+//   the pending scene load
+//   drawing (hook)
+//
+// One engine runs per process in the game; tests make one per test.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/game_time.h"
+#include "engine/physics_world.h"
+#include "engine/platform_services.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "engine/store.h"
+#include "engine/world.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  struct Services {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Vibration> vibration;          // HeadlessVibration if null
+    std::unique_ptr<SystemLanguage> language;      // FixedSystemLanguage("English") if null
+    std::uint64_t seed = 0;
+  };
+  explicit Engine(Services services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  World& world() { return *world_; }
+  PhysicsWorld& physics() { return *physics_; }
+  GameTime& time() { return time_; }
+  Scenes& scenes() { return scenes_; }
+  Store& store() { return *store_; }
+  Random& random() { return random_; }
+  Vibration& vibration() { return *vibration_; }
+  SystemLanguage& systemLanguage() { return *language_; }
+
+  /// The listener volume multiplies every sound; process-wide, 1 at start.
+  float listenerVolume() const { return listenerVolume_; }
+  void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+  /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
+  void loadScene(int number);
+  /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
+  void frame(float realSeconds);
+
+  /// Hooks for the presentation layer: pointer dispatch and drawing, at their places in a frame.
+  std::function<void()> onPointerDispatch;
+  std::function<void()> onDraw;
+
+ private:
+  void runPhysicsStep();
+  void dispatchContacts();
+
+  GameTime time_;
+  Scenes scenes_;
+  Random random_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Vibration> vibration_;
+  std::unique_ptr<SystemLanguage> language_;
+  std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
+  std::unique_ptr<World> world_;
+  float listenerVolume_ = 1;
+  double stepAccumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The one shared random generator. Seeded once at start-up (with --seed, or from the system);
+// game code draws from it and never seeds it.
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : generator_(seed) {}
+  void reseed(std::uint64_t seed) { generator_.seed(seed); }
+
+  /// A whole number from lo to hi, both included (hi < lo gives lo).
+  int intInclusive(int lo, int hi);
+  /// A float from lo to hi, both included.
+  float floatInclusive(float lo, float hi);
+
+ private:
+  std::mt19937_64 generator_;
+};
+
+}  // namespace engine

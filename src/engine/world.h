@@ -1,0 +1,131 @@
+#pragma once
+// The objects of the running game: creation, template copies, deferred removal, searches and
+// the dispatch of component callbacks in creation order.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/object_template.h"
+
+namespace engine {
+
+class Engine;
+
+/// A reference to an object that survives its removal: get() then gives nullptr.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(const Object* object);  // NOLINT: implicit on purpose, refs are made from objects
+  Object* get() const;
+  explicit operator bool() const { return get() != nullptr; }
+  Object* operator->() const { return get(); }
+
+ private:
+  World* world_ = nullptr;
+  ObjectId id_ = 0;
+};
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  /// Creates an empty active object at the origin of `parent` (or the world).
+  Object& create(std::string name, Object* parent = nullptr);
+  /// Copies a template at a world position and rotation, under `parent` if given. The copy's
+  /// components get onCreate before this returns (unless it is inside another build).
+  Object& copy(const ObjectTemplate& tmpl, Vec3 position, float angle, Object* parent = nullptr);
+  Object& copy(const TemplateRef& tmpl, Vec3 position, float angle, Object* parent = nullptr) {
+    return copy(*tmpl, position, angle, parent);
+  }
+
+  /// While a Build is alive, components added anywhere get onCreate only when the outermost Build
+  /// ends, in the order they were added: a scene or template tree is complete before it runs.
+  class Build {
+   public:
+    explicit Build(World& world);
+    ~Build();
+    Build(const Build&) = delete;
+    Build& operator=(const Build&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // --- searches (objects pending removal are still found until the end of the frame) ---
+  /// The first active object with this name, depth first in creation order.
+  Object* find(const std::string& name) const;
+  Object* get(ObjectId id) const;
+  /// The first active component of exactly class T, in creation order.
+  template <typename T>
+  T* findComponent() const {
+    auto it = byType_.find(typeid(T));
+    if (it == byType_.end()) return nullptr;
+    for (Component* c : it->second)
+      if (c->object().activeInHierarchy()) return static_cast<T*>(c);
+    return nullptr;
+  }
+  /// Every active component of exactly class T, in creation order.
+  template <typename T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    auto it = byType_.find(typeid(T));
+    if (it == byType_.end()) return out;
+    for (Component* c : it->second)
+      if (c->object().activeInHierarchy()) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  /// How many active components of exactly class T exist.
+  template <typename T>
+  int countComponents() const {
+    auto it = byType_.find(typeid(T));
+    if (it == byType_.end()) return 0;
+    int n = 0;
+    for (Component* c : it->second) n += c->object().activeInHierarchy() ? 1 : 0;
+    return n;
+  }
+  const std::vector<Object*>& roots() const { return roots_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // --- frame phases, driven by Engine ---
+  void runPhysicsStepCallbacks();
+  void runStarts();
+  void runFrameCallbacks();
+  /// Destroys every object marked for removal. Never called inside a Box2D step or callback.
+  void flushRemovals();
+  /// Destroys every root object not kept across loads, at once (a scene load).
+  void clearForSceneLoad();
+
+ private:
+  friend class Object;
+  void registerComponent(Component* component, const std::type_info& type);
+  void createPending();
+  void createNow(Component* component);
+  void activated(Object& object);
+  void markForRemoval(Object& root);
+  void destroyTree(Object& object);
+  void buryDead();
+
+  Engine& engine_;
+  ObjectId nextId_ = 1;
+  std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
+  std::vector<Object*> roots_;
+  std::vector<Component*> components_;  // creation order
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  std::vector<Component*> pendingCreate_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Object*> removals_;
+  std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed this flush, freed after the lists
+  int buildDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,2 +1,0 @@
-// Scene data arrives with the engine core.
-namespace scenes {}

@@ -1,0 +1,16 @@
+#include "scenes/scene_registry.h"
+
+#include "core/scene_numbers.h"
+#include "engine/scenes.h"
+#include "engine/world.h"
+#include "scenes/common_objects.h"
+#include "scenes/simple_screen.h"
+
+namespace scenes {
+
+void registerScenes(engine::Scenes& scenes) {
+  for (int n = 0; n < core::kSceneCount; ++n)
+    scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,67 @@
+// The command line of the real executable: options, bad values, dumps, no display.
+#include <gtest/gtest.h>
+
+#include "app/run_process.h"
+#include "harness/temp_folder.h"
+
+using testing_support::runProcess;
+using testing_support::TempFolder;
+
+namespace {
+
+int countLines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
+
+}  // namespace
+
+TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},          {"--scene"},          {"--scene", "11"},      {"--scene", "-1"},
+      {"--scene", "2x"},    {"--frames", "ten"},  {"--fixed-dt", "0"},    {"--fixed-dt", "abc"},
+      {"--fixed-dt", "nan"}, {"--seed", "-5"},    {"--data-dir"},
+  };
+  for (const auto& args : cases) {
+    auto r = runProcess(TANKWAVES_EXE, args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_EQ(firstLine(r.err).rfind("tankwaves: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("usage: tankwaves [options]"), std::string::npos);
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  auto help = runProcess(TANKWAVES_EXE, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: tankwaves [options]", 0), 0u);
+  auto version = runProcess(TANKWAVES_EXE, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "tankwaves " TANKWAVES_VERSION "\n");
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoAndExitsWith1) {
+  TempFolder data;
+  auto r = runProcess(TANKWAVES_EXE, {"--data-dir", data.path().string(), "--frames", "1"},
+                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, HeadlessRunDumpsTheStoreAndTheScene) {
+  TempFolder data;
+  auto r = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (data.path() / "new" / "dir").string(), "--scene",
+                                      "5", "--frames", "3", "--seed", "9", "--fixed-dt", "0.02", "--dump-store",
+                                      "--dump-scene"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // A first start on scene 5 still writes the fifteen defaults, then the scene's objects follow.
+  EXPECT_EQ(r.out.rfind("Bomba\tint\t5\nClassicLevels\tint\t1\nCoins\tint\t50\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("Music\tfloat\t1\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Boot\tUntagged\t0\t1\t0\t0\t0\tPrefsCheck\n"), std::string::npos) << r.out;
+  EXPECT_EQ(countLines(r.out), 15 + 5);
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "new" / "dir" / "store.sqlite3"));
+
+  // The store outlives the run: a second run sees the same values.
+  auto again = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (data.path() / "new" / "dir").string(),
+                                          "--frames", "0", "--dump-store"});
+  EXPECT_EQ(again.out.substr(0, 60), r.out.substr(0, 60));
+}

@@ -1,0 +1,35 @@
+#include "harness/harness.h"
+
+#include <SDL_log.h>
+
+#include "engine/store_folder.h"
+#include "scenes/scene_registry.h"
+
+namespace testing_support {
+
+Harness::Harness(bool registerGameScenes, std::uint64_t seed) : registerGameScenes_(registerGameScenes), seed_(seed) {
+  start();
+}
+
+Harness::~Harness() = default;
+
+void Harness::start() {
+  // Information lines would drown the test output; tests that read the log use its sink.
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+  engine::Engine::Services services;
+  services.store = engine::Store::open(folder_.path() / engine::kStoreFileName);
+  services.seed = seed_;
+  engine_ = std::make_unique<engine::Engine>(std::move(services));
+  if (registerGameScenes_) scenes::registerScenes(engine_->scenes());
+}
+
+void Harness::restart() {
+  engine_.reset();
+  start();
+}
+
+void Harness::step(int frames, float seconds) {
+  for (int i = 0; i < frames; ++i) engine_->frame(seconds);
+}
+
+}  // namespace testing_support
