@@ -33,12 +33,6 @@ std::optional<Language> languageFromCode(std::string_view code);
 /// "Ukrainian" and "Russian" map to their language, every other name to English.
 Language languageFromSystemName(std::string_view name);
 
-/// Turns a locale as the platform reports it ("pl", "pl_PL", "pl-PL",
-/// "pl_PL.UTF-8") into the system language name that languageFromSystemName
-/// takes. Only the language part counts, in any letter case; a language
-/// outside the six, or an empty locale, gives "Unknown".
-std::string_view systemLanguageNameFromLocale(std::string_view locale);
-
 FontFamily fontFor(Language language);
 
 }  // namespace text

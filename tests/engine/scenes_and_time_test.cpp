@@ -115,11 +115,3 @@ TEST(Random, DrawsStayWithinBothEndsAndRepeatForASeed) {
   EXPECT_TRUE(sawLo && sawHi);
   EXPECT_EQ(a.intInclusive(7, 7), 7);
 }
-
-TEST(PlatformServices, LocaleCodesNameTheLanguage) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"pl", "Polish"}, {"pl_PL", "Polish"}, {"uk-UA", "Ukrainian"}, {"RU", "Russian"},
-      {"ja", "Japanese"}, {"de_AT", "German"}, {"en", "English"}, {"fr", "Unknown"}, {"", "Unknown"},
-  };
-  for (auto [iso, name] : cases) EXPECT_EQ(engine::languageNameFromLocale(iso), name) << iso;
-}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform_services.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,7 +76,7 @@ TEST(SystemLanguage, LocalesGiveSystemNames) {
       {"C", "Unknown"},       {"POSIX", "Unknown"},    {"", "Unknown"},
       {"_PL", "Unknown"},
   };
-  for (const Case& c : cases) EXPECT_EQ(text::systemLanguageNameFromLocale(c.locale), c.name) << c.locale;
+  for (const Case& c : cases) EXPECT_EQ(engine::languageNameFromLocale(std::string(c.locale)), c.name) << c.locale;
 }
 
 TEST(SystemLanguage, FirstStartCodeFollowsTheDeviceLocale) {
@@ -88,7 +90,7 @@ TEST(SystemLanguage, FirstStartCodeFollowsTheDeviceLocale) {
       {"ru_RU", "RU"}, {"en_US", "EN"}, {"fr_FR", "EN"}, {"", "EN"},
   };
   for (const Case& c : cases) {
-    const Language language = text::languageFromSystemName(text::systemLanguageNameFromLocale(c.locale));
+    const Language language = text::languageFromSystemName(engine::languageNameFromLocale(std::string(c.locale)));
     EXPECT_EQ(text::codeOf(language), c.code) << c.locale;
   }
 }
