@@ -91,7 +91,7 @@ int runGame(const Options& options) {
   scenes::registerScenes(engine.scenes());
 
   if (window.renderer) {
-    engine.onDraw = [&] {
+    engine.onDraw = [&](const engine::DrawList&) {
       SDL_SetRenderDrawColor(window.renderer, 12, 12, 16, 255);
       SDL_RenderClear(window.renderer);
       SDL_RenderPresent(window.renderer);

@@ -42,6 +42,7 @@ void Engine::loadScene(int number) {
 
 void Engine::frame(float realSeconds) {
   time_.beginFrame(realSeconds);
+  input_.beginFrame();
 
   stepAccumulator_ += time_.delta();
   while (stepAccumulator_ >= PhysicsWorld::kStep - 1e-6) {
@@ -58,7 +59,11 @@ void Engine::frame(float realSeconds) {
     scenes_.pending_.reset();
     loadScene(*next);
   }
-  if (onDraw) onDraw();
+  if (onDraw) {
+    drawList_.clear();
+    world_->collectDrawing(drawList_);
+    onDraw(drawList_);
+  }
 }
 
 void Engine::runPhysicsStep() {

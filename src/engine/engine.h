@@ -2,7 +2,7 @@
 // The engine: owns the world of objects, physics, time, scenes, the store and the platform
 // services, and runs one frame at a time in a fixed order:
 //
-//   input events (the platform layer, before frame())
+//   input events (fed by the platform layer before frame(), applied at its start)
 //   physics steps, each: every component's onPhysicsStep, one Box2D step, the trigger contacts
 //   pointer dispatch to interface controls (hook)
 //   onStart of components that have not started
@@ -17,7 +17,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/draw_list.h"
 #include "engine/game_time.h"
+#include "engine/image_library.h"
+#include "engine/input.h"
 #include "engine/physics_world.h"
 #include "engine/platform_services.h"
 #include "engine/random.h"
@@ -48,6 +51,17 @@ class Engine {
   Random& random() { return random_; }
   Vibration& vibration() { return *vibration_; }
   SystemLanguage& systemLanguage() { return *language_; }
+  Input& input() { return input_; }
+  ImageLibrary& images() { return images_; }
+  /// The frame's drawing, filled in the draw phase and executed by the renderer.
+  DrawList& drawList() { return drawList_; }
+
+  /// The size of the screen (window or screenshot) in pixels.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  /// Text measuring for layouts; null until the font system is up (headless tests may leave it).
+  const TextMeasure* textMeasure() const { return textMeasure_; }
+  void setTextMeasure(const TextMeasure* measure) { textMeasure_ = measure; }
 
   /// The listener volume multiplies every sound; process-wide, 1 at start.
   float listenerVolume() const { return listenerVolume_; }
@@ -58,9 +72,10 @@ class Engine {
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
   void frame(float realSeconds);
 
-  /// Hooks for the presentation layer: pointer dispatch and drawing, at their places in a frame.
+  /// Hooks for the presentation layer, at their places in a frame: pointer dispatch, and the
+  /// execution of the frame's draw list (which the engine has just filled from the world).
   std::function<void()> onPointerDispatch;
-  std::function<void()> onDraw;
+  std::function<void(const DrawList&)> onDraw;
 
  private:
   void runPhysicsStep();
@@ -74,6 +89,11 @@ class Engine {
   std::unique_ptr<SystemLanguage> language_;
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
+  Input input_;
+  ImageLibrary images_;
+  DrawList drawList_;
+  Vec2 screenSize_{1920, 1080};
+  const TextMeasure* textMeasure_ = nullptr;
   float listenerVolume_ = 1;
   double stepAccumulator_ = 0;
 };

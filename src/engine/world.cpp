@@ -68,6 +68,7 @@ Object* World::find(const std::string& name) const { return findIn(roots_, name)
 void World::registerComponent(Component* component, const std::type_info& type) {
   components_.push_back(component);
   byType_[type].push_back(component);
+  if (dynamic_cast<Drawable*>(component)) drawables_.push_back(component);
   if (buildDepth_ > 0) {
     pendingCreate_.push_back(component);
   } else {
@@ -129,6 +130,11 @@ void World::runFrameCallbacks() {
   }
 }
 
+void World::collectDrawing(DrawList& list) {
+  for (Component* c : drawables_)
+    if (c->created_ && !c->dead_ && c->object_->activeInHierarchy()) dynamic_cast<Drawable*>(c)->addDrawing(list);
+}
+
 void World::markForRemoval(Object& root) {
   if (root.removalPending_) return;
   removals_.push_back(&root);
@@ -177,6 +183,7 @@ void World::buryDead() {
   auto dead = [](Component* c) { return c->dead_; };
   std::erase_if(components_, dead);
   for (auto& [type, list] : byType_) std::erase_if(list, dead);
+  std::erase_if(drawables_, dead);
   std::erase_if(pendingCreate_, dead);
   std::erase_if(pendingStart_, dead);
   for (auto& o : graveyard_) o.reset();

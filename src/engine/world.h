@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
 
@@ -97,6 +98,8 @@ class World {
   std::size_t objectCount() const { return objects_.size(); }
 
   // --- frame phases, driven by Engine ---
+  /// Asks every active, created Drawable component for its drawing.
+  void collectDrawing(DrawList& list);
   void runPhysicsStepCallbacks();
   void runStarts();
   void runFrameCallbacks();
@@ -121,6 +124,7 @@ class World {
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  std::vector<Component*> drawables_;  // the components that are also Drawable
   std::vector<Component*> pendingCreate_;
   std::vector<Component*> pendingStart_;
   std::vector<Object*> removals_;

@@ -1,0 +1,82 @@
+#pragma once
+// What one frame draws, as a list of commands in screen pixels (top-left origin). The world's
+// sprites and the interface both add to it; the renderer executes it in order of `order`, then
+// of insertion. Keeping drawing as data lets headless runs, screenshots and tests share one path.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/image_library.h"
+#include "engine/math.h"
+
+namespace engine {
+
+struct RectF {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+struct Color {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+using FontId = int;
+inline constexpr FontId kNoFont = -1;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct DrawCommand {
+  enum class Kind { Image, Text, Fill };
+  Kind kind = Kind::Image;
+  int order = 0;          // lower first; world sprites use their sprite order, the interface draws above
+  RectF dest;             // where, in screen pixels
+  float angle = 0;        // degrees counter-clockwise about the centre of dest (images)
+  Color tint;             // multiplies the image or text colour; Fill draws this colour
+  // Image
+  ImageId image = kNoImage;
+  int frame = 0;
+  bool flipX = false;
+  // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
+  // set, at spaces to fit dest's width.
+  std::string text;
+  FontId font = kNoFont;
+  float fontSize = 0;     // pixel height
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool wrap = false;
+};
+
+class DrawList {
+ public:
+  void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+  void clear() { commands_.clear(); }
+  /// The commands in drawing order (stable by insertion within one order).
+  std::vector<const DrawCommand*> sorted() const;
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+
+ private:
+  std::vector<DrawCommand> commands_;
+};
+
+/// A component that draws implements this too; the engine asks every active one, in creation
+/// order, to add its commands in the draw phase of each frame.
+class Drawable {
+ public:
+  virtual ~Drawable() = default;
+  virtual void addDrawing(DrawList& list) = 0;
+};
+
+/// Text measuring for layout, answered by the font system; the interface asks it before drawing.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  /// Size in pixels of `text` in `font` at `fontSize` pixels, broken at '\n' (and at spaces to
+  /// fit `wrapWidth` when it is above 0).
+  virtual Vec2 measure(const std::string& text, FontId font, float fontSize, float wrapWidth = 0) const = 0;
+};
+
+}  // namespace engine

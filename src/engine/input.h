@@ -1,0 +1,75 @@
+#pragma once
+// The input state of a frame: keys held, pressed this frame and released this frame, by name;
+// the axes "Horizontal" and "Vertical"; touches with ids and phases; the mouse.
+//
+// Events arrive between frames (from SDL, a replay or a test) and are applied at the start of
+// the next frame by beginFrame(), so every component of one frame sees the same state.
+//
+// Key names are lower case: "up", "down", "left", "right", "space", "escape", "return",
+// "backspace", "tab", "f11", letters "a" to "z", digits "0" to "9". A controller's buttons come in
+// as keys too: its A button is "space" (fire), Start and Back are "escape", its d-pad the arrows.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int id = 0;
+  Vec2 position;  // window pixels, top-left origin
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // --- reading, during a frame ---
+  bool held(const std::string& key) const { return held_.count(key) != 0; }
+  bool pressed(const std::string& key) const { return pressed_.count(key) != 0; }
+  bool released(const std::string& key) const { return released_.count(key) != 0; }
+  /// "Horizontal" (left -1, right +1) or "Vertical" (down -1, up +1): arrow keys, W A S D and a
+  /// controller's stick, whichever is furthest from 0. Unknown names read 0.
+  float axis(const std::string& name) const;
+  /// The touches of this frame; an ended touch is listed once, in the frame it ended.
+  const std::vector<Touch>& touches() const { return touches_; }
+  Vec2 mousePosition() const { return mouse_; }
+  bool mouseHeld() const { return mouseHeld_; }
+  bool mousePressed() const { return mousePressed_; }
+  bool mouseReleased() const { return mouseReleased_; }
+
+  // --- feeding, between frames ---
+  void keyDown(const std::string& key);
+  void keyUp(const std::string& key);
+  /// A controller stick, -1 to 1 on each axis (y up positive).
+  void setStick(Vec2 value) { stick_ = value; }
+  void touchDown(int id, Vec2 position);
+  void touchMove(int id, Vec2 position);
+  void touchUp(int id);
+  void mouseMove(Vec2 position);
+  void mouseDown(Vec2 position);
+  void mouseUp(Vec2 position);
+
+  /// Applies the events fed since the last frame. Called by the engine at the start of a frame.
+  void beginFrame();
+
+ private:
+  struct Event {
+    enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp } kind;
+    std::string key;
+    int id = 0;
+    Vec2 position;
+  };
+  std::vector<Event> queue_;
+  std::unordered_set<std::string> held_, pressed_, released_;
+  std::vector<Touch> touches_;
+  Vec2 stick_;
+  Vec2 mouse_;
+  bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false;
+};
+
+}  // namespace engine
