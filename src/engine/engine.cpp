@@ -14,6 +14,7 @@ void GameTime::beginFrame(float realSeconds) {
   unscaledDelta_ = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
   delta_ = unscaledDelta_ * timeScale_;
   now_ += delta_;
+  realNow_ += unscaledDelta_;
   ++frames_;
 }
 
@@ -28,6 +29,8 @@ Engine::Engine(Services services)
 }
 
 Engine::~Engine() { world_.reset(); }
+
+void Engine::setListenerVolume(float v) { audio_.setListenerVolume(v); }
 
 void Engine::loadScene(int number) {
   if (!scenes_.has(number)) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/audio.h"
 #include "engine/draw_list.h"
 #include "engine/game_time.h"
 #include "engine/image_library.h"
@@ -64,8 +65,10 @@ class Engine {
   void setTextMeasure(const TextMeasure* measure) { textMeasure_ = measure; }
 
   /// The listener volume multiplies every sound; process-wide, 1 at start.
-  float listenerVolume() const { return listenerVolume_; }
-  void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+  float listenerVolume() const { return audio_.listenerVolume(); }
+  void setListenerVolume(float v);
+  /// Sound clips, the device and its channels.
+  Audio& audio() { return audio_; }
 
   /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
   void loadScene(int number);
@@ -87,6 +90,7 @@ class Engine {
   std::unique_ptr<Store> store_;
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<SystemLanguage> language_;
+  Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
   Input input_;
@@ -94,7 +98,6 @@ class Engine {
   DrawList drawList_;
   Vec2 screenSize_{1920, 1080};
   const TextMeasure* textMeasure_ = nullptr;
-  float listenerVolume_ = 1;
   double stepAccumulator_ = 0;
 };
 

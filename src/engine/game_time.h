@@ -13,6 +13,8 @@ class GameTime {
   float fixedDelta() const;
   /// Scaled seconds since the engine started.
   double now() const { return now_; }
+  /// Real (unscaled) seconds since the engine started: the clock of sounds.
+  double realNow() const { return realNow_; }
   /// Frames run since the engine started.
   long long frameCount() const { return frames_; }
 
@@ -30,6 +32,7 @@ class GameTime {
   float delta_ = 0;
   float unscaledDelta_ = 0;
   double now_ = 0;
+  double realNow_ = 0;
   long long frames_ = 0;
   float timeScale_ = 1;
 };
