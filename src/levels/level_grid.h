@@ -15,9 +15,9 @@
 // - A whole number outside 0..13 is stored as read; builders place an empty cell for
 //   codes that have no tile. The writer writes such codes back the same way, so a
 //   grid survives a write and a read unchanged whatever it holds.
-// - Values that find no cell (past row 12, column 14, or when the start position is
-//   not inside the grid) are ignored, and the position stays where it was; it never
-//   moves past row 13, column 0.
+// - Values that find no cell (after row 12, column 14 is filled, or when the start
+//   position is not inside the grid) are ignored and leave the position where it is:
+//   a read never moves the position beyond row 13, column 0.
 // - Each read logs at most two warning lines: one for all the skipped items and one
 //   for all the ignored values. A clean text logs nothing.
 // - Any text, of any length or content, is read in one pass in linear time; nothing
