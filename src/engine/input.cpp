@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input_script.h"
+
 namespace engine {
 
 namespace {
@@ -21,16 +23,49 @@ float Input::axis(const std::string& name) const {
   return 0;
 }
 
-void Input::keyDown(const std::string& key) { queue_.push_back({Event::KeyDown, key, 0, {}}); }
-void Input::keyUp(const std::string& key) { queue_.push_back({Event::KeyUp, key, 0, {}}); }
-void Input::touchDown(int id, Vec2 p) { queue_.push_back({Event::TouchDown, {}, id, p}); }
-void Input::touchMove(int id, Vec2 p) { queue_.push_back({Event::TouchMove, {}, id, p}); }
-void Input::touchUp(int id) { queue_.push_back({Event::TouchUp, {}, id, {}}); }
-void Input::mouseMove(Vec2 p) { queue_.push_back({Event::MouseMove, {}, 0, p}); }
-void Input::mouseDown(Vec2 p) { queue_.push_back({Event::MouseDown, {}, 0, p}); }
-void Input::mouseUp(Vec2 p) { queue_.push_back({Event::MouseUp, {}, 0, p}); }
+namespace {
+std::string xy(Vec2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+}  // namespace
+
+void Input::record(const std::string& line) {
+  if (recorder_) recorder_->event(line);
+}
+
+void Input::keyDown(const std::string& key) {
+  queue_.push_back({Event::KeyDown, key, 0, {}});
+  record("key down " + key);
+}
+void Input::keyUp(const std::string& key) {
+  queue_.push_back({Event::KeyUp, key, 0, {}});
+  record("key up " + key);
+}
+void Input::touchDown(int id, Vec2 p) {
+  queue_.push_back({Event::TouchDown, {}, id, p});
+  record("touch down " + std::to_string(id) + " " + xy(p));
+}
+void Input::touchMove(int id, Vec2 p) {
+  queue_.push_back({Event::TouchMove, {}, id, p});
+  record("touch move " + std::to_string(id) + " " + xy(p));
+}
+void Input::touchUp(int id) {
+  queue_.push_back({Event::TouchUp, {}, id, {}});
+  record("touch up " + std::to_string(id));
+}
+void Input::mouseMove(Vec2 p) {
+  queue_.push_back({Event::MouseMove, {}, 0, p});
+  record("mouse move " + xy(p));
+}
+void Input::mouseDown(Vec2 p) {
+  queue_.push_back({Event::MouseDown, {}, 0, p});
+  record("mouse down " + xy(p));
+}
+void Input::mouseUp(Vec2 p) {
+  queue_.push_back({Event::MouseUp, {}, 0, p});
+  record("mouse up " + xy(p));
+}
 
 void Input::beginFrame() {
+  if (recorder_) recorder_->frame();
   pressed_.clear();
   released_.clear();
   mousePressed_ = mouseReleased_ = false;

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class InputRecorder;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -57,6 +59,9 @@ class Input {
   /// Applies the events fed since the last frame. Called by the engine at the start of a frame.
   void beginFrame();
 
+  /// Writes every fed event, as a script line, to `recorder` (nullptr stops).
+  void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
  private:
   struct Event {
     enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp } kind;
@@ -64,7 +69,9 @@ class Input {
     int id = 0;
     Vec2 position;
   };
+  void record(const std::string& line);
   std::vector<Event> queue_;
+  InputRecorder* recorder_ = nullptr;
   std::unordered_set<std::string> held_, pressed_, released_;
   std::vector<Touch> touches_;
   Vec2 stick_;

@@ -1,0 +1,101 @@
+#pragma once
+// Input scripts: recorded input that plays back frame-exactly. Plain text, one step a line:
+//
+//   # comment                       (blank lines too are ignored)
+//   wait N                          advance N frames
+//   key down NAME | key up NAME | key press NAME    (press: down this frame, up the next)
+//   touch down ID X Y | touch move ID X Y | touch up ID       (window pixels)
+//   mouse down X Y | mouse move X Y | mouse up X Y
+//   click TEXT                      left click on the first active, usable button or toggle whose
+//                                   label shows exactly TEXT (rest of the line; \n is a line break)
+//   click #NAME                     the same, by object name
+//   screenshot FILE
+//   dump-store FILE | dump-scene FILE | dump-ui FILE
+//   expect-store KEY VALUE          stop with a message unless the stored value reads VALUE
+//   quit
+//
+// Steps between two waits act before the same frame. Parsing checks the whole script first,
+// so a malformed line stops a run before its first frame.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+class Input;
+
+struct ScriptStep {
+  enum class Kind {
+    Wait, KeyDown, KeyUp, KeyPress, TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp,
+    ClickText, ClickName, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, Quit
+  };
+  Kind kind = Kind::Wait;
+  int line = 0;        // in the script, for messages
+  long long count = 0; // wait
+  std::string text;    // key name, click text or name, file, store key
+  std::string value;   // expect-store
+  int id = 0;          // touch
+  Vec2 position;       // touch, mouse
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string reason;
+};
+
+/// Parses a whole script; the first bad line gives an error.
+std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text);
+
+/// What a script needs from the application around the engine.
+struct ScriptHost {
+  /// The centre, in window pixels, of the first active, usable button or toggle whose label shows
+  /// exactly `text` (byName false) or whose object is named `text` (byName true).
+  std::function<std::optional<Vec2>(const std::string& text, bool byName)> findClickTarget;
+  std::function<bool(const std::string& file)> screenshot;
+  std::function<std::string()> uiDump;
+};
+
+/// Plays a parsed script into an engine's input, one frame at a time.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptStep> steps, ScriptHost host);
+
+  enum class Status { Continue, Finished, Failed };
+  /// Runs the steps due before the next frame. Finished after `quit` or the last step; Failed
+  /// with a message (a failed expectation, a click that found nothing, a file not written).
+  Status beforeFrame(Engine& engine);
+  const std::string& message() const { return message_; }
+
+ private:
+  bool run(const ScriptStep& step, Engine& engine);
+  bool writeFile(const std::string& file, const std::string& contents, int line);
+
+  std::vector<ScriptStep> steps_;
+  ScriptHost host_;
+  std::size_t next_ = 0;
+  long long waitLeft_ = 0;
+  std::vector<std::string> keysToRelease_;
+  bool releaseClick_ = false;
+  Vec2 clickAt_;
+  std::string message_;
+};
+
+/// Writes what is fed into an Input as script lines, with waits for the frames between.
+class InputRecorder {
+ public:
+  explicit InputRecorder(std::function<void(const std::string& line)> write) : write_(std::move(write)) {}
+  void event(const std::string& line);
+  void frame() { ++framesSinceLast_; }
+
+ private:
+  std::function<void(const std::string&)> write_;
+  long long framesSinceLast_ = 0;
+};
+
+}  // namespace engine

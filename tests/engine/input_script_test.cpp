@@ -1,0 +1,127 @@
+// Input scripts: parsing with line numbers, frame-exact playback, expectations, recording.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/input_script.h"
+#include "harness/harness.h"
+#include "probe.h"
+
+using engine::ScriptPlayer;
+using testing_support::Harness;
+
+namespace {
+
+std::vector<engine::ScriptStep> parse(const std::string& text) {
+  auto parsed = engine::parseInputScript(text);
+  if (auto* e = std::get_if<engine::ScriptError>(&parsed)) ADD_FAILURE() << "line " << e->line << ": " << e->reason;
+  return std::get<std::vector<engine::ScriptStep>>(parsed);
+}
+
+// Plays a script, one frame per call, and writes down which keys are held each frame.
+std::vector<std::string> heldPerFrame(Harness& h, ScriptPlayer& player, const char* key, int frames) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < frames; ++i) {
+    if (player.beforeFrame(h.engine()) != ScriptPlayer::Status::Continue) break;
+    h.step();
+    auto& in = h.engine().input();
+    seen.push_back(std::string(in.held(key) ? "H" : "-") + (in.pressed(key) ? "P" : "") + (in.released(key) ? "R" : ""));
+  }
+  return seen;
+}
+
+}  // namespace
+
+TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
+  struct Case {
+    const char* script;
+    int line;
+  };
+  const Case cases[] = {
+      {"wait 3\nwiat 2\n", 2},          {"# fine\n\nwait -1\n", 3},       {"key tap space\n", 1},
+      {"key down\n", 1},                {"touch down 1 10\n", 1},         {"touch up\n", 1},
+      {"mouse move 1 x\n", 1},          {"click\n", 1},                   {"screenshot\n", 1},
+      {"expect-store\n", 1},            {"quit now\n", 1},                {"wait 1\nwait 1\nmouse press 1 1\n", 3},
+  };
+  for (const Case& c : cases) {
+    auto parsed = engine::parseInputScript(c.script);
+    ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(parsed)) << c.script;
+    EXPECT_EQ(std::get<engine::ScriptError>(parsed).line, c.line) << c.script;
+  }
+}
+
+TEST(InputScript, KeysActExactlyOnTheFramesTheScriptSays) {
+  Harness h(false);
+  ScriptPlayer player(parse("key press space\nwait 2\nkey down space\nwait 3\nkey up space\nwait 2\n"), {});
+  EXPECT_EQ(heldPerFrame(h, player, "space", 10),
+            (std::vector<std::string>{"HP", "-R", "HP", "H", "H", "-R", "-"}));
+}
+
+TEST(InputScript, ClicksAreADownAndAnUpOnTheTargetsCentre) {
+  Harness h(false);
+  engine::ScriptHost host;
+  host.findClickTarget = [](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
+    if (!byName && text == "PLAY\nNOW") return engine::Vec2{100, 50};
+    return std::nullopt;
+  };
+  ScriptPlayer player(parse("click PLAY\\nNOW\nwait 2\nclick #Nothing\n"), host);
+  ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
+  h.step();
+  EXPECT_TRUE(h.engine().input().mousePressed());
+  EXPECT_EQ(h.engine().input().mousePosition(), (engine::Vec2{100, 50}));
+  ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
+  h.step();
+  EXPECT_TRUE(h.engine().input().mouseReleased());
+  EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
+  EXPECT_EQ(player.message(), "line 3: no active, usable button or toggle named Nothing");
+}
+
+TEST(InputScript, ExpectStoreComparesWithTheDumpForm) {
+  Harness h(false);
+  h.store().setInt("Coins", 70);
+  h.store().setFloat("Music", 0.5f);
+  h.store().setString("Levels3", "1/2/");
+  ScriptPlayer ok(parse("expect-store Coins 70\nexpect-store Music 0.5\nexpect-store Levels3 1/2/\nquit\n"), {});
+  EXPECT_EQ(ok.beforeFrame(h.engine()), ScriptPlayer::Status::Finished) << ok.message();
+
+  ScriptPlayer wrong(parse("wait 1\nexpect-store Coins 71\n"), {});
+  EXPECT_EQ(wrong.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
+  EXPECT_EQ(wrong.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
+  EXPECT_EQ(wrong.message(), "line 2: expected Coins to be 71, but it is 70");
+  ScriptPlayer absent(parse("expect-store Score 0\n"), {});
+  EXPECT_EQ(absent.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
+  EXPECT_EQ(absent.message(), "line 1: expected Score to be 0, but it is not stored");
+}
+
+TEST(InputScript, ARecordingPlaysBackTheSameInput) {
+  // Record a session fed by hand, then play the recording into a fresh engine.
+  std::string recorded;
+  std::vector<std::string> live;
+  {
+    Harness h(false);
+    engine::InputRecorder recorder([&](const std::string& line) { recorded += line + "\n"; });
+    h.engine().input().setRecorder(&recorder);
+    auto& in = h.engine().input();
+    for (int frame = 0; frame < 12; ++frame) {
+      if (frame == 1) in.keyDown("left");
+      if (frame == 4) in.touchDown(3, {10, 20});
+      if (frame == 6) in.keyUp("left");
+      if (frame == 7) in.touchUp(3);
+      h.step();
+      live.push_back(std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()));
+    }
+    h.engine().input().setRecorder(nullptr);
+  }
+  EXPECT_EQ(recorded, "wait 1\nkey down left\nwait 3\ntouch down 3 10 20\nwait 2\nkey up left\nwait 1\ntouch up 3\n");
+
+  Harness h(false);
+  ScriptPlayer player(parse(recorded + "wait 5\n"), {});  // frames 7 to 11
+  std::vector<std::string> replayed;
+  for (int frame = 0; frame < 12; ++frame) {
+    ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue) << frame;
+    h.step();
+    auto& in = h.engine().input();
+    replayed.push_back(std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()));
+  }
+  EXPECT_EQ(replayed, live);
+}
