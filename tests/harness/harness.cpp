@@ -19,6 +19,7 @@ void Harness::start() {
   engine::Engine::Services services;
   services.store = engine::Store::open(folder_.path() / engine::kStoreFileName);
   services.seed = seed_;
+  services.language = std::make_unique<engine::FixedSystemLanguage>(systemLanguage_);
   engine_ = std::make_unique<engine::Engine>(std::move(services));
   if (registerGameScenes_) scenes::registerScenes(engine_->scenes());
 }
@@ -26,6 +27,11 @@ void Harness::start() {
 void Harness::restart() {
   engine_.reset();
   start();
+}
+
+void Harness::restartWithLanguage(std::string name) {
+  systemLanguage_ = std::move(name);
+  restart();
 }
 
 void Harness::step(int frames, float seconds) {

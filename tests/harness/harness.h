@@ -33,6 +33,8 @@ class Harness {
   void step(int frames = 1, float seconds = kFrameSeconds);
   /// Ends this engine and starts a new one on the same store file (a restart of the game).
   void restart();
+  /// The same, on a device whose system language is `name` ("Polish", "French" …).
+  void restartWithLanguage(std::string name);
 
   engine::Object* object(const std::string& name) { return world().find(name); }
   template <typename T>
@@ -45,6 +47,7 @@ class Harness {
   TempFolder folder_;
   bool registerGameScenes_;
   std::uint64_t seed_;
+  std::string systemLanguage_ = "English";
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,0 +1,90 @@
+// The text library's first-start choice and selection, and the language pages.
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "text/text_library.h"
+#include "text/ui_language_switch.h"
+
+using testing_support::Harness;
+using text::TextLibrary;
+
+namespace {
+
+constexpr engine::FontId kLatin = 1, kCyrillic = 2, kJapanese = 3;
+
+// A bare engine whose device speaks `systemLanguage`.
+struct Library {
+  Harness h{false};
+  explicit Library(const std::string& systemLanguage) {
+    h.restartWithLanguage(systemLanguage);
+    TextLibrary::load = nullptr;
+    TextLibrary::publicFont = engine::kNoFont;
+    TextLibrary::lang = 0;
+  }
+  TextLibrary& create() { return h.world().create("TextLibrary").add<TextLibrary>(kLatin, kCyrillic, kJapanese); }
+};
+
+}  // namespace
+
+TEST(TextLibrary, FirstStartTakesTheDeviceLanguageOnce) {
+  struct Case {
+    const char* device;
+    const char* code;
+    std::string_view text53;
+    engine::FontId font;
+  };
+  const Case cases[] = {
+      {"Polish", "PT", "POLSKA", kCyrillic}, {"French", "EN", "ENGLISH", kLatin},
+      {"Japanese", "JA", "日本の", kJapanese}, {"Ukrainian", "UA", "УКРАЇНСЬКА", kCyrillic},
+      {"German", "DE", "DEUTSCH", kLatin},    {"Russian", "RU", "РУССКИЙ", kCyrillic},
+  };
+  for (const Case& c : cases) {
+    Library lib(c.device);
+    lib.create();
+    EXPECT_EQ(lib.h.store().getString("LoadLanguage"), c.code) << c.device;
+    EXPECT_EQ(TextLibrary::Text(53), c.text53);
+    EXPECT_EQ(TextLibrary::Text(41), " ");
+    EXPECT_EQ(TextLibrary::publicFont, c.font);
+  }
+}
+
+TEST(TextLibrary, AStoredLanguageIsNeverOverwrittenAndAnUnknownCodeChangesNothing) {
+  Library lib("Russian");
+  lib.h.store().setString("LoadLanguage", "DE");
+  lib.create();
+  EXPECT_EQ(lib.h.store().getString("LoadLanguage"), "DE");
+  EXPECT_EQ(TextLibrary::Text(53), "DEUTSCH");
+
+  lib.h.store().setString("LoadLanguage", "PL");  // not a code of ours
+  lib.create();
+  EXPECT_EQ(TextLibrary::Text(53), "DEUTSCH") << "the table stays";
+  EXPECT_EQ(TextLibrary::Text(75), "") << "labels past the texts show nothing";
+}
+
+TEST(TextLibrary, TheTableOutlivesTheComponentThatChoseIt) {
+  Library lib("English");
+  lib.create().object().remove();
+  lib.h.step();
+  EXPECT_EQ(TextLibrary::Text(45), "NO");
+}
+
+TEST(LanguagePages, StepsWrapRoundTheFivePagesFromZeroEachRun) {
+  Library lib("Japanese");
+  lib.create();
+  auto& pages = lib.h.world().create("Pages").add<text::Ui_LanguageSwitch>();
+  std::vector<std::string> forward;
+  for (int i = 0; i < 6; ++i) {
+    pages.NextLevelPage();
+    forward.push_back(lib.h.store().getString("LoadLanguage"));
+  }
+  EXPECT_EQ(forward, (std::vector<std::string>{"EN", "DE", "PT", "UA", "RU", "EN"}));
+
+  TextLibrary::lang = 0;  // a new run
+  pages.PrevLevelPage();
+  EXPECT_EQ(lib.h.store().getString("LoadLanguage"), "RU");
+  pages.PrevLevelPage();
+  EXPECT_EQ(lib.h.store().getString("LoadLanguage"), "UA");
+  EXPECT_EQ(TextLibrary::Text(53), "日本の") << "the table follows only when SetLanguage runs";
+  lib.h.find<TextLibrary>()->SetLanguage();
+  EXPECT_EQ(TextLibrary::Text(53), "УКРАЇНСЬКА");
+}
