@@ -1,0 +1,33 @@
+#include "scenes/game_assets.h"
+
+#include <string_view>
+
+#include "art/sprite_catalogue.h"
+#include "art/ui_metrics.h"
+#include "engine/engine.h"
+
+namespace scenes {
+
+namespace {
+
+int nineSliceBorderOf(std::string_view name) {
+  if (name == "ui.panel") return art::kPanelBorder;
+  if (name.starts_with("ui.button")) return art::kButtonBorder;
+  if (name == "ui.slider.track" || name == "ui.slider.fill") return art::kSliderTrackBorder;
+  return 0;
+}
+
+}  // namespace
+
+void registerGameArt(engine::Engine& engine) {
+  for (const art::Sprite& s : art::allSprites()) {
+    engine::ImageClip clip;
+    clip.name = s.name;
+    clip.frames = s.frames;
+    clip.frameSeconds = s.frameSeconds;
+    clip.nineSliceBorder = nineSliceBorderOf(s.name);
+    engine.images().add(std::move(clip));
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+// Puts the game's own art (and, once made, its sounds) into the engine's libraries at start-up.
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+/// Every sprite of the catalogue into the image library, with the nine-slice borders the
+/// interface pictures need.
+void registerGameArt(engine::Engine& engine);
+
+}  // namespace scenes
