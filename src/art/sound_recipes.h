@@ -1,0 +1,22 @@
+#pragma once
+// The groups of clips that the sound library puts together, one source file
+// each. Internal to src/art.
+
+#include <vector>
+
+#include "engine/sound_clip.h"
+
+namespace art::sounds {
+
+/// "shot", "borderHit", "wallHit", "typeFourHit", "enemyBang", "playerBang".
+std::vector<engine::SoundClip> combatSounds();
+/// "life", "star", "powerup", "pause".
+std::vector<engine::SoundClip> pickupSounds();
+/// "move", "stop".
+std::vector<engine::SoundClip> engineSounds();
+/// "click", "sample.sound", "sample.music".
+std::vector<engine::SoundClip> interfaceSounds();
+/// "music.menu", "music.battle", "Music".
+std::vector<engine::SoundClip> musicSounds();
+
+}  // namespace art::sounds
