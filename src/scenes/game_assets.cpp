@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "art/sound_library.h"
 #include "art/sprite_catalogue.h"
 #include "art/ui_metrics.h"
 #include "engine/engine.h"
@@ -28,6 +29,10 @@ void registerGameArt(engine::Engine& engine) {
     clip.nineSliceBorder = nineSliceBorderOf(s.name);
     engine.images().add(std::move(clip));
   }
+}
+
+void registerGameSounds(engine::Engine& engine) {
+  for (const engine::SoundClip& clip : art::allSounds()) engine.audio().add(clip);
 }
 
 }  // namespace scenes

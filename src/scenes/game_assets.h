@@ -1,5 +1,5 @@
 #pragma once
-// Puts the game's own art (and, once made, its sounds) into the engine's libraries at start-up.
+// Puts the game's own art and sounds into the engine's libraries at start-up.
 
 namespace engine {
 class Engine;
@@ -10,5 +10,7 @@ namespace scenes {
 /// Every sprite of the catalogue into the image library, with the nine-slice borders the
 /// interface pictures need.
 void registerGameArt(engine::Engine& engine);
+/// Every synthesised clip into the engine's sound library.
+void registerGameSounds(engine::Engine& engine);
 
 }  // namespace scenes
