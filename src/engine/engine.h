@@ -70,6 +70,10 @@ class Engine {
   /// Sound clips, the device and its channels.
   Audio& audio() { return audio_; }
 
+  /// Asks the application to end after the current frame (the menu's exit button on desktop).
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
   void loadScene(int number);
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
@@ -99,6 +103,7 @@ class Engine {
   Vec2 screenSize_{1920, 1080};
   const TextMeasure* textMeasure_ = nullptr;
   double stepAccumulator_ = 0;
+  bool quitRequested_ = false;
 };
 
 }  // namespace engine
