@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/physics_components.h"
+#include "engine/pointer_event_system.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ void Engine::frame(float realSeconds) {
     runPhysicsStep();
   }
 
+  // Pointer dispatch: the scene's event system (the first active one), then the hook.
+  if (auto* events = world_->findComponent<PointerEventSystem>(); events && events->created()) events->dispatch();
   if (onPointerDispatch) onPointerDispatch();
   world_->runStarts();
   world_->runFrameCallbacks();

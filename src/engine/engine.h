@@ -4,7 +4,7 @@
 //
 //   input events (fed by the platform layer before frame(), applied at its start)
 //   physics steps, each: every component's onPhysicsStep, one Box2D step, the trigger contacts
-//   pointer dispatch to interface controls (hook)
+//   pointer dispatch to interface controls: the scene's PointerEventSystem, then the hook
 //   onStart of components that have not started
 //   onFrame of every component
 //   removals
@@ -79,8 +79,9 @@ class Engine {
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
   void frame(float realSeconds);
 
-  /// Hooks for the presentation layer, at their places in a frame: pointer dispatch, and the
-  /// execution of the frame's draw list (which the engine has just filled from the world).
+  /// Hooks for the presentation layer, at their places in a frame: pointer dispatch (after the
+  /// scene's PointerEventSystem has run), and the execution of the frame's draw list (which the
+  /// engine has just filled from the world).
   std::function<void()> onPointerDispatch;
   std::function<void(const DrawList&)> onDraw;
 

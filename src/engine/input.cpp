@@ -115,9 +115,11 @@ void Input::beginFrame() {
         break;
       case Event::MouseMove:
         mouse_ = e.position;
+        mousePresent_ = true;
         break;
       case Event::MouseDown:
         mouse_ = e.position;
+        mousePresent_ = true;
         if (!mouseHeld_) mousePressed_ = true;
         mouseHeld_ = true;
         break;
@@ -127,6 +129,7 @@ void Input::beginFrame() {
           break;
         }
         mouse_ = e.position;
+        mousePresent_ = true;
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
         break;

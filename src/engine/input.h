@@ -43,6 +43,9 @@ class Input {
   bool mouseHeld() const { return mouseHeld_; }
   bool mousePressed() const { return mousePressed_; }
   bool mouseReleased() const { return mouseReleased_; }
+  /// True once any mouse event has arrived: before that the mouse position means nothing
+  /// (a phone, a headless run), and pointer dispatch leaves the mouse alone.
+  bool mousePresent() const { return mousePresent_; }
 
   // --- feeding, between frames ---
   void keyDown(const std::string& key);
@@ -76,7 +79,7 @@ class Input {
   std::vector<Touch> touches_;
   Vec2 stick_;
   Vec2 mouse_;
-  bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false;
+  bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;
 };
 
 }  // namespace engine

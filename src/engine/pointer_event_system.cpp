@@ -1,0 +1,58 @@
+#include "engine/pointer_event_system.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/pointer_standalone_module.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect.h"
+
+namespace engine {
+
+PointerEventSystem::PointerEventSystem() { install(std::make_unique<StandaloneInputModule>()); }
+
+PointerEventSystem::~PointerEventSystem() = default;
+
+void PointerEventSystem::install(std::unique_ptr<InputModule> module) {
+  if (!module) module = std::make_unique<StandaloneInputModule>();
+  if (module_ && created()) module_->deactivate();
+  module_ = std::move(module);
+  module_->system_ = this;
+}
+
+void PointerEventSystem::setInputModule(std::unique_ptr<InputModule> module) {
+  if (dispatching_) {
+    pending_ = std::move(module);
+    if (!pending_) pending_ = std::make_unique<StandaloneInputModule>();
+    return;
+  }
+  install(std::move(module));
+}
+
+Object* PointerEventSystem::raycast(Vec2 point) const {
+  std::vector<Canvas*> canvases = object().world().findComponents<Canvas>();
+  std::erase_if(canvases, [](const Canvas* c) { return !c->created(); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+  for (const Canvas* canvas : canvases) {
+    scratch_.clear();
+    canvas->collectGraphics(scratch_);
+    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+      const UiGraphic* g = *it;
+      if (!g->raycastTarget) continue;
+      if (const UiRect* r = g->rect(); r && r->screenRect().contains(point)) return &g->object();
+    }
+  }
+  return nullptr;
+}
+
+void PointerEventSystem::dispatch() {
+  clock_ += engine().time().unscaledDelta();
+  dispatching_ = true;
+  module_->process();
+  dispatching_ = false;
+  if (pending_) install(std::move(pending_));
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Pointer dispatch to the interface. A scene that has controls holds one object (by convention
+// named "EventSystem") with this component; the engine runs the first active one once per frame,
+// after the physics steps and before onStart and onFrame, so every component of the frame sees
+// the clicks of that frame. Its input module is a setting of the scene: StandaloneInputModule
+// unless the scene installs another.
+//
+//   auto& events = world.create("EventSystem").add<engine::PointerEventSystem>();
+//   events.setInputModule(std::make_unique<MyModule>());
+//
+// The event system itself is not time-scaled: controls work while the game is frozen.
+
+#include <memory>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/pointer_input_module.h"
+
+namespace engine {
+
+class UiGraphic;
+
+class PointerEventSystem : public Component {
+ public:
+  PointerEventSystem();
+  ~PointerEventSystem() override;
+
+  /// Pointer travel in window pixels before a press becomes a drag.
+  float dragThreshold = 10;
+
+  InputModule& inputModule() const { return *module_; }
+  /// Replaces the input module. The old one lets go of its pointers (InputModule::deactivate).
+  /// Called during dispatch (from a handler), the change waits until the dispatch ends.
+  void setInputModule(std::unique_ptr<InputModule> module);
+
+  /// The topmost active element under `point` (window pixels) that takes pointers: canvases from
+  /// the highest sort order down, each in reverse drawing order. nullptr over nothing.
+  Object* raycast(Vec2 point) const;
+  /// Real seconds of dispatch since this system was created; not time-scaled.
+  double clock() const { return clock_; }
+
+  /// One frame of pointer dispatch; called by the engine.
+  void dispatch();
+
+ private:
+  void install(std::unique_ptr<InputModule> module);
+
+  std::unique_ptr<InputModule> module_;
+  std::unique_ptr<InputModule> pending_;
+  bool dispatching_ = false;
+  double clock_ = 0;
+  mutable std::vector<UiGraphic*> scratch_;  // reused by raycast: an idle frame allocates nothing
+};
+
+}  // namespace engine

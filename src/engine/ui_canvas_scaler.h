@@ -1,0 +1,23 @@
+#pragma once
+// The layout scaler of a canvas: the reference resolution the layout was designed for, and how
+// the canvas scales it to the real screen.
+//
+// The scale factor follows the screen's width (match 0), its height (match 1) or a blend of the
+// two on a log scale (0.5 is the geometric mean of the two ratios), so a wider or narrower
+// screen grows or shrinks the whole layout evenly.
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{1920, 1080};
+  float matchWidthOrHeight = 0;  // 0 = width, 1 = height
+
+  /// Window pixels per reference pixel on a screen of `screen` pixels.
+  float scaleFactor(Vec2 screen) const;
+};
+
+}  // namespace engine
