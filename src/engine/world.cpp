@@ -8,17 +8,22 @@ namespace engine {
 
 Engine& Component::engine() const { return object_->world().engine(); }
 
-ObjectRef::ObjectRef(const Object* object)
-    : world_(object ? &object->world() : nullptr), id_(object ? object->id() : 0) {}
+ObjectRef::ObjectRef(const Object* object) : id_(object ? object->id() : 0) {
+  if (object) world_ = object->world().token();
+}
 
-Object* ObjectRef::get() const { return world_ ? world_->get(id_) : nullptr; }
+Object* ObjectRef::get() const {
+  auto world = world_.lock();
+  return world ? (*world)->get(id_) : nullptr;
+}
 
-World::World(Engine& engine) : engine_(engine) {}
+World::World(Engine& engine) : engine_(engine), self_(std::make_shared<World* const>(this)) {}
 
 World::~World() {
   // Children before parents, so components never outlive what they point at.
   while (!roots_.empty()) destroyTree(*roots_.back());
   buryDead();
+  self_.reset();
 }
 
 World::Build::Build(World& world) : world_(world) { ++world_.buildDepth_; }

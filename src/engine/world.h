@@ -17,7 +17,8 @@ namespace engine {
 
 class Engine;
 
-/// A reference to an object that survives its removal: get() then gives nullptr.
+/// A reference to an object that survives its removal, and the end of its world (a class-wide
+/// field may hold one across engines in tests): get() then gives nullptr.
 class ObjectRef {
  public:
   ObjectRef() = default;
@@ -27,13 +28,31 @@ class ObjectRef {
   Object* operator->() const { return get(); }
 
  private:
-  World* world_ = nullptr;
+  std::weak_ptr<World* const> world_;
   ObjectId id_ = 0;
+};
+
+/// A reference to a component that survives its object's removal: get() then gives nullptr.
+template <typename T>
+class ComponentRef {
+ public:
+  ComponentRef() = default;
+  ComponentRef(T* component)  // NOLINT: implicit on purpose, like ObjectRef
+      : object_(component ? &component->object() : nullptr), component_(component) {}
+  T* get() const { return object_.get() ? component_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  T* operator->() const { return get(); }
+
+ private:
+  ObjectRef object_;
+  T* component_ = nullptr;
 };
 
 class World {
  public:
   explicit World(Engine& engine);
+  /// The token ObjectRefs watch.
+  const std::shared_ptr<World* const>& token() const { return self_; }
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -119,6 +138,7 @@ class World {
   void buryDead();
 
   Engine& engine_;
+  std::shared_ptr<World* const> self_;  // expires with the world, so ObjectRefs can tell
   ObjectId nextId_ = 1;
   std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;

@@ -1,0 +1,22 @@
+#include "battle/play_on_destroy.h"
+
+#include "engine/engine.h"
+#include "engine/sound_player.h"
+
+namespace battle {
+
+void PlayOnDestroy::onStart() {
+  auto* player = object().get<engine::SoundPlayer>();
+  if (player) {
+    player->play();
+    player->setVolume(engine().store().getFloat("SoundEffects"));
+  }
+  object().keepAcrossLoads();
+}
+
+void PlayOnDestroy::onFrame() {
+  auto* player = object().get<engine::SoundPlayer>();
+  if (!player || !player->isPlaying()) object().remove();
+}
+
+}  // namespace battle
