@@ -3,7 +3,8 @@
 #include "core/scene_numbers.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "scenes/common_objects.h"
+#include "scenes/menu_scene.h"
+#include "scenes/options_scene.h"
 #include "scenes/simple_screen.h"
 
 namespace scenes {
@@ -11,6 +12,8 @@ namespace scenes {
 void registerScenes(engine::Scenes& scenes) {
   for (int n = 0; n < core::kSceneCount; ++n)
     scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+  scenes.add(core::Menu, core::sceneName(core::Menu), buildMenuScene);
+  scenes.add(core::Options, core::sceneName(core::Options), buildOptionsScene);
 }
 
 }  // namespace scenes

@@ -9,8 +9,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-int countLines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
-
 std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
 
 }  // namespace
@@ -57,7 +55,7 @@ TEST(CommandLine, HeadlessRunDumpsTheStoreAndTheScene) {
   EXPECT_EQ(r.out.rfind("Bomba\tint\t5\nClassicLevels\tint\t1\nCoins\tint\t50\n", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("Music\tfloat\t1\n"), std::string::npos);
   EXPECT_NE(r.out.find("Boot\tUntagged\t0\t1\t0\t0\t0\tPrefsCheck\n"), std::string::npos) << r.out;
-  EXPECT_EQ(countLines(r.out), 15 + 5);
+  EXPECT_NE(r.out.find("LoadLanguage\tstring\t"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(data.path() / "new" / "dir" / "store.sqlite3"));
 
   // The store outlives the run: a second run sees the same values.

@@ -31,13 +31,21 @@ const char* const kFirstRunStore =
     "Timer\tint\t5\n"
     "VibrateOption\tint\t1\n";
 
+// What a first start of any scene stores: the defaults and the language the text library chose
+// from the device (English in the harness).
+const std::string kFirstStartStore = [] {
+  std::string s = kFirstRunStore;
+  s.insert(s.find("Lopata"), "LoadLanguage\tstring\tEN\n");
+  return s;
+}();
+
 std::string dump(Harness& h) { return engine::formatStoreDump(h.store().entries()); }
 
 }  // namespace
 
 TEST(FirstRun, AnEmptyStoreGetsExactlyTheFifteenDefaults) {
-  Harness h;
-  h.load(core::Menu);
+  Harness h(false);
+  h.world().create("Boot").add<core::PrefsCheck>();
   EXPECT_EQ(dump(h), kFirstRunStore);
 }
 
@@ -45,7 +53,7 @@ TEST(FirstRun, EveryScenePutsTheDefaultsInPlaceWhenItOpensFirst) {
   for (int scene = 0; scene < core::kSceneCount; ++scene) {
     Harness h;
     h.load(scene);
-    EXPECT_EQ(dump(h), kFirstRunStore) << "scene " << scene;
+    EXPECT_EQ(dump(h), kFirstStartStore) << "scene " << scene;
   }
 }
 
@@ -64,7 +72,7 @@ TEST(FirstRun, PresentKeysKeepTheirValuesWhateverTheyAre) {
   h.store().setInt("Kaska", 2);
   h.world().create("again").add<core::PrefsCheck>();
   EXPECT_EQ(h.store().getInt("Kaska"), 2);
-  EXPECT_EQ(h.store().entries().size(), 15u);
+  EXPECT_EQ(h.store().entries().size(), 16u) << "the fifteen and the language";
 }
 
 TEST(FirstRun, DefaultsSurviveARestartAndAreNotWrittenAgain) {

@@ -1,0 +1,10 @@
+#include "scenes/game_fonts.h"
+
+namespace scenes {
+
+GameFonts& gameFonts() {
+  static GameFonts fonts;
+  return fonts;
+}
+
+}  // namespace scenes

@@ -1,0 +1,64 @@
+#pragma once
+// Building blocks of the screens' layouts, in reference pixels of a 1920 x 1080 canvas.
+// Positions are the centres of the elements relative to the canvas centre unless said otherwise.
+
+#include <functional>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+
+namespace engine {
+class UiButton;
+class UiLabel;
+class UiSlider;
+class UiToggle;
+}  // namespace engine
+
+namespace scenes::ui {
+
+inline constexpr engine::Color kText{255, 244, 214, 255};
+inline constexpr engine::Color kTitle{255, 196, 57, 255};
+inline constexpr engine::Color kDim{140, 140, 160, 255};
+
+/// The screen's canvas with its scaler; everything else goes under it.
+engine::Object& canvas(engine::World& world);
+/// The event system with the game's multi-touch input module.
+void eventSystem(engine::World& world);
+
+/// An empty element pinned at `centre` (from the canvas centre) with `size`.
+engine::Object& element(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,
+                        engine::Vec2 size);
+/// A panel picture behind a group of controls.
+engine::Object& panel(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,
+                      engine::Vec2 size);
+/// A label showing text index `textIndex` in the current language.
+engine::UiLabel& textLabel(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
+                           engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize,
+                           engine::Color color = kText);
+/// A label with fixed text (or text set by code), in the current language's font.
+engine::UiLabel& fixedLabel(engine::World& world, engine::Object& parent, const std::string& name,
+                            const std::string& text, engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize,
+                            engine::Color color = kText);
+/// A button whose caption is text index `textIndex`; a click plays the click sound, then runs
+/// `onClick`.
+engine::UiButton& textButton(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
+                             engine::Vec2 centre, engine::Vec2 size, std::function<void()> onClick,
+                             int enSize = 44, int uaSize = 36);
+/// A button with a fixed caption ("<", ">").
+engine::UiButton& symbolButton(engine::World& world, engine::Object& parent, const std::string& name,
+                               const std::string& caption, engine::Vec2 centre, engine::Vec2 size,
+                               std::function<void()> onClick);
+engine::UiSlider& slider(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,
+                         engine::Vec2 size);
+/// A toggle with a caption of text index `textIndex` beside its box.
+engine::UiToggle& textToggle(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
+                             engine::Vec2 centre, engine::Vec2 size);
+/// A picture from the art, drawn at a whole multiple of its pixel size.
+engine::Object& picture(engine::World& world, engine::Object& parent, const std::string& name,
+                        const std::string& image, engine::Vec2 centre, engine::Vec2 size);
+
+/// The template of the click: a one-shot sound object.
+engine::TemplateRef clickSound();
+
+}  // namespace scenes::ui
