@@ -3,6 +3,7 @@
 #include <SDL_log.h>
 
 #include "engine/store_folder.h"
+#include "engine/ui_dump.h"
 #include "scenes/scene_registry.h"
 
 namespace testing_support {
@@ -32,6 +33,19 @@ void Harness::restart() {
 void Harness::restartWithLanguage(std::string name) {
   systemLanguage_ = std::move(name);
   restart();
+}
+
+bool Harness::click(const std::string& text) {
+  auto target = text.size() > 1 && text[0] == '#' ? engine::findControlByName(world(), text.substr(1))
+                                                  : engine::findControlByCaption(world(), text);
+  if (!target) return false;
+  engine::Input& in = engine_->input();
+  in.mouseMove(target->centre);
+  in.mouseDown(target->centre);
+  step();
+  in.mouseUp(target->centre);
+  step();
+  return true;
 }
 
 void Harness::step(int frames, float seconds) {

@@ -37,6 +37,11 @@ class Harness {
   void restartWithLanguage(std::string name);
 
   engine::Object* object(const std::string& name) { return world().find(name); }
+
+  /// Clicks, with the mouse, the first active, usable button or toggle whose caption shows
+  /// `text` (or, with `#` in front, whose object has that name) and runs the two frames of the
+  /// click. False when there is none.
+  bool click(const std::string& text);
   template <typename T>
   T* find() {
     return world().findComponent<T>();

@@ -1,0 +1,121 @@
+// The options screen: volumes with their samples, vibration, language pages, the labels' sizes.
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "core/scene_numbers.h"
+#include "engine/sound_player.h"
+#include "engine/ui_dump.h"
+#include "engine/ui_label.h"
+#include "engine/ui_slider.h"
+#include "harness/harness.h"
+#include "scenes/game_assets.h"
+#include "settings/ui_audio_options.h"
+#include "text/load_language_text.h"
+#include "text/load_text.h"
+#include "text/text_library.h"
+
+using testing_support::Harness;
+
+namespace {
+
+struct Options {
+  Harness h;
+  Options() {
+    scenes::registerGameSounds(h.engine());
+    h.load(core::Options);
+    h.step();
+  }
+  settings::UI_AudioOptions& audio() { return *h.find<settings::UI_AudioOptions>(); }
+  engine::SoundPlayer& sample(const char* name) { return *h.object(name)->get<engine::SoundPlayer>(); }
+};
+
+}  // namespace
+
+TEST(OptionsScene, OpeningWithTheStoredVolumesPlaysNoSample) {
+  Options o;
+  o.h.step(5);
+  EXPECT_FALSE(o.sample("EffectSample").isPlaying());
+  EXPECT_FALSE(o.sample("MusicSample").isPlaying());
+  EXPECT_EQ(o.audio().SoundEffectsSlider->value(), 1.0f);
+}
+
+TEST(OptionsScene, MovingTheEffectsSliderStoresTheVolumeAndPlaysTheSampleOnce) {
+  Options o;
+  auto& effects = *o.audio().SoundEffectsSlider;
+  effects.setValue(0.5f);
+  o.h.step();
+  EXPECT_EQ(o.h.store().getFloat("SoundEffects"), 0.5f);
+  EXPECT_EQ(core::GameManager::SoundEffects, 0.5f);
+  auto& sample = o.sample("EffectSample");
+  ASSERT_TRUE(sample.isPlaying());
+  EXPECT_EQ(sample.volume(), 0.5f);
+  effects.setValue(0.25f);  // moves on while the sample plays: it is not restarted
+  o.h.step();
+  EXPECT_TRUE(sample.isPlaying());
+  EXPECT_EQ(o.h.store().getFloat("SoundEffects"), 0.25f);
+  o.h.restart();
+  EXPECT_EQ(o.h.store().getFloat("SoundEffects"), 0.25f) << "the setting survives a restart";
+}
+
+TEST(OptionsScene, TheMusicSampleIsCutOffEightHundredThirtyFramesAfterItStarted) {
+  Options o;
+  auto& music = *o.audio().MusicSlider;
+  auto& sample = o.sample("MusicSample");
+  sample.setLoop(true);  // a sample longer than the cut, whatever the clip's length
+  music.setValue(0.9f);
+  o.h.step();
+  ASSERT_TRUE(sample.isPlaying());
+  EXPECT_FLOAT_EQ(sample.volume(), 0.9f * 0.6f);
+  for (int frame = 1; frame < settings::UI_AudioOptions::kMusicSampleFrames; ++frame) {
+    music.setValue(frame % 2 ? 0.8f : 0.9f);  // the slider keeps moving
+    o.h.step();
+  }
+  EXPECT_FALSE(sample.isPlaying());
+  music.setValue(0.3f);
+  o.h.step();
+  EXPECT_TRUE(sample.isPlaying()) << "the next change starts it again";
+}
+
+TEST(OptionsScene, VibrationTogglesExcludeEachOtherAndStoreTheChoice) {
+  Options o;
+  const std::string dump = engine::formatUiDump(o.h.world());
+  EXPECT_NE(dump.find("\ttoggle\t1\t1\t"), std::string::npos);
+  ASSERT_TRUE(o.h.click("OFF"));
+  EXPECT_EQ(o.h.store().getInt("VibrateOption"), 0);
+  EXPECT_EQ(core::GameManager::VibrateOption, 0);
+  auto on = engine::findControlByCaption(o.h.world(), "ON");
+  ASSERT_TRUE(on);
+  EXPECT_NE(engine::formatUiDump(o.h.world()).find("VibrationOn\ttoggle\t1\t1"), std::string::npos);
+  EXPECT_NE(engine::formatUiDump(o.h.world()).find("\t0 ON\n"), std::string::npos) << "ON went off";
+  ASSERT_TRUE(o.h.click("ON"));
+  EXPECT_EQ(o.h.store().getInt("VibrateOption"), 1);
+}
+
+TEST(OptionsScene, LanguagePagesChangeEveryLabelAtOnce) {
+  Options o;
+  text::TextLibrary::lang = 0;
+  ASSERT_TRUE(o.h.click("#NextLanguage"));
+  ASSERT_TRUE(o.h.click("#NextLanguage"));
+  EXPECT_EQ(o.h.store().getString("LoadLanguage"), "DE");
+  o.h.step();
+  EXPECT_TRUE(engine::findControlByCaption(o.h.world(), "ZURÜCK")) << engine::formatUiDump(o.h.world());
+  ASSERT_TRUE(o.h.click("#PreviousLanguage"));
+  EXPECT_EQ(o.h.store().getString("LoadLanguage"), "EN");
+}
+
+TEST(LocalisedLabels, JapaneseTakesTheLatinSizeOnlyOnTableLabels) {
+  Harness h(false);
+  h.store().setString("LoadLanguage", "JA");
+  auto& a = h.world().create("a");
+  a.add<engine::UiLabel>();
+  a.add<text::LoadLanguge_Text>(53, 50, 30);
+  auto& b = h.world().create("b");
+  b.add<engine::UiLabel>();
+  b.add<text::Load_Text>(50, 30);
+  h.step();
+  EXPECT_EQ(a.get<engine::UiLabel>()->fontSize, 50);
+  EXPECT_EQ(b.get<engine::UiLabel>()->fontSize, 30);
+  h.store().setString("LoadLanguage", "RU");
+  h.step();
+  EXPECT_EQ(a.get<engine::UiLabel>()->fontSize, 30) << "the size follows the stored code within a frame";
+}
