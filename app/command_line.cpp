@@ -24,6 +24,15 @@ bool parseSeconds(const std::string& text, float& out) {
   }
 }
 
+// "WIDTHxHEIGHT", each a whole number from 1 to kMaxSide.
+bool parseSize(const std::string& text, Size& out) {
+  constexpr int kMaxSide = 16384;
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return parseWhole(text.substr(0, x), out.width) && parseWhole(text.substr(x + 1), out.height) && out.width >= 1 &&
+         out.height >= 1 && out.width <= kMaxSide && out.height <= kMaxSide;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -36,6 +45,10 @@ std::string usage() {
          "  --seed N         seed the random generator\n"
          "  --dump-store     at the end, print every stored key: KEY<TAB>KIND<TAB>VALUE\n"
          "  --dump-scene     at the end, print the objects of the current scene\n"
+         "  --screenshot F   at the end, write a PNG of the last frame to F (headless: runs one\n"
+         "                   frame unless --frames says otherwise)\n"
+         "  --size WxH       window size (default 1280x720), or headless screen size in pixels\n"
+         "                   (default 1920x1080)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -81,6 +94,19 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       std::uint64_t n = 0;
       if (!value(v) || !parseWhole(v, n)) return ParseError{"--seed needs a whole number, 0 or more"};
       o.seed = n;
+    } else if (arg == "--screenshot") {
+      if (!value(v) || v.empty()) return ParseError{"--screenshot needs a file name for the PNG"};
+      std::filesystem::path file(v);
+      std::error_code ec;
+      if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+        return ParseError{"--screenshot needs a file in an existing folder: " + v};
+      if (std::filesystem::is_directory(file, ec)) return ParseError{"--screenshot needs a file, not a folder: " + v};
+      o.screenshot = file;
+    } else if (arg == "--size") {
+      Size size;
+      if (!value(v) || !parseSize(v, size))
+        return ParseError{"--size needs WIDTHxHEIGHT, whole numbers of pixels from 1 to 16384"};
+      o.size = size;
     } else {
       return ParseError{"unknown option: " + arg};
     }

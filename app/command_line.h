@@ -10,6 +10,13 @@
 
 namespace app {
 
+/// A size in pixels (headless) or window coordinates (a window).
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 struct Options {
   std::optional<std::filesystem::path> dataDir;
   bool headless = false;
@@ -19,6 +26,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool dumpStore = false;
   bool dumpScene = false;
+  std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
+  std::optional<Size> size;                         // the window's, or the headless screen's
   bool help = false;
   bool version = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene_dump.h"
 #include "engine/store_dump.h"
 #include "engine/store_folder.h"
+#include "presentation.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -19,31 +20,12 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+constexpr Size kWindowSize{1280, 720};
+constexpr Size kHeadlessSize{1920, 1080};
 
 std::uint64_t freshSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
-
-// The window and its renderer; drawing of the scene hangs off the engine's draw hook.
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  ~Window() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-  }
-};
-
-bool openWindow(Window& w) {
-  w.window = SDL_CreateWindow("Tank Waves", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!w.window) return false;
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  return w.renderer != nullptr;
 }
 
 }  // namespace
@@ -77,12 +59,6 @@ int runGame(const Options& options) {
     return 1;
   }
 
-  Window window;
-  if (!options.headless && !openWindow(window)) {
-    std::cerr << "tankwaves: cannot open the game window: " << SDL_GetError() << "\n";
-    return 1;
-  }
-
   engine::Engine::Services services;
   services.store = std::move(store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
@@ -90,12 +66,23 @@ int runGame(const Options& options) {
   engine::Engine engine(std::move(services));
   scenes::registerScenes(engine.scenes());
 
-  if (window.renderer) {
-    engine.onDraw = [&](const engine::DrawList&) {
-      SDL_SetRenderDrawColor(window.renderer, 12, 12, 16, 255);
-      SDL_RenderClear(window.renderer);
-      SDL_RenderPresent(window.renderer);
-    };
+  std::unique_ptr<Presentation> presentation;
+  try {
+    presentation = std::make_unique<Presentation>(engine);
+  } catch (const std::exception& e) {
+    std::cerr << "tankwaves: " << e.what() << "\n";
+    return 1;
+  }
+  if (options.headless) {
+    const Size size = options.size.value_or(kHeadlessSize);
+    presentation->setHeadlessSize(size.width, size.height);
+  } else {
+    const Size size = options.size.value_or(kWindowSize);
+    std::string error;
+    if (!presentation->openWindow(size.width, size.height, error)) {
+      std::cerr << "tankwaves: cannot open the game window: " << error << "\n";
+      return 1;
+    }
   }
 
   engine.loadScene(options.scene);
@@ -104,16 +91,32 @@ int runGame(const Options& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
-  for (long long frame = 0; running && (!options.frames || frame < *options.frames); ++frame) {
+  // A headless screenshot without a frame count is of the first frame.
+  std::optional<long long> frames = options.frames;
+  if (!frames && options.headless && options.screenshot) frames = 1;
+  for (long long frame = 0; running && (!frames || frame < *frames); ++frame) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
+      presentation->handleEvent(event);
+    }
     if (!running) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
     float real = static_cast<float>((now - last) / ticksPerSecond);
     last = now;
+    presentation->beginFrame();
     engine.frame(fixedDt > 0 ? fixedDt : real);
+    presentation->endFrame();
+  }
+
+  if (options.screenshot) {
+    try {
+      presentation->takeScreenshot(*options.screenshot);
+    } catch (const std::exception& e) {
+      std::cerr << "tankwaves: " << e.what() << "\n";
+      return 1;
+    }
   }
 
   if (options.dumpStore) std::cout << engine::formatStoreDump(engine.store().entries());

@@ -1,6 +1,8 @@
 // The command line of the real executable: options, bad values, dumps, no display.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include "app/run_process.h"
 #include "harness/temp_folder.h"
 
@@ -18,6 +20,10 @@ TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
       {"--bogus"},          {"--scene"},          {"--scene", "11"},      {"--scene", "-1"},
       {"--scene", "2x"},    {"--frames", "ten"},  {"--fixed-dt", "0"},    {"--fixed-dt", "abc"},
       {"--fixed-dt", "nan"}, {"--seed", "-5"},    {"--data-dir"},
+      {"--size"},           {"--size", "0x100"},  {"--size", "100x"},     {"--size", "x100"},
+      {"--size", "abc"},    {"--size", "640*480"}, {"--size", "20000x10"}, {"--size", "64x48x2"},
+      {"--size", "-64x48"}, {"--screenshot"},     {"--screenshot", ""},   {"--screenshot", "/no/such/folder/x.png"},
+      {"--screenshot", "/tmp"},
   };
   for (const auto& args : cases) {
     auto r = runProcess(TANKWAVES_EXE, args);
@@ -62,4 +68,30 @@ TEST(CommandLine, HeadlessRunDumpsTheStoreAndTheScene) {
   auto again = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (data.path() / "new" / "dir").string(),
                                           "--frames", "0", "--dump-store"});
   EXPECT_EQ(again.out.substr(0, 60), r.out.substr(0, 60));
+}
+
+TEST(CommandLine, ScreenshotIsAPngOfTheRequestedSize) {
+  struct Case {
+    std::vector<std::string> extra;
+    int width, height;
+  };
+  const Case cases[] = {
+      {{}, 1920, 1080},                               // headless default, one frame
+      {{"--size", "320x200"}, 320, 200},
+      {{"--size", "64x48", "--frames", "3"}, 64, 48},
+      {{"--frames", "0", "--size", "100x100"}, 100, 100},  // no frame run: the scene as loaded
+  };
+  for (const Case& c : cases) {
+    TempFolder data;
+    const auto file = data.path() / "shot.png";
+    std::vector<std::string> args{"--headless", "--data-dir", data.path().string(), "--screenshot", file.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = runProcess(TANKWAVES_EXE, args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, c.width);
+    EXPECT_EQ(png->h, c.height);
+    SDL_FreeSurface(png);
+  }
 }

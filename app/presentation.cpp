@@ -1,0 +1,101 @@
+#include "presentation.h"
+
+#include <SDL_timer.h>
+
+#include "engine/log.h"
+
+namespace app {
+
+namespace {
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+Presentation::Presentation(engine::Engine& engine) : engine_(engine) {
+  for (const char* file : kFontFiles) fonts_.addFont(file);
+  engine_.setTextMeasure(&fonts_);
+}
+
+Presentation::~Presentation() {
+  engine_.onDraw = nullptr;
+  engine_.setTextMeasure(nullptr);
+}
+
+bool Presentation::openWindow(int width, int height, std::string& error) {
+  window_ = Window::open("Tank Waves", width, height, error);
+  if (!window_) return false;
+  try {
+    renderer_ = engine::Renderer::createForWindow(window_->sdl(), true);
+  } catch (const std::exception& e) {
+    error = e.what();
+    window_.reset();
+    return false;
+  }
+  renderer_->setFonts(&fonts_);
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(window_->sdl(), &mode) == 0 ? mode.refresh_rate : 0;
+  pacer_.emplace(renderer_->vsync(), refresh);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_->sdl(), &info);
+  const engine::Vec2 pixels = renderer_->outputSize();
+  engine::log::info(std::string("window: renderer ") + (info.name ? info.name : "?") + ", vsync " +
+                    (renderer_->vsync() ? "claimed" : "absent") + ", " + std::to_string(static_cast<int>(pixels.x)) +
+                    "x" + std::to_string(static_cast<int>(pixels.y)) + " pixels");
+  engine_.onDraw = [this](const engine::DrawList& list) {
+    drawnFrame_ = engine_.time().frameCount();
+    presented_ = !renderer_->unchanged(list, engine_.images());
+    if (!presented_) return;  // an idle screen costs no drawing
+    renderer_->draw(list, engine_.images());
+    renderer_->present();
+  };
+  return true;
+}
+
+void Presentation::setHeadlessSize(int width, int height) {
+  headlessSize_ = {static_cast<float>(width), static_cast<float>(height)};
+  engine_.setScreenSize(headlessSize_);
+}
+
+void Presentation::handleEvent(const SDL_Event& event) {
+  if (!window_) return;
+  window_->handleEvent(event);
+  if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED) renderer_->invalidate();
+}
+
+void Presentation::beginFrame() {
+  if (window_) {
+    engine_.setScreenSize(renderer_->outputSize());
+    window_->updateIcon(engine_.images());
+  } else {
+    engine_.setScreenSize(headlessSize_);
+  }
+}
+
+void Presentation::endFrame() {
+  fonts_.newFrame();
+  if (pacer_) {
+    const double wait = pacer_->frameDone(secondsNow(), presented_);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+}
+
+void Presentation::takeScreenshot(const std::filesystem::path& file) {
+  if (!renderer_) {
+    renderer_ = engine::Renderer::createOffscreen(static_cast<int>(headlessSize_.x), static_cast<int>(headlessSize_.y));
+    renderer_->setFonts(&fonts_);
+  }
+  engine::DrawList& list = engine_.drawList();
+  // Headless frames fill no draw list: gather the world's drawing as the last frame left it.
+  if (drawnFrame_ != engine_.time().frameCount()) {
+    list.clear();
+    engine_.world().collectDrawing(list);
+  }
+  // A window's back buffer is undefined after present: draw the frame again, then read it.
+  renderer_->draw(list, engine_.images());
+  renderer_->takeScreenshot(file);
+}
+
+}  // namespace app

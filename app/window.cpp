@@ -1,0 +1,48 @@
+#include "window.h"
+
+namespace app {
+
+std::unique_ptr<Window> Window::open(const char* title, int width, int height, std::string& error) {
+  SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(w));
+}
+
+Window::~Window() { SDL_DestroyWindow(window_); }
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+bool Window::handleEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    toggleFullscreen();
+    return true;
+  }
+  return false;
+}
+
+void Window::updateIcon(const engine::ImageLibrary& images) {
+  if (iconChecked_ && iconVersion_ == images.version()) return;
+  iconChecked_ = true;
+  iconVersion_ = images.version();
+  const engine::ImageId id = images.find("icon");
+  if (id == engine::kNoImage) return;
+  const engine::Image& image = images.clip(id).frames.front();
+  if (image.width <= 0 || image.height <= 0) return;
+  // SDL copies the pixels; the surface only borrows them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace app

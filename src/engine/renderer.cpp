@@ -1,0 +1,339 @@
+#include "engine/renderer.h"
+
+#include <SDL_hints.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Whole-pixel edges: each edge rounds on its own, so rectangles that touch in world space touch
+// on screen, and a visible rectangle never shrinks to nothing.
+SDL_FRect snapped(const RectF& r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  if (x1 <= x0) x1 = x0 + 1;
+  if (y1 <= y0) y1 = y0 + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a box of `size` starts inside [start, start + span) for an alignment (0 left or top,
+// 1 centre, 2 right or bottom), on a whole pixel.
+float aligned(float start, float span, float size, int alignment) {
+  if (alignment == 0) return std::round(start);
+  if (alignment == 2) return std::round(start + span - size);
+  return std::round(start + (span - size) / 2);
+}
+
+bool same(const DrawCommand& a, const DrawCommand& b) {
+  return a.kind == b.kind && a.order == b.order && a.dest == b.dest && a.angle == b.angle && a.tint == b.tint &&
+         a.image == b.image && a.frame == b.frame && a.flipX == b.flipX && a.text == b.text && a.font == b.font &&
+         a.fontSize == b.fontSize && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap;
+}
+
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Whether an OpenGL renderer runs on Mesa's processor rasterisers rather than a graphics chip.
+bool openGlOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name != "opengl" && name != "opengles2" && name != "opengles") return false;
+  // The renderer's context is current once it is made.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (!text) return false;
+  const std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+void modulate(SDL_Texture* texture, Color tint) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
+    : renderer_(renderer), window_(window), target_(target), textCache_(std::make_unique<TextTextureCache>(renderer)) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
+  // Textures made from here on scale with the nearest pixel.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  // OpenGL done on the processor (Mesa's llvmpipe, as under a virtual X server) costs several
+  // times what SDL's own software renderer costs, drawing straight into the window's pixels.
+  // A driver the user chose with SDL_RENDER_DRIVER is kept.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (r && !(chosen && *chosen) && openGlOnTheProcessor(r)) {
+    SDL_DestroyRenderer(r);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+  }
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+  return std::unique_ptr<Renderer>(new Renderer(r, window, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::runtime_error("an offscreen renderer needs a size above 0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+  if (!surface) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    SDL_FreeSurface(surface);
+    throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, nullptr, surface));
+}
+
+Renderer::~Renderer() {
+  textCache_.reset();
+  for (ClipTextures& clip : clips_)
+    for (SDL_Texture* t : clip.frames)
+      if (t) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+void Renderer::setFonts(const FontSystem* fonts) {
+  if (fonts != fonts_) {
+    textCache_->clear();
+    lastValid_ = false;
+  }
+  fonts_ = fonts;
+}
+
+Vec2 Renderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Renderer::windowScale() const {
+  if (!window_) return {1, 1};
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  Vec2 out = outputSize();
+  if (ww <= 0 || wh <= 0) return {1, 1};
+  return {out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)};
+}
+
+void Renderer::upload(const ImageLibrary& images) {
+  if (uploadedLibrary_ == &images && uploadedVersion_ == images.version()) return;
+  uploadedLibrary_ = &images;
+  uploadedVersion_ = images.version();
+  clips_.resize(static_cast<std::size_t>(images.count()));
+  for (ImageId id = 0; id < images.count(); ++id) {
+    const ImageClip& clip = images.clip(id);
+    ClipTextures& out = clips_[static_cast<std::size_t>(id)];
+    const int w = clip.frames.front().width, h = clip.frames.front().height;
+    // A texture of the same size is filled again; any other is made anew.
+    if (w != out.width || h != out.height) {
+      for (SDL_Texture* t : out.frames)
+        if (t) SDL_DestroyTexture(t);
+      out.frames.clear();
+    }
+    for (std::size_t f = clip.frames.size(); f < out.frames.size(); ++f)
+      if (out.frames[f]) SDL_DestroyTexture(out.frames[f]);
+    out.frames.resize(clip.frames.size(), nullptr);
+    out.opaque.assign(clip.frames.size(), false);
+    out.width = w;
+    out.height = h;
+    out.nineSliceBorder = clip.nineSliceBorder;
+    for (std::size_t f = 0; f < clip.frames.size(); ++f) {
+      const Image& image = clip.frames[f];
+      if (image.width != w || image.height != h || w <= 0 || h <= 0) continue;  // a malformed clip draws nothing
+      SDL_Texture*& t = out.frames[f];
+      if (!t) {
+        t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t) continue;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      }
+      converted_.resize(static_cast<std::size_t>(w) * h);
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4, kTextureFormat, converted_.data(), w * 4);
+      SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
+      bool opaque = true;
+      for (const Rgba& p : image.pixels) opaque = opaque && p.a == 255;
+      out.opaque[f] = opaque;
+      SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+  }
+}
+
+void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
+  upload(images);
+  textCache_->newFrame();
+
+  // The order of DrawList::sorted(), without its allocations: by order, then by insertion.
+  const auto& commands = list.commands();
+  order_.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) order_.emplace_back(commands[i].order, static_cast<std::uint32_t>(i));
+  std::sort(order_.begin(), order_.end());
+
+  // An opaque fill of the whole output at the bottom is the clear colour: one pass, not two.
+  Color clear = clearColor_;
+  std::size_t first = 0;
+  const Vec2 size = outputSize();
+  if (!order_.empty()) {
+    const DrawCommand& bottom = commands[order_.front().second];
+    const SDL_FRect d = snapped(bottom.dest);
+    if (bottom.kind == DrawCommand::Kind::Fill && bottom.tint.a == 255 && d.x <= 0 && d.y <= 0 &&
+        d.x + d.w >= size.x && d.y + d.h >= size.y) {
+      clear = bottom.tint;
+      first = 1;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+
+  for (std::size_t k = first; k < order_.size(); ++k) {
+    const std::uint32_t index = order_[k].second;
+    const DrawCommand& c = commands[index];
+    switch (c.kind) {
+      case DrawCommand::Kind::Image: drawImage(c); break;
+      case DrawCommand::Kind::Fill: drawFill(c); break;
+      case DrawCommand::Kind::Text: drawText(c); break;
+    }
+  }
+  // The software renderer batches; the surface holds the frame only once the batch has run.
+  if (target_) SDL_RenderFlush(renderer_);
+  if (window_) {
+    last_ = commands;  // element by element: the strings and the vector keep their storage
+    lastSize_ = outputSize();
+    lastClear_ = clearColor_;
+    lastValid_ = true;
+  }
+}
+
+bool Renderer::unchanged(const DrawList& list, const ImageLibrary& images) const {
+  if (!window_ || !lastValid_ || uploadedLibrary_ != &images || uploadedVersion_ != images.version()) return false;
+  if (!(lastClear_ == clearColor_) || !(lastSize_ == outputSize())) return false;
+  const auto& commands = list.commands();
+  if (commands.size() != last_.size()) return false;
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    if (!same(commands[i], last_[i])) return false;
+  return true;
+}
+
+void Renderer::present() {
+  if (!target_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::drawImage(const DrawCommand& c) {
+  if (c.image < 0 || static_cast<std::size_t>(c.image) >= clips_.size()) return;
+  if (!(c.dest.w > 0 && c.dest.h > 0) || c.tint.a == 0) return;
+  const ClipTextures& clip = clips_[static_cast<std::size_t>(c.image)];
+  if (clip.frames.empty()) return;
+  const int count = static_cast<int>(clip.frames.size());
+  const std::size_t frame = static_cast<std::size_t>(((c.frame % count) + count) % count);
+  SDL_Texture* texture = clip.frames[frame];
+  if (!texture) return;
+  modulate(texture, c.tint);
+  SDL_SetTextureBlendMode(texture, clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FRect dest = snapped(c.dest);
+  if (clip.nineSliceBorder > 0) {
+    drawNineSlice(texture, clip, dest);
+  } else if (c.angle == 0 && !c.flipX) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+  } else {
+    // SDL turns clockwise on a screen whose y points down: the same turn as ours, negated.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -static_cast<double>(c.angle), nullptr,
+                      c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& d) {
+  const int tw = clip.width, th = clip.height;
+  const int b = std::min({clip.nineSliceBorder, tw / 2, th / 2});
+  // Corners at the largest whole scale at which the picture fits the box, so their pixels stay
+  // square; never more than half the box.
+  float scale = std::max(1.0f, std::floor(std::min(d.w / tw, d.h / th)));
+  float corner = std::min({b * scale, std::floor(d.w / 2), std::floor(d.h / 2)});
+  const int srcEdges[4] = {0, b, tw - b, tw};
+  const int srcRows[4] = {0, b, th - b, th};
+  const float dstEdges[4] = {d.x, d.x + corner, d.x + d.w - corner, d.x + d.w};
+  const float dstRows[4] = {d.y, d.y + corner, d.y + d.h - corner, d.y + d.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect src{srcEdges[col], srcRows[row], srcEdges[col + 1] - srcEdges[col], srcRows[row + 1] - srcRows[row]};
+      SDL_FRect dst{dstEdges[col], dstRows[row], dstEdges[col + 1] - dstEdges[col], dstRows[row + 1] - dstRows[row]};
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+  }
+}
+
+void Renderer::drawFill(const DrawCommand& c) {
+  if (!(c.dest.w > 0 && c.dest.h > 0) || c.tint.a == 0) return;
+  const SDL_FRect dest = snapped(c.dest);
+  SDL_SetRenderDrawBlendMode(renderer_, c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+  SDL_RenderFillRectF(renderer_, &dest);
+}
+
+void Renderer::drawText(const DrawCommand& c) {
+  if (!fonts_ || c.text.empty() || c.tint.a == 0) return;
+  const int size = FontSystem::pixelSize(c.fontSize);
+  if (size < 1) return;
+  const int wrap = c.wrap ? FontSystem::wrapPixels(c.dest.w) : 0;
+  const TextTextureCache::Label& label = textCache_->get(*fonts_, c.text, c.font, size, wrap);
+  const int h = static_cast<int>(c.hAlign), v = static_cast<int>(c.vAlign);
+  const float boxX = aligned(c.dest.x, c.dest.w, static_cast<float>(label.width), h);
+  const float boxY = aligned(c.dest.y, c.dest.h, static_cast<float>(label.height), v);
+  for (const TextTextureCache::Line& line : label.lines) {
+    if (!line.texture) continue;
+    modulate(line.texture, c.tint);
+    SDL_FRect dest{aligned(boxX, static_cast<float>(label.width), static_cast<float>(line.width), h),
+                   boxY + static_cast<float>(line.y), static_cast<float>(line.width), static_cast<float>(line.height)};
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &dest);
+  }
+}
+
+void Renderer::takeScreenshot(const std::filesystem::path& file) const {
+  IMG_Init(IMG_INIT_PNG);
+  if (target_) {
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(target_, file.c_str()) != 0)
+      throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    return;
+  }
+  Vec2 size = outputSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  if (!shot) throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
+  std::string error;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+    error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+  else if (IMG_SavePNG(shot, file.c_str()) != 0)
+    error = "cannot write " + file.string() + ": " + IMG_GetError();
+  SDL_FreeSurface(shot);
+  if (!error.empty()) throw std::runtime_error(error);
+}
+
+Color Renderer::pixel(int x, int y) const {
+  if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return {0, 0, 0, 0};
+  const auto* row = static_cast<const std::uint8_t*>(target_->pixels) + static_cast<std::size_t>(y) * target_->pitch;
+  const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+  Color c;
+  SDL_GetRGBA(value, target_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+}  // namespace engine
