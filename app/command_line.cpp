@@ -45,6 +45,9 @@ std::string usage() {
          "  --seed N         seed the random generator\n"
          "  --dump-store     at the end, print every stored key: KEY<TAB>KIND<TAB>VALUE\n"
          "  --dump-scene     at the end, print the objects of the current scene\n"
+         "  --dump-ui        at the end, print the interface of the current scene\n"
+         "  --record F       write the input of this run to F as an input script\n"
+         "  --replay F       play the input script F back, frame by frame\n"
          "  --screenshot F   at the end, write a PNG of the last frame to F (headless: runs one\n"
          "                   frame unless --frames says otherwise)\n"
          "  --size WxH       window size (default 1280x720), or headless screen size in pixels\n"
@@ -69,6 +72,14 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       o.dumpStore = true;
     } else if (arg == "--dump-scene") {
       o.dumpScene = true;
+    } else if (arg == "--dump-ui") {
+      o.dumpUi = true;
+    } else if (arg == "--record") {
+      if (!value(v) || v.empty()) return ParseError{"--record needs a file to write the input to"};
+      o.record = v;
+    } else if (arg == "--replay") {
+      if (!value(v) || v.empty()) return ParseError{"--replay needs an input script"};
+      o.replay = v;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

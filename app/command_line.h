@@ -28,6 +28,9 @@ struct Options {
   bool dumpScene = false;
   std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
   std::optional<Size> size;                         // the window's, or the headless screen's
+  bool dumpUi = false;
+  std::optional<std::filesystem::path> record;  // write the run's input as a script
+  std::optional<std::filesystem::path> replay;  // play a script back
   bool help = false;
   bool version = false;
 };

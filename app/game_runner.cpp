@@ -2,18 +2,26 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 
+#include "engine/controller_vibration.h"
 #include "engine/engine.h"
+#include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/scene_dump.h"
+#include "engine/sdl_input.h"
 #include "engine/store_dump.h"
 #include "engine/store_folder.h"
+#include "engine/ui_dump.h"
 #include "presentation.h"
+#include "scenes/game_assets.h"
+#include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
+#include "text/font_files.h"
 
 namespace app {
 
@@ -28,14 +36,49 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// The script of --replay, parsed before anything starts; exits with 2 on a bad line.
+std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem::path& file, int& exitCode) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "tankwaves: cannot read the input script " << file.string() << "\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = engine::parseInputScript(text.str());
+  if (auto* error = std::get_if<engine::ScriptError>(&parsed)) {
+    std::cerr << "tankwaves: " << file.string() << ":" << error->line << ": " << error->reason << "\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
+  return std::get<std::vector<engine::ScriptStep>>(std::move(parsed));
+}
+
+// Fonts of the three families; Latin and Cyrillic texts share DejaVu Sans Bold.
+void addGameFonts(Presentation& presentation) {
+  scenes::GameFonts& fonts = scenes::gameFonts();
+  fonts.latin = presentation.fonts().addFont(text::fontFile(text::FontFamily::Latin).string());
+  fonts.cyrillic = presentation.fonts().addFont(text::fontFile(text::FontFamily::Cyrillic).string());
+  fonts.japanese = presentation.fonts().addFont(text::fontFile(text::FontFamily::Japanese).string());
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
+  std::optional<std::vector<engine::ScriptStep>> script;
+  if (options.replay) {
+    int exitCode = 0;
+    script = loadScript(*options.replay, exitCode);
+    if (!script) return exitCode;
+  }
+
   if (options.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  if (SDL_Init(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  const Uint32 systems = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+  if (SDL_Init(systems) != 0) {
     std::cerr << "tankwaves: no display available (" << SDL_GetError() << "); use --headless to run without a window\n";
     return 1;
   }
@@ -62,27 +105,66 @@ int runGame(const Options& options) {
   engine::Engine::Services services;
   services.store = std::move(store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
+  if (!options.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
   services.seed = options.seed ? *options.seed : freshSeed();
   engine::Engine engine(std::move(services));
   scenes::registerScenes(engine.scenes());
+  scenes::registerGameArt(engine);
+  scenes::registerGameSounds(engine);
 
-  std::unique_ptr<Presentation> presentation;
+  Presentation presentation(engine);
   try {
-    presentation = std::make_unique<Presentation>(engine);
+    addGameFonts(presentation);
   } catch (const std::exception& e) {
     std::cerr << "tankwaves: " << e.what() << "\n";
     return 1;
   }
   if (options.headless) {
     const Size size = options.size.value_or(kHeadlessSize);
-    presentation->setHeadlessSize(size.width, size.height);
+    presentation.setHeadlessSize(size.width, size.height);
   } else {
     const Size size = options.size.value_or(kWindowSize);
     std::string error;
-    if (!presentation->openWindow(size.width, size.height, error)) {
+    if (!presentation.openWindow(size.width, size.height, error)) {
       std::cerr << "tankwaves: cannot open the game window: " << error << "\n";
       return 1;
     }
+    engine.audio().openDevice();
+  }
+
+  engine::SdlInput deviceInput(engine.input());
+  std::ofstream recording;
+  std::optional<engine::InputRecorder> recorder;
+  if (options.record) {
+    recording.open(*options.record, std::ios::binary);
+    if (!recording) {
+      std::cerr << "tankwaves: cannot write the input script " << options.record->string() << "\n";
+      return 1;
+    }
+    recording << "# tankwaves input, recorded with --seed " << engine.random().seed() << "\n";
+    recorder.emplace([&recording](const std::string& line) { recording << line << "\n" << std::flush; });
+    engine.input().setRecorder(&*recorder);
+  }
+  std::optional<engine::ScriptPlayer> player;
+  if (script) {
+    engine::ScriptHost host;
+    host.findClickTarget = [&engine](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
+      auto target = byName ? engine::findControlByName(engine.world(), text)
+                           : engine::findControlByCaption(engine.world(), text);
+      if (!target) return std::nullopt;
+      return target->centre;
+    };
+    host.screenshot = [&presentation](const std::string& file) {
+      try {
+        presentation.takeScreenshot(file);
+        return true;
+      } catch (const std::exception& e) {
+        engine::log::error(e.what());
+        return false;
+      }
+    };
+    host.uiDump = [&engine] { return engine::formatUiDump(engine.world()); };
+    player.emplace(std::move(*script), std::move(host));
   }
 
   engine.loadScene(options.scene);
@@ -90,29 +172,45 @@ int runGame(const Options& options) {
   const float fixedDt = options.fixedDt ? *options.fixedDt : (options.headless ? kHeadlessFrameSeconds : 0.0f);
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  // A headless screenshot without a frame count is of the first frame.
+  // A headless screenshot without a frame count or a script is of the first frame.
   std::optional<long long> frames = options.frames;
-  if (!frames && options.headless && options.screenshot) frames = 1;
+  if (!frames && options.headless && options.screenshot && !player) frames = 1;
+  bool running = true;
   for (long long frame = 0; running && (!frames || frame < *frames); ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
-      presentation->handleEvent(event);
+      presentation.handleEvent(event);
+      if (!player) deviceInput.handle(event);  // a replay alone drives the input
     }
     if (!running) break;
+    if (Window* window = presentation.window()) {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window->sdl(), &w, &h);
+      deviceInput.setWindowSize({static_cast<float>(w), static_cast<float>(h)}, engine.screenSize());
+    }
+    if (player) {
+      auto status = player->beforeFrame(engine);
+      if (status == engine::ScriptPlayer::Status::Failed) {
+        std::cerr << "tankwaves: " << options.replay->string() << ": " << player->message() << "\n";
+        return 1;
+      }
+      if (status == engine::ScriptPlayer::Status::Finished) break;
+    }
 
     Uint64 now = SDL_GetPerformanceCounter();
     float real = static_cast<float>((now - last) / ticksPerSecond);
     last = now;
-    presentation->beginFrame();
+    presentation.beginFrame();
     engine.frame(fixedDt > 0 ? fixedDt : real);
-    presentation->endFrame();
+    presentation.endFrame();
+    if (engine.quitRequested()) break;
   }
+  engine.input().setRecorder(nullptr);
 
   if (options.screenshot) {
     try {
-      presentation->takeScreenshot(*options.screenshot);
+      presentation.takeScreenshot(*options.screenshot);
     } catch (const std::exception& e) {
       std::cerr << "tankwaves: " << e.what() << "\n";
       return 1;
@@ -121,6 +219,7 @@ int runGame(const Options& options) {
 
   if (options.dumpStore) std::cout << engine::formatStoreDump(engine.store().entries());
   if (options.dumpScene) std::cout << engine::formatSceneDump(engine.world());
+  if (options.dumpUi) std::cout << engine::formatUiDump(engine.world());
   std::cout.flush();
   return 0;
 }

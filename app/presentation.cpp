@@ -14,10 +14,7 @@ double secondsNow() {
 
 }  // namespace
 
-Presentation::Presentation(engine::Engine& engine) : engine_(engine) {
-  for (const char* file : kFontFiles) fonts_.addFont(file);
-  engine_.setTextMeasure(&fonts_);
-}
+Presentation::Presentation(engine::Engine& engine) : engine_(engine) { engine_.setTextMeasure(&fonts_); }
 
 Presentation::~Presentation() {
   engine_.onDraw = nullptr;

@@ -20,17 +20,9 @@
 
 namespace app {
 
-/// The game's font files, registered in this order, so their ids are fixed: 0 draws the Latin,
-/// Polish and Cyrillic texts, 1 the Japanese ones.
-inline constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-};
-
 class Presentation {
  public:
-  /// Registers the game's fonts and gives the engine its text measuring. Throws
-  /// std::runtime_error naming a missing font file.
+  /// Gives the engine its text measuring; the fonts are added with fonts().addFont().
   explicit Presentation(engine::Engine& engine);
   /// Takes the draw hook and the text measuring back from the engine.
   ~Presentation();

@@ -40,6 +40,8 @@ struct DrawCommand {
   ImageId image = kNoImage;
   int frame = 0;
   bool flipX = false;
+  float sliceScale = 0;   // nine-slice pictures: window pixels per picture pixel at the borders;
+                          // 0 takes the largest whole scale at which the picture fits dest
   // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
   // set, at spaces to fit dest's width.
   std::string text;

@@ -9,8 +9,9 @@ namespace engine {
 
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : generator_(seed) {}
-  void reseed(std::uint64_t seed) { generator_.seed(seed); }
+  explicit Random(std::uint64_t seed) : seed_(seed), generator_(seed) {}
+  /// The seed it started from (a recording notes it, so the run can be repeated).
+  std::uint64_t seed() const { return seed_; }
 
   /// A whole number from lo to hi, both included (hi < lo gives lo).
   int intInclusive(int lo, int hi);
@@ -18,6 +19,7 @@ class Random {
   float floatInclusive(float lo, float hi);
 
  private:
+  std::uint64_t seed_;
   std::mt19937_64 generator_;
 };
 

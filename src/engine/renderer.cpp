@@ -249,7 +249,7 @@ void Renderer::drawImage(const DrawCommand& c) {
   SDL_SetTextureBlendMode(texture, clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect dest = snapped(c.dest);
   if (clip.nineSliceBorder > 0) {
-    drawNineSlice(texture, clip, dest);
+    drawNineSlice(texture, clip, dest, c.sliceScale);
   } else if (c.angle == 0 && !c.flipX) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
   } else {
@@ -259,12 +259,13 @@ void Renderer::drawImage(const DrawCommand& c) {
   }
 }
 
-void Renderer::drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& d) {
+void Renderer::drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& d, float sliceScale) {
   const int tw = clip.width, th = clip.height;
   const int b = std::min({clip.nineSliceBorder, tw / 2, th / 2});
-  // Corners at the largest whole scale at which the picture fits the box, so their pixels stay
-  // square; never more than half the box.
-  float scale = std::max(1.0f, std::floor(std::min(d.w / tw, d.h / th)));
+  // Corners at a whole scale, so their pixels stay square: the one asked for, else the largest at
+  // which the picture fits the box; never more than half the box.
+  float scale = sliceScale > 0 ? std::max(1.0f, std::round(sliceScale))
+                               : std::max(1.0f, std::floor(std::min(d.w / tw, d.h / th)));
   float corner = std::min({b * scale, std::floor(d.w / 2), std::floor(d.h / 2)});
   const int srcEdges[4] = {0, b, tw - b, tw};
   const int srcRows[4] = {0, b, th - b, th};

@@ -97,7 +97,7 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
   void upload(const ImageLibrary& images);
   void drawImage(const DrawCommand& command);
-  void drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& dest);
+  void drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& dest, float sliceScale);
   void drawFill(const DrawCommand& command);
   void drawText(const DrawCommand& command);
 

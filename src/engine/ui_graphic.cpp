@@ -13,6 +13,11 @@ Color multiply(Color a, Color b) {
 
 UiRect* UiGraphic::rect() const { return object().get<UiRect>(); }
 
+float UiGraphic::sliceScale() const {
+  const UiRect* r = rect();
+  return artPixelSize * (r ? r->pixelScale().y : 1.0f);
+}
+
 void UiGraphic::drawLook(DrawList& list, int order, RectF dest, const UiLook& look, Color tint) const {
   DrawCommand command;
   command.order = order;
@@ -22,6 +27,7 @@ void UiGraphic::drawLook(DrawList& list, int order, RectF dest, const UiLook& lo
     command.kind = DrawCommand::Kind::Image;
     command.image = image;
     command.tint = tint;
+    command.sliceScale = sliceScale();
   } else {
     command.kind = DrawCommand::Kind::Fill;
     command.tint = multiply(look.fallback, tint);

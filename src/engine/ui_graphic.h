@@ -32,6 +32,9 @@ class UiGraphic : public Component {
   /// Whether pointers hit this element; hits land on the topmost element that takes them and
   /// go up the tree to the nearest object that handles the event.
   bool raycastTarget = true;
+  /// Reference pixels per pixel of a nine-slice picture's border, so every panel and button
+  /// shows its bevel at one pixel size whatever its own size.
+  float artPixelSize = 4;
 
   /// The UiRect of this object, or nullptr.
   UiRect* rect() const;
@@ -40,6 +43,8 @@ class UiGraphic : public Component {
 
  protected:
   /// Draws `look` stretched over `dest` with `tint`: its clip if the library has it, else a fill.
+  /// Window pixels per nine-slice picture pixel here.
+  float sliceScale() const;
   void drawLook(DrawList& list, int order, RectF dest, const UiLook& look, Color tint) const;
 };
 

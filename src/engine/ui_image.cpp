@@ -34,6 +34,7 @@ void UiImage::draw(DrawList& list, int order) {
   command.image = id;
   command.frame = clip.frames.empty() ? 0 : std::clamp(frame, 0, static_cast<int>(clip.frames.size()) - 1);
   command.tint = color;
+  command.sliceScale = sliceScale();
   command.dest = r->screenRect();
   if (preserveAspect && !clip.frames.empty())
     command.dest = fitted(command.dest, static_cast<float>(clip.frames[0].width), static_cast<float>(clip.frames[0].height));

@@ -1,5 +1,8 @@
 #include "engine/ui_label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/ui_rect.h"
 
@@ -17,6 +20,15 @@ Vec2 UiLabel::measuredSize() const {
   return measure->measure(text, font, screenFontSize(), wrap && r ? r->screenRect().w : 0);
 }
 
+float UiLabel::fittedFontSize(const RectF& box) const {
+  float size = screenFontSize();
+  const TextMeasure* measure = engine().textMeasure();
+  if (!shrinkToFit || !measure || box.w <= 0 || box.h <= 0) return size;
+  const Vec2 need = measure->measure(text, font, size, wrap ? box.w : 0);
+  const float fit = std::min(need.x > box.w ? box.w / need.x : 1.0f, need.y > box.h ? box.h / need.y : 1.0f);
+  return fit < 1.0f ? std::floor(size * fit) : size;
+}
+
 void UiLabel::draw(DrawList& list, int order) {
   const UiRect* r = rect();
   if (!r || text.empty()) return;
@@ -27,7 +39,7 @@ void UiLabel::draw(DrawList& list, int order) {
   command.tint = color;
   command.text = text;
   command.font = font;
-  command.fontSize = screenFontSize();
+  command.fontSize = fittedFontSize(command.dest);
   command.hAlign = hAlign;
   command.vAlign = vAlign;
   command.wrap = wrap;

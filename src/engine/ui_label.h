@@ -20,12 +20,18 @@ class UiLabel : public UiGraphic {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = false;
+  /// Draws the text smaller when it would not fit its rectangle at fontSize (needs the engine's
+  /// text measure; headless runs without fonts draw nothing anyway).
+  bool shrinkToFit = true;
 
   /// The font size in window pixels, after the canvas and element scales.
   float screenFontSize() const;
   /// The size the text takes in window pixels, by the engine's text measure; {0, 0} while there
   /// is none (headless runs without fonts).
   Vec2 measuredSize() const;
+
+  /// The window-pixel size the text is drawn at inside `box`.
+  float fittedFontSize(const RectF& box) const;
 
   void draw(DrawList& list, int order) override;
 };
