@@ -179,6 +179,8 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
       return Status::Continue;
     }
     if (!run(step, engine)) return Status::Failed;
+    if (step.kind == ScriptStep::Kind::ClickText || step.kind == ScriptStep::Kind::ClickName)
+      return Status::Continue;  // the button goes down in this frame and up before the next
   }
   return Status::Finished;
 }

@@ -7,7 +7,9 @@
 //   touch down ID X Y | touch move ID X Y | touch up ID       (window pixels)
 //   mouse down X Y | mouse move X Y | mouse up X Y
 //   click TEXT                      left click on the first active, usable button or toggle whose
-//                                   label shows exactly TEXT (rest of the line; \n is a line break)
+//                                   label shows exactly TEXT (rest of the line; \n is a line break):
+//                                   down in the next frame, up in the one after, so a click takes
+//                                   one frame and lands in the frame after it
 //   click #NAME                     the same, by object name
 //   screenshot FILE
 //   dump-store FILE | dump-scene FILE | dump-ui FILE

@@ -13,6 +13,10 @@ namespace {
 
 // Layout, in reference pixels from the screen centre.
 constexpr float kTitleY = -370;
+constexpr float kTitleTankX = 530;
+constexpr engine::Vec2 kTitleTankSize{112, 112};
+constexpr float kWallTile = 64;
+constexpr int kWallTiles = 40;
 constexpr engine::Vec2 kButtonSize{720, 108};
 constexpr float kFirstButtonY = -160;
 constexpr float kButtonStep = 128;
@@ -31,9 +35,14 @@ void buildMenuScene(engine::World& world) {
   engine::Object& canvas = menuScreen(world);
   auto& functions = world.create("Navigation").add<core::Functions>();
 
-  ui::picture(world, canvas, "TitleTankLeft", "tank.player.3", {-600, kTitleY}, {128, 128});
-  ui::picture(world, canvas, "TitleTankRight", "tank.enemy.4", {600, kTitleY}, {128, 128});
-  ui::fixedLabel(world, canvas, "Title", "TANK WAVES", {0, kTitleY}, {1000, 150}, 120, 120, ui::kTitle);
+  ui::picture(world, canvas, "TitleTankLeft", "tank.player.3", {-kTitleTankX, kTitleY}, kTitleTankSize);
+  ui::picture(world, canvas, "TitleTankRight", "tank.enemy.4", {kTitleTankX, kTitleY}, kTitleTankSize);
+  // A wall of bricks along the bottom edge, as wide as the widest screen.
+  engine::Object& wall = ui::element(world, canvas, "Wall", {0, 540 - kWallTile / 2}, {kWallTile * kWallTiles, kWallTile});
+  for (int i = 0; i < kWallTiles; ++i)
+    ui::picture(world, wall, "Brick", "tile.brick", {kWallTile * (static_cast<float>(i) - (kWallTiles - 1) / 2.0f), 0},
+                {kWallTile, kWallTile});
+  ui::logo(world, canvas, {0, kTitleY}, {900, 150}, 120);
 
   engine::Object& mainPage = ui::element(world, canvas, "MainPage", {0, 0}, {1920, 1080});
   engine::Object& playPage = ui::element(world, canvas, "PlayPage", {0, 0}, {1920, 1080});

@@ -12,6 +12,7 @@
 #include "engine/ui_rect.h"
 #include "engine/ui_slider.h"
 #include "engine/ui_toggle.h"
+#include "scenes/game_fonts.h"
 #include "settings/click_button.h"
 #include "text/load_language_text.h"
 #include "text/load_text.h"
@@ -80,6 +81,16 @@ engine::UiLabel& fixedLabel(World& world, Object& parent, const std::string& nam
   label.text = text;
   label.color = color;
   o.add<text::Load_Text>(enSize, uaSize);
+  return label;
+}
+
+engine::UiLabel& logo(World& world, Object& parent, Vec2 centre, Vec2 size, int fontSize) {
+  Object& o = element(world, parent, "Title", centre, size);
+  auto& label = o.add<engine::UiLabel>();
+  label.text = "TANK WAVES";
+  label.color = kTitle;
+  label.font = gameFonts().latin;
+  label.fontSize = static_cast<float>(fontSize);
   return label;
 }
 

@@ -40,6 +40,8 @@ engine::UiLabel& textLabel(engine::World& world, engine::Object& parent, const s
 engine::UiLabel& fixedLabel(engine::World& world, engine::Object& parent, const std::string& name,
                             const std::string& text, engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize,
                             engine::Color color = kText);
+/// The game's name, always in its own Latin letters whatever the language.
+engine::UiLabel& logo(engine::World& world, engine::Object& parent, engine::Vec2 centre, engine::Vec2 size, int fontSize);
 /// A button whose caption is text index `textIndex`; a click plays the click sound, then runs
 /// `onClick`.
 engine::UiButton& textButton(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,

@@ -64,16 +64,15 @@ TEST(InputScript, ClicksAreADownAndAnUpOnTheTargetsCentre) {
     if (!byName && text == "PLAY\nNOW") return engine::Vec2{100, 50};
     return std::nullopt;
   };
-  ScriptPlayer player(parse("click PLAY\\nNOW\nwait 2\nclick #Nothing\n"), host);
+  ScriptPlayer player(parse("click PLAY\\nNOW\nclick #Nothing\n"), host);
   ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
   h.step();
   EXPECT_TRUE(h.engine().input().mousePressed());
   EXPECT_EQ(h.engine().input().mousePosition(), (engine::Vec2{100, 50}));
-  ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
-  h.step();
-  EXPECT_TRUE(h.engine().input().mouseReleased());
   EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
-  EXPECT_EQ(player.message(), "line 3: no active, usable button or toggle named Nothing");
+  h.step();
+  EXPECT_TRUE(h.engine().input().mouseReleased()) << "the click lets go before the next step acts";
+  EXPECT_EQ(player.message(), "line 2: no active, usable button or toggle named Nothing");
 }
 
 TEST(InputScript, ExpectStoreComparesWithTheDumpForm) {
