@@ -66,6 +66,7 @@ void addGameFonts(Presentation& presentation) {
 }  // namespace
 
 int runGame(const Options& options) {
+  const Uint64 started = SDL_GetPerformanceCounter();
   std::optional<std::vector<engine::ScriptStep>> script;
   if (options.replay) {
     int exitCode = 0;
@@ -113,6 +114,7 @@ int runGame(const Options& options) {
   scenes::registerGameSounds(engine);
 
   Presentation presentation(engine);
+  presentation.measureStartupFrom(started);
   try {
     addGameFonts(presentation);
   } catch (const std::exception& e) {

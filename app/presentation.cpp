@@ -46,9 +46,18 @@ bool Presentation::openWindow(int width, int height, std::string& error) {
     presented_ = !renderer_->unchanged(list, engine_.images());
     if (!presented_) return;  // an idle screen costs no drawing
     renderer_->draw(list, engine_.images());
+    firstFrameDrawn();
     renderer_->present();
   };
   return true;
+}
+
+void Presentation::firstFrameDrawn() {
+  if (startCounter_ == 0) return;
+  const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  engine::log::info("start-up: first frame drawn after " + std::to_string(static_cast<int>(ms + 0.5)) + " ms");
+  startCounter_ = 0;
 }
 
 void Presentation::setHeadlessSize(int width, int height) {
@@ -92,6 +101,7 @@ void Presentation::takeScreenshot(const std::filesystem::path& file) {
   }
   // A window's back buffer is undefined after present: draw the frame again, then read it.
   renderer_->draw(list, engine_.images());
+  firstFrameDrawn();
   renderer_->takeScreenshot(file);
 }
 

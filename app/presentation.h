@@ -47,6 +47,9 @@ class Presentation {
   /// headless size). Throws std::runtime_error with the reason.
   void takeScreenshot(const std::filesystem::path& file);
 
+  /// Logs, once, how long after `counter` (an SDL performance counter) the first frame is drawn.
+  void measureStartupFrom(std::uint64_t counter) { startCounter_ = counter; }
+
   /// Output pixels per window coordinate: pointer positions from SDL times this are pixels.
   engine::Vec2 pointerScale() const { return renderer_ && window_ ? renderer_->windowScale() : engine::Vec2{1, 1}; }
   engine::FontSystem& fonts() { return fonts_; }
@@ -62,6 +65,8 @@ class Presentation {
   engine::Vec2 headlessSize_{1920, 1080};
   long long drawnFrame_ = -1;  // engine frame that last filled the draw list for the window
   bool presented_ = false;     // whether this frame changed the picture in the window
+  std::uint64_t startCounter_ = 0;
+  void firstFrameDrawn();
 };
 
 }  // namespace app
