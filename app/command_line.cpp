@@ -52,6 +52,7 @@ std::string usage() {
          "                   frame unless --frames says otherwise)\n"
          "  --size WxH       window size (default 1280x720), or headless screen size in pixels\n"
          "                   (default 1920x1080)\n"
+         "  --level-sheet F  write a PNG of all sixty built-in levels to F and end\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -74,6 +75,9 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       o.dumpScene = true;
     } else if (arg == "--dump-ui") {
       o.dumpUi = true;
+    } else if (arg == "--level-sheet") {
+      if (!value(v) || v.empty()) return ParseError{"--level-sheet needs a file name for the PNG"};
+      o.levelSheet = v;
     } else if (arg == "--record") {
       if (!value(v) || v.empty()) return ParseError{"--record needs a file to write the input to"};
       o.record = v;

@@ -31,6 +31,7 @@ struct Options {
   bool dumpUi = false;
   std::optional<std::filesystem::path> record;  // write the run's input as a script
   std::optional<std::filesystem::path> replay;  // play a script back
+  std::optional<std::filesystem::path> levelSheet;  // write the picture of all built-in levels
   bool help = false;
   bool version = false;
 };

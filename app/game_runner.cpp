@@ -110,7 +110,7 @@ int runGame(const Options& options) {
   services.seed = options.seed ? *options.seed : freshSeed();
   engine::Engine engine(std::move(services));
   scenes::registerScenes(engine.scenes());
-  scenes::registerGameArt(engine);
+  scenes::registerGameArt(engine.images());
   scenes::registerGameSounds(engine);
 
   Presentation presentation(engine);

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "game_runner.h"
+#include "level_sheet.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,14 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::cout << "tankwaves " TANKWAVES_VERSION "\n";
+    return 0;
+  }
+  if (options.levelSheet) {
+    std::string error;
+    if (!app::writeLevelSheet(*options.levelSheet, error)) {
+      std::cerr << "tankwaves: cannot write the level sheet: " << error << "\n";
+      return 1;
+    }
     return 0;
   }
   return app::runGame(options);

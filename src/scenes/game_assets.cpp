@@ -20,14 +20,14 @@ int nineSliceBorderOf(std::string_view name) {
 
 }  // namespace
 
-void registerGameArt(engine::Engine& engine) {
+void registerGameArt(engine::ImageLibrary& images) {
   for (const art::Sprite& s : art::allSprites()) {
     engine::ImageClip clip;
     clip.name = s.name;
     clip.frames = s.frames;
     clip.frameSeconds = s.frameSeconds;
     clip.nineSliceBorder = nineSliceBorderOf(s.name);
-    engine.images().add(std::move(clip));
+    images.add(std::move(clip));
   }
 }
 

@@ -3,13 +3,14 @@
 
 namespace engine {
 class Engine;
-}
+class ImageLibrary;
+}  // namespace engine
 
 namespace scenes {
 
 /// Every sprite of the catalogue into the image library, with the nine-slice borders the
 /// interface pictures need.
-void registerGameArt(engine::Engine& engine);
+void registerGameArt(engine::ImageLibrary& images);
 /// Every synthesised clip into the engine's sound library.
 void registerGameSounds(engine::Engine& engine);
 

@@ -95,3 +95,12 @@ TEST(CommandLine, ScreenshotIsAPngOfTheRequestedSize) {
     SDL_FreeSurface(png);
   }
 }
+
+TEST(CommandLine, LevelSheetWritesOnePictureOfAllLevels) {
+  TempFolder out;
+  const auto file = out.path() / "levels.png";
+  auto r = runProcess(TANKWAVES_EXE, {"--level-sheet", file.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 10000u) << "sixty fields of tiles, not an empty picture";
+}

@@ -1,0 +1,94 @@
+#include "level_sheet.h"
+
+#include <SDL.h>
+
+#include "engine/draw_list.h"
+#include "engine/fonts.h"
+#include "engine/renderer.h"
+#include "levels/builtin_levels.h"
+#include "levels/level_grid.h"
+#include "scenes/game_assets.h"
+#include "text/font_files.h"
+
+namespace app {
+
+namespace {
+
+// Tiles at their own pixel size; ten levels a row.
+constexpr int kCell = 16;
+constexpr int kFieldW = levels::kGridColumns * kCell, kFieldH = levels::kGridRows * kCell;
+constexpr int kColumns = 10;
+constexpr int kGap = 16, kLabelH = 28;
+constexpr int kSlotW = kFieldW + kGap, kSlotH = kFieldH + kLabelH + kGap;
+constexpr int kBaseRow = 12, kBaseColumn = 7;
+
+// The editor's picture of each tile code.
+const char* tileImage(int code) {
+  static constexpr const char* kImages[] = {
+      "tile.empty",   "tile.bush",    "tile.ice",     "tile.water",   "tile.brick",
+      "tile.brick.1", "tile.brick.2", "tile.brick.3", "tile.brick.4", "tile.metal",
+      "tile.metal.1", "tile.metal.2", "tile.metal.3", "tile.metal.4",
+  };
+  return code >= 0 && code < 14 ? kImages[code] : kImages[0];
+}
+
+void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const char* name, engine::RectF at, int order) {
+  engine::DrawCommand c;
+  c.kind = engine::DrawCommand::Kind::Image;
+  c.image = images.find(name);
+  c.dest = at;
+  c.order = order;
+  list.add(std::move(c));
+}
+
+}  // namespace
+
+bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
+  try {
+    engine::ImageLibrary images;
+    scenes::registerGameArt(images);
+    engine::FontSystem fonts;
+    engine::FontId font = fonts.addFont(text::fontFile(text::FontFamily::Latin).string());
+
+    const int total = levels::kClassicLevelCount + levels::kNewLevelCount;
+    const int rows = (total + kColumns - 1) / kColumns;
+    auto renderer = engine::Renderer::createOffscreen(kColumns * kSlotW + kGap, rows * kSlotH + kGap);
+    renderer->setFonts(&fonts);
+    renderer->setClearColor({24, 24, 32, 255});
+
+    engine::DrawList list;
+    int slot = 0;
+    for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New}) {
+      for (int n = 1; n <= levels::levelCount(set); ++n, ++slot) {
+        const float x0 = static_cast<float>(kGap + (slot % kColumns) * kSlotW);
+        const float y0 = static_cast<float>(kGap + (slot / kColumns) * kSlotH);
+        engine::DrawCommand label;
+        label.kind = engine::DrawCommand::Kind::Text;
+        label.text = std::string(set == levels::LevelSet::Classic ? "CLASSIC " : "NEW ") + std::to_string(n);
+        label.font = font;
+        label.fontSize = 18;
+        label.hAlign = engine::HAlign::Left;
+        label.dest = {x0, y0, static_cast<float>(kFieldW), static_cast<float>(kLabelH)};
+        label.tint = set == levels::LevelSet::Classic ? engine::Color{255, 196, 57, 255} : engine::Color{120, 200, 255, 255};
+        list.add(std::move(label));
+
+        const levels::LevelGrid grid = *levels::resolvedLevel(set, n);
+        for (int r = 0; r < levels::kGridRows; ++r)
+          for (int c = 0; c < levels::kGridColumns; ++c) {
+            const int code = levels::isKeptClearCell(r, c) ? 0 : grid[r][c];
+            engine::RectF at{x0 + static_cast<float>(c * kCell), y0 + kLabelH + static_cast<float>(r * kCell), kCell, kCell};
+            addImage(list, images, tileImage(code), at, 0);
+            if (r == kBaseRow && c == kBaseColumn) addImage(list, images, "base", at, 1);
+          }
+      }
+    }
+    renderer->draw(list, images);
+    renderer->takeScreenshot(file);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace app
