@@ -4,13 +4,19 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "scenes/common_objects.h"
+#include "scenes/level_scenes.h"
 #include "scenes/simple_screen.h"
 
 namespace scenes {
 
 void registerScenes(engine::Scenes& scenes) {
-  for (int n = 0; n < core::kSceneCount; ++n)
-    scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+  for (int n = 0; n < core::kSceneCount; ++n) {
+    if (SceneBuild build = levelSceneBuilder(n)) {
+      scenes.add(n, core::sceneName(n), build);
+    } else {
+      scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+    }
+  }
 }
 
 }  // namespace scenes
