@@ -75,9 +75,10 @@ void Engine::frame(float realSeconds) {
 void Engine::runPhysicsStep() {
   world_->runPhysicsStepCallbacks();
   physics_->step();
-  // Objects follow their bodies.
+  // Objects follow their bodies (static bodies never move).
   for (b2Body* body = physics_->box2d().GetBodyList(); body; body = body->GetNext())
-    if (auto* rb = reinterpret_cast<RigidBody*>(body->GetUserData().pointer); rb && body->IsEnabled())
+    if (auto* rb = reinterpret_cast<RigidBody*>(body->GetUserData().pointer);
+        rb && body->IsEnabled() && body->GetType() != b2_staticBody)
       rb->syncToObject();
   dispatchContacts();
 }

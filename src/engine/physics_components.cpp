@@ -23,7 +23,11 @@ b2Body* RigidBody::ensureBody() {
   if (body_) return body_;
   Object& o = object();
   b2BodyDef def;
-  def.type = settings_.kind == Kind::Dynamic ? b2_dynamicBody : b2_kinematicBody;
+  switch (settings_.kind) {
+    case Kind::Dynamic: def.type = b2_dynamicBody; break;
+    case Kind::Kinematic: def.type = b2_kinematicBody; break;
+    case Kind::Static: def.type = b2_staticBody; break;
+  }
   Vec3 p = o.position();
   def.position.Set(p.x, p.y);
   def.angle = o.angle() * kDegreesToRadians;

@@ -20,7 +20,11 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
  public:
-  enum class Kind { Dynamic, Kinematic };
+  /// Static: a body that never moves, holding the fixed colliders under it (a wall tile's
+  /// pieces) so that they come and go together. Colliders without any body share one static
+  /// ground body, whose fixture list Box2D walks on every removal: keep large numbers of fixed
+  /// colliders under static bodies of their own groups instead.
+  enum class Kind { Dynamic, Kinematic, Static };
   struct Settings {
     Kind kind = Kind::Dynamic;
     float mass = 1.0f;

@@ -3,6 +3,7 @@
 #include "core/scene_numbers.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "scenes/level_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/options_scene.h"
 #include "scenes/simple_screen.h"
@@ -10,8 +11,13 @@
 namespace scenes {
 
 void registerScenes(engine::Scenes& scenes) {
-  for (int n = 0; n < core::kSceneCount; ++n)
-    scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+  for (int n = 0; n < core::kSceneCount; ++n) {
+    if (SceneBuild build = levelSceneBuilder(n)) {
+      scenes.add(n, core::sceneName(n), build);
+    } else {
+      scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
+    }
+  }
   scenes.add(core::Menu, core::sceneName(core::Menu), buildMenuScene);
   scenes.add(core::Options, core::sceneName(core::Options), buildOptionsScene);
 }

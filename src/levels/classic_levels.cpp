@@ -1,0 +1,23 @@
+#include "levels/classic_levels.h"
+
+#include "engine/engine.h"
+#include "levels/builtin_levels.h"
+#include "levels/levels.h"
+
+namespace levels {
+
+void ClassicLevels::classicLevelLoad() {
+  Levels::newlevelload = 0;
+  classiclevelload = 1;
+  const int n = engine().store().getInt("LevelToLoad");
+  const BuiltinLevel level = builtinLevel(LevelSet::Classic, n);
+  if (level.grid != nullptr) {
+    classicLevel = *level.grid;
+  } else if (!level.text.empty()) {
+    levelForm(level.text);
+  }
+}
+
+void ClassicLevels::levelForm(std::string_view Level) { readLevelText(Level, classicLevel, ArrayIndexY, ArrayIndexX); }
+
+}  // namespace levels

@@ -1,0 +1,23 @@
+#include "levels/levels.h"
+
+#include "engine/engine.h"
+#include "levels/builtin_levels.h"
+#include "levels/classic_levels.h"
+
+namespace levels {
+
+void Levels::newLevelLoad() {
+  ClassicLevels::classiclevelload = 0;
+  newlevelload = 1;
+  const int n = engine().store().getInt("LevelToLoad");
+  const BuiltinLevel level = builtinLevel(LevelSet::New, n);
+  if (level.grid != nullptr) {
+    NewLevel = *level.grid;
+  } else if (!level.text.empty()) {
+    levelForm(level.text);
+  }
+}
+
+void Levels::levelForm(std::string_view Level) { readLevelText(Level, NewLevel, ArrayIndexY, ArrayIndexX); }
+
+}  // namespace levels

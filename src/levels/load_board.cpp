@@ -1,0 +1,18 @@
+#include "levels/load_board.h"
+
+#include "engine/engine.h"
+#include "levels/slot_keys.h"
+
+namespace levels {
+
+void LoadBoard::onStart() {
+  clearPisition = levels::clearPisition;
+  engine::World& world = object().world();
+  removeBoard(world);
+  const int n = engine().store().getInt("LevelsEditLoad");
+  readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  spreadLevel(Level, LongLvl);
+  boardHolder = &buildField(world, LongLvl, tiles, {columns, rows, clearPisition});
+}
+
+}  // namespace levels

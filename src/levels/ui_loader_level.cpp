@@ -1,0 +1,62 @@
+#include "levels/ui_loader_level.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "levels/create_level_board.h"
+#include "levels/slot_keys.h"
+#include "levels/ui_save_level_manager.h"
+#include "text/text_library.h"
+
+namespace levels {
+namespace {
+constexpr int kSaveQuestion = 44;  // "ARE YOU REALLY WANT TO SAVE "
+constexpr int kLoadQuestion = 47;  // "YOU REALLY WANT TO LOAD "
+constexpr int kSlotWord = 48;      // "SLOT"
+}  // namespace
+
+void Ui_LoaderLevel::onStart() {
+  engine::World& world = object().world();
+  if (!createlevelboard) createlevelboard = world.findComponent<CreateLevelBoard>();
+  if (!ui_savelevelmanager) ui_savelevelmanager = world.findComponent<UI_SaveLevelManager>();
+  writeQuestion();
+}
+
+void Ui_LoaderLevel::writeQuestion() {
+  const auto& mode = UI_SaveLevelManager::regime;
+  if (mode != "SaveLevel" && mode != "LoadLevel") return;
+  // Rebuilt in place each frame; the label's buffer is reused, so this allocates nothing.
+  const std::string n = std::to_string(LevelToSave);
+  if (mode == "SaveLevel") {
+    regime.text.assign(text::TextLibrary::Text(kSaveQuestion));
+    regime.text += n;
+    regime.text += ' ';
+    regime.text += text::TextLibrary::Text(kSlotWord);
+    regime.text += '?';
+  } else {
+    regime.text.assign(text::TextLibrary::Text(kLoadQuestion));
+    regime.text += n;
+    regime.text += '?';
+  }
+}
+
+void Ui_LoaderLevel::Save_LoadLevel() {
+  const auto& mode = UI_SaveLevelManager::regime;
+  const int n = LevelToSave;
+  if (mode == "SaveLevel") {
+    if (n < 1 || !CreateLevelBoard::LvlString) {
+      // The panel opens only after a slot press and the editor's save, so this is a slip in
+      // the screen's wiring; nothing is written over a slot.
+      engine::log::warning("SaveLevel: no slot or no level text to save");
+      return;
+    }
+    engine().store().setString(slotKey(n), *CreateLevelBoard::LvlString);
+    engine::log::info("SaveLevel");
+    if (ui_savelevelmanager) ui_savelevelmanager->СheckLevel();
+  } else if (mode == "LoadLevel") {
+    CreateLevelBoard::LvlString = engine().store().getString(slotKey(n));
+    if (createlevelboard) createlevelboard->LoadLvlFromText();
+    engine::log::info("LoadLevel");
+  }
+}
+
+}  // namespace levels

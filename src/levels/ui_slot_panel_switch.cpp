@@ -1,0 +1,28 @@
+#include "levels/ui_slot_panel_switch.h"
+
+#include "engine/object.h"
+#include "levels/ui_loader_level.h"
+
+namespace levels {
+
+void Ui_SlotPanelSwitch::show(const engine::ObjectRef& ref, bool shown) {
+  if (engine::Object* o = ref.get()) o->setActive(shown);
+}
+
+void Ui_SlotPanelSwitch::OpenPanel() { show(panel, true); }
+
+void Ui_SlotPanelSwitch::ClosePanel() {
+  show(confirmation, false);
+  show(panel, false);
+}
+
+void Ui_SlotPanelSwitch::OpenConfirmation() { show(confirmation, true); }
+
+void Ui_SlotPanelSwitch::Yes() {
+  if (loader) loader->Save_LoadLevel();
+  ClosePanel();
+}
+
+void Ui_SlotPanelSwitch::No() { show(confirmation, false); }
+
+}  // namespace levels
