@@ -6,7 +6,13 @@ namespace core {
 
 void BackOnEscape::onFrame() {
   if (!engine().input().pressed("escape")) return;
-  if (engine::UiButton* back = back_.get()) back->click();  // only a shown, usable button clicks
+  for (const auto& target : targets_) {
+    engine::UiButton* button = target.get();
+    if (button && button->object().activeInHierarchy() && button->interactable) {
+      button->click();
+      return;
+    }
+  }
 }
 
 }  // namespace core

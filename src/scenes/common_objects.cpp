@@ -51,7 +51,7 @@ engine::Object& menuScreen(engine::World& world, MenuMusic music) {
 engine::Object& battleScreen(engine::World& world) {
   addCommonObjects(world, Freezing::KeepForBattle);
   ui::eventSystem(world);
-  return canvasWithBackground(world);
+  return ui::canvas(world);  // no background: the field shows through
 }
 
 }  // namespace scenes

@@ -23,7 +23,8 @@ enum class MenuMusic { Play, None };
 /// The common objects, the event system, the menu music (unless the screen plays samples of its
 /// own) and a canvas with the screen's background; returns the canvas.
 engine::Object& menuScreen(engine::World& world, MenuMusic music = MenuMusic::Play);
-/// The same for a battle screen: no reset of a frozen game, no menu music.
+/// The same for a battle screen: no reset of a frozen game, no menu music, and a canvas without a
+/// background over the field.
 engine::Object& battleScreen(engine::World& world);
 
 }  // namespace scenes

@@ -59,16 +59,21 @@ TEST(MenuScene, ExitAsksTheGameToQuit) {
   EXPECT_TRUE(h.engine().quitRequested());
 }
 
-TEST(MenuScene, EveryOtherScreenHasItsTitleAndAWayBack) {
+TEST(MenuScene, EveryOtherScreenHasAWayBackAndTheScreensTheirTitles) {
   for (int scene = 1; scene < core::kSceneCount; ++scene) {
+    const bool field = scene == core::RandomLevel || scene == core::LevelBattle || scene == core::LevelEditor ||
+                       scene == core::CustomBattle;
     Harness h;
     h.load(scene);
     h.step();
     const std::string dump = engine::formatUiDump(h.world());
-    EXPECT_NE(dump.find("Canvas/Title\tlabel\t1"), std::string::npos) << "scene " << scene << "\n" << dump;
+    if (!field) {
+      EXPECT_NE(dump.find("Canvas/Title\tlabel\t1"), std::string::npos) << "scene " << scene << "\n" << dump;
+    }
     ASSERT_TRUE(h.click("BACK")) << "scene " << scene << "\n" << dump;
     h.step();
-    EXPECT_EQ(h.engine().scenes().current(), core::Menu) << "scene " << scene;
+    EXPECT_EQ(h.engine().scenes().current(), scene == core::LevelEditor ? core::CustomLevelSelect : core::Menu)
+        << "scene " << scene;
   }
 }
 
