@@ -21,6 +21,13 @@ int nineSliceBorderOf(std::string_view name) {
 }  // namespace
 
 void registerGameArt(engine::ImageLibrary& images) {
+  // The floor of the field: one pixel, stretched under the whole field.
+  engine::ImageClip floor;
+  floor.name = "field.floor";
+  floor.frames.emplace_back(1, 1);
+  floor.frames[0].at(0, 0) = {24, 24, 34, 255};
+  images.add(std::move(floor));
+
   for (const art::Sprite& s : art::allSprites()) {
     engine::ImageClip clip;
     clip.name = s.name;

@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/reset_audio_and_game_speed.h"
 #include "engine/camera.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
@@ -50,13 +51,21 @@ constexpr int kBack = 9, kCustomLevels = 38, kPlay = 39, kEdit = 40, kSaveLevel 
 
 // The field: 15 x 13 cells of 2 units around (2, 0); the camera fits it to the screen.
 constexpr engine::Vec3 kFieldCentre{2, 0, -10};
-constexpr engine::Color kFieldBackground{12, 12, 18, 255};
+constexpr engine::Color kFieldBackground{8, 8, 12, 255};
+constexpr Vec2 kFieldSize{30, 26};
+constexpr int kFloorUnderTiles = -100;
 
 void addCamera(engine::World& world) {
   engine::Object& o = world.create("MainCamera");
   o.setPosition(kFieldCentre);
   o.add<engine::Camera>(13.0f, kFieldBackground);
   o.add<settings::CameraAutoScale>();
+  // The field's floor, so its edges show before anything stands on it.
+  engine::Object& floor = world.create("FieldFloor");
+  floor.setPosition(engine::Vec3{kFieldCentre.x, kFieldCentre.y, 0});
+  auto& sprite = floor.add<engine::SpriteRenderer>(std::string("field.floor"));
+  sprite.size = kFieldSize;
+  sprite.order = kFloorUnderTiles;
 }
 
 // A button at a corner or edge: `anchor` is the point of the screen (0..1) it keeps its
@@ -154,12 +163,12 @@ void buildCustomLevelSelect(engine::World& world) {
 
 // The palette down the left edge, two columns; the cursor pad and the save and load buttons down
 // the right edge, narrow enough for a 5:4 screen beside the field.
-constexpr Vec2 kPaletteSize{96, 96};
-constexpr float kPaletteX[2] = {66, 174};
+constexpr Vec2 kPaletteSize{88, 88};
+constexpr float kPaletteX[2] = {58, 156};
 constexpr float kPaletteFirstY = -372, kPaletteStepY = 124;
-constexpr Vec2 kArrowSize{78, 78};
-constexpr float kPadX = -122, kPadY = -300, kPadStep = 82;
-constexpr Vec2 kFileButtonSize{224, 112};
+constexpr Vec2 kArrowSize{70, 70};
+constexpr float kPadX = -112, kPadY = -300, kPadStep = 76;
+constexpr Vec2 kFileButtonSize{204, 112};
 
 using Placement = void (levels::CreateLevelBoard::*)();
 struct PaletteEntry {
@@ -286,7 +295,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.confirmation = &confirmation;
   panelSwitch.loader = &loader;
 
-  addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, {1, 1}, {kPadX, -70}, {224, 90});
+  addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, {1, 1}, {kPadX, -70}, {204, 90});
 }
 
 }  // namespace
