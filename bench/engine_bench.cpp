@@ -1,31 +1,11 @@
 // The engine's hot paths: callback dispatch over a full scene, and template copies with bodies.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
+#include "bench_engine.h"
 #include "engine/engine.h"
 #include "engine/physics_components.h"
-#include "engine/store_folder.h"
 
 namespace {
-
-// An engine on a throw-away store.
-struct BenchEngine {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tankwaves-bench-" + std::to_string(getpid()));
-  std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    std::filesystem::create_directories(folder);
-    engine::Engine::Services s;
-    s.store = engine::Store::open(folder / engine::kStoreFileName);
-    engine = std::make_unique<engine::Engine>(std::move(s));
-  }
-  ~BenchEngine() {
-    engine.reset();
-    std::filesystem::remove_all(folder);
-  }
-};
 
 // Typical per-frame work of a game component: read a field, move a little.
 class Mover : public engine::Component {
@@ -53,7 +33,9 @@ void BM_FrameWith1000ObjectsOf3Components(benchmark::State& state) {
   BenchEngine b;
   auto& world = b.engine->world();
   for (int i = 0; i < 1000; ++i) {
-    auto& o = world.create("o" + std::to_string(i));
+    std::string name = "o";
+    name += std::to_string(i);
+    auto& o = world.create(std::move(name));
     o.add<Mover>();
     o.add<Ticker>();
     o.add<Watcher>();
@@ -72,7 +54,9 @@ void BM_CopyAndRemoveTemplateOf10ObjectsWithABody(benchmark::State& state) {
     root.add<engine::CircleCollider>(0.9f);
     root.add<Ticker>();
     for (int i = 0; i < 9; ++i) {
-      auto& part = world.create("part" + std::to_string(i), &root);
+      std::string name = "part";
+      name += std::to_string(i);
+      auto& part = world.create(std::move(name), &root);
       part.setLocalPosition({0.1f * i, 0, 0});
       part.add<Watcher>();
     }

@@ -3,11 +3,8 @@
 // the new proxies in its step) and the end-of-frame removal of the field it replaces.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
+#include "bench_engine.h"
 #include "engine/engine.h"
-#include "engine/store_folder.h"
 #include "levels/board_manager.h"
 #include "levels/builtin_levels.h"
 #include "levels/create_level_board.h"
@@ -18,24 +15,6 @@
 #include "levels/tile_templates.h"
 
 namespace {
-
-// An engine on a throw-away store.
-struct BenchEngine {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tankwaves-levels-bench-" + std::to_string(getpid()));
-  std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    std::filesystem::create_directories(folder);
-    engine::Engine::Services s;
-    s.store = engine::Store::open(folder / engine::kStoreFileName);
-    engine = std::make_unique<engine::Engine>(std::move(s));
-  }
-  ~BenchEngine() {
-    engine.reset();
-    std::filesystem::remove_all(folder);
-  }
-  engine::World& world() { return engine->world(); }
-};
 
 // The pictures are attached through the look; a look that does nothing keeps drawing out of it.
 const levels::TileLook kNoLook = [](engine::Object&, std::string_view, int) {};
