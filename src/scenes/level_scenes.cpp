@@ -34,6 +34,7 @@
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/camera_auto_scale.h"
+#include "settings/canvas_auto_scaler.h"
 
 namespace scenes {
 namespace {
@@ -96,6 +97,7 @@ engine::Object& addBattleField(engine::World& world) {
 
 void addBattleBack(engine::World& world, engine::Object& canvas) {
   addBackButton(world, canvas, core::Menu, {}, {0, 0}, {150, 60}, {260, 90});
+  canvas.add<settings::CanvasAutoScaler>(std::vector<engine::ObjectRef>{canvas.findChild("BackButton")});
 }
 
 void buildRandomLevel(engine::World& world) {
@@ -222,16 +224,26 @@ void buildLevelEditor(engine::World& world) {
       levels::makeTileTemplates(look, levels::TileMode::Editor), levels::makeCursorTemplate(look),
       levels::makeNoEntryTemplate(look));
 
+  // The controls beside the field, which shrink on screens wider than the layout.
+  std::vector<engine::ObjectRef> sideControls;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
-    pictureButton(world, canvas, entry.name, entry.image, {0, 0.5f},
-                  {kPaletteX[i % 2], kPaletteFirstY + kPaletteStepY * static_cast<float>(i / 2)}, kPaletteSize,
-                  [&editor, place = entry.place] { (editor.*place)(); });
+    sideControls.emplace_back(&pictureButton(world, canvas, entry.name, entry.image, {0, 0.5f},
+                                             {kPaletteX[i % 2], kPaletteFirstY + kPaletteStepY * static_cast<float>(i / 2)},
+                                             kPaletteSize, [&editor, place = entry.place] { (editor.*place)(); })
+                                   .object());
   }
-  arrowButton(world, canvas, "UpButton", "button.up", {kPadX, kPadY - kPadStep}, [&editor] { editor.Up(); });
-  arrowButton(world, canvas, "LeftButton", "button.left", {kPadX - kPadStep, kPadY}, [&editor] { editor.Left(); });
-  arrowButton(world, canvas, "RightButton", "button.right", {kPadX + kPadStep, kPadY}, [&editor] { editor.Right(); });
-  arrowButton(world, canvas, "DownButton", "button.down", {kPadX, kPadY + kPadStep}, [&editor] { editor.Down(); });
+  sideControls.emplace_back(
+      &arrowButton(world, canvas, "UpButton", "button.up", {kPadX, kPadY - kPadStep}, [&editor] { editor.Up(); }).object());
+  sideControls.emplace_back(&arrowButton(world, canvas, "LeftButton", "button.left", {kPadX - kPadStep, kPadY},
+                                         [&editor] { editor.Left(); })
+                                 .object());
+  sideControls.emplace_back(&arrowButton(world, canvas, "RightButton", "button.right", {kPadX + kPadStep, kPadY},
+                                         [&editor] { editor.Right(); })
+                                 .object());
+  sideControls.emplace_back(&arrowButton(world, canvas, "DownButton", "button.down", {kPadX, kPadY + kPadStep},
+                                         [&editor] { editor.Down(); })
+                                 .object());
 
   // The manager stays active while the panel is hidden, so the mode's button states are in
   // place from the first frame.
@@ -253,8 +265,8 @@ void buildLevelEditor(engine::World& world) {
                                              },
                                              36, 30),
                               {1, 0.5f}, {kPadX, 150}, kFileButtonSize);
-  (void)save;
-  (void)load;
+  sideControls.emplace_back(&save.object());
+  sideControls.emplace_back(&load.object());
 
   // The slot panel over the field.
   engine::Object& panel = ui::panel(world, canvas, "SlotPanel", {0, 0}, {920, 700});
@@ -296,6 +308,8 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.loader = &loader;
 
   addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, {1, 1}, {kPadX, -70}, {204, 90});
+  sideControls.emplace_back(canvas.findChild("BackButton"));
+  canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));
 }
 
 }  // namespace
