@@ -46,7 +46,7 @@ TEST(CommandLine, HelpAndVersion) {
 TEST(CommandLine, WithoutADisplayItSaysSoAndExitsWith1) {
   TempFolder data;
   auto r = runProcess(TANKWAVES_EXE, {"--data-dir", data.path().string(), "--frames", "1"},
-                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"});  // no X server to reach
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }
