@@ -25,6 +25,7 @@ struct Vec3 {
 
 /// Turns v counter-clockwise by `degrees`.
 inline Vec2 rotated(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // most of the field never turns
   float r = degrees * kDegreesToRadians;
   float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -43,24 +43,25 @@ void Object::setLocalAngle(float degrees) {
   transformChanged();
 }
 
-Vec3 Object::position() const {
-  if (!parent_) return localPosition_;
-  Vec2 p = parent_->toWorld(localPosition_.xy());
-  return {p.x, p.y, parent_->position().z + localPosition_.z};
+Object::Pose Object::worldPose() const {
+  if (!parent_) return {localPosition_, localAngle_, localScale_};
+  // One walk up the tree: the parent's pose, then this object's offset in it.
+  const Pose p = parent_->worldPose();
+  const Vec2 offset = rotated({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.angle);
+  return {{p.position.x + offset.x, p.position.y + offset.y, p.position.z + localPosition_.z},
+          p.angle + localAngle_,
+          {p.scale.x * localScale_.x, p.scale.y * localScale_.y}};
 }
 
-float Object::angle() const { return parent_ ? parent_->angle() + localAngle_ : localAngle_; }
+Vec3 Object::position() const { return worldPose().position; }
 
-Vec2 Object::scale() const {
-  if (!parent_) return localScale_;
-  Vec2 s = parent_->scale();
-  return {s.x * localScale_.x, s.y * localScale_.y};
-}
+float Object::angle() const { return worldPose().angle; }
+
+Vec2 Object::scale() const { return worldPose().scale; }
 
 Vec2 Object::toWorld(Vec2 local) const {
-  Vec2 s = scale();
-  Vec2 p = position().xy();
-  return p + rotated({local.x * s.x, local.y * s.y}, angle());
+  const Pose p = worldPose();
+  return p.position.xy() + rotated({local.x * p.scale.x, local.y * p.scale.y}, p.angle);
 }
 
 void Object::setPosition(Vec3 p) {

@@ -67,6 +67,13 @@ class Object {
   Vec2 up() const { return facing(angle()); }
   /// World point of a point given in this object's local frame.
   Vec2 toWorld(Vec2 local) const;
+  /// Position, angle and accumulated scale in the world, worked out in one walk up the tree.
+  struct Pose {
+    Vec3 position;
+    float angle;
+    Vec2 scale;
+  };
+  Pose worldPose() const;
 
   // --- hierarchy ---
   Object* parent() const { return parent_; }

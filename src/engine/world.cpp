@@ -174,9 +174,15 @@ void World::clearForSceneLoad() {
 }
 
 void World::destroyTree(Object& object) {
-  while (!object.children_.empty()) destroyTree(*object.children_.back());
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+  buryTree(object);
+}
+
+void World::buryTree(Object& object) {
+  // The whole subtree goes, so only its root leaves its parent's list.
+  for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) buryTree(**child);
+  object.children_.clear();
   for (auto& c : object.components_) c->dead_ = true;
   auto it = objects_.find(object.id());
   graveyard_.push_back(std::move(it->second));  // children first: they go before their parents

@@ -135,6 +135,7 @@ class World {
   void activated(Object& object);
   void markForRemoval(Object& root);
   void destroyTree(Object& object);
+  void buryTree(Object& object);
   void buryDead();
 
   Engine& engine_;
