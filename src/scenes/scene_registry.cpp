@@ -12,14 +12,17 @@ namespace scenes {
 
 void registerScenes(engine::Scenes& scenes) {
   for (int n = 0; n < core::kSceneCount; ++n) {
-    if (SceneBuild build = levelSceneBuilder(n)) {
+    if (n == core::Menu) {
+      scenes.add(n, core::sceneName(n), buildMenuScene);
+    } else if (n == core::Options) {
+      scenes.add(n, core::sceneName(n), buildOptionsScene);
+    } else if (SceneBuild build = levelSceneBuilder(n)) {
       scenes.add(n, core::sceneName(n), build);
     } else {
+      // The upgrade, shop and level selection screens: a title and a way back for now.
       scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
     }
   }
-  scenes.add(core::Menu, core::sceneName(core::Menu), buildMenuScene);
-  scenes.add(core::Options, core::sceneName(core::Options), buildOptionsScene);
 }
 
 }  // namespace scenes

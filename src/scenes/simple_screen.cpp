@@ -12,23 +12,13 @@ namespace scenes {
 
 namespace {
 
-bool isBattle(int scene) {
-  return scene == core::RandomLevel || scene == core::LevelBattle || scene == core::CustomBattle;
-}
-
 // The text index of each screen's title.
 int titleText(int scene) {
   switch (scene) {
     case core::TankUpgrade: return 4;          // "UPGRADE TANK"
     case core::Powerups: return 5;             // "BUY POWERUP"
-    case core::Options: return 6;              // "OPTIONS"
-    case core::RandomLevel: return 19;         // "PLAY RANDOM LEVEL"
     case core::ClassicLevelSelect: return 35;  // "CLASSIC LEVELS"
     case core::NewLevelSelect: return 37;      // "NEW LEVELS"
-    case core::CustomLevelSelect: return 38;   // "CUSTOM LEVELS"
-    case core::LevelBattle: return 17;         // "PLAY CLASSIC LEVELS"
-    case core::LevelEditor: return 50;         // "SAVE LEVEL"
-    case core::CustomBattle: return 20;        // "PLAY CUSTOM LEVEL"
     default: return 0;
   }
 }
@@ -38,7 +28,7 @@ constexpr int kBack = 9;
 }  // namespace
 
 void buildSimpleScreen(engine::World& world, int sceneNumber) {
-  engine::Object& canvas = isBattle(sceneNumber) ? battleScreen(world) : menuScreen(world);
+  engine::Object& canvas = menuScreen(world);
   auto& functions = world.create("Navigation").add<core::Functions>(static_cast<int>(core::Menu));
   ui::textLabel(world, canvas, "Title", titleText(sceneNumber), {0, -380}, {1300, 130}, 96, 80, ui::kTitle);
   auto& back = ui::textButton(world, canvas, "BackButton", kBack, {0, 400}, {520, 104},
