@@ -8,48 +8,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "engine/log.h"
+#include "harness/temp_folder.h"
 
 namespace store_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+// The harness's temporary folder, with the two things the store tests ask of it.
+class TempFolder : public testing_support::TempFolder {
  public:
-  TempFolder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = test ? std::string(test->name()) : std::string("store");
-    std::mt19937_64 random(std::random_device{}());
-    do {
-      path_ = std::filesystem::temp_directory_path() /
-              ("tankwaves-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(path_));
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
   // Names of everything in the folder, sorted.
   std::vector<std::string> names() const {
     std::vector<std::string> result;
-    for (const auto& item : std::filesystem::directory_iterator(path_)) result.push_back(item.path().filename());
+    for (const auto& item : std::filesystem::directory_iterator(path())) result.push_back(item.path().filename());
     std::sort(result.begin(), result.end());
     return result;
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 // Collects the log lines written while it lives.
