@@ -4,8 +4,11 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "scenes/level_scenes.h"
+#include "scenes/level_select_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/options_scene.h"
+#include "scenes/shop_scene.h"
+#include "scenes/upgrade_scene.h"
 #include "scenes/simple_screen.h"
 
 namespace scenes {
@@ -16,6 +19,14 @@ void registerScenes(engine::Scenes& scenes) {
       scenes.add(n, core::sceneName(n), buildMenuScene);
     } else if (n == core::Options) {
       scenes.add(n, core::sceneName(n), buildOptionsScene);
+    } else if (n == core::TankUpgrade) {
+      scenes.add(n, core::sceneName(n), buildUpgradeScene);
+    } else if (n == core::Powerups) {
+      scenes.add(n, core::sceneName(n), buildShopScene);
+    } else if (n == core::ClassicLevelSelect) {
+      scenes.add(n, core::sceneName(n), buildClassicLevelSelectScene);
+    } else if (n == core::NewLevelSelect) {
+      scenes.add(n, core::sceneName(n), buildNewLevelSelectScene);
     } else if (SceneBuild build = levelSceneBuilder(n)) {
       scenes.add(n, core::sceneName(n), build);
     } else {
