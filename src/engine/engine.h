@@ -20,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/draw_list.h"
 #include "engine/game_time.h"
+#include "engine/http_client.h"
 #include "engine/image_library.h"
 #include "engine/input.h"
 #include "engine/physics_world.h"
@@ -37,6 +38,7 @@ class Engine {
     std::unique_ptr<Store> store;
     std::unique_ptr<Vibration> vibration;          // HeadlessVibration if null
     std::unique_ptr<SystemLanguage> language;      // FixedSystemLanguage("English") if null
+    std::unique_ptr<HttpClient> http;              // CurlHttpClient if null
     std::uint64_t seed = 0;
   };
   explicit Engine(Services services);
@@ -52,6 +54,7 @@ class Engine {
   Random& random() { return random_; }
   Vibration& vibration() { return *vibration_; }
   SystemLanguage& systemLanguage() { return *language_; }
+  HttpClient& http() { return *http_; }
   Input& input() { return input_; }
   ImageLibrary& images() { return images_; }
   /// The frame's drawing, filled in the draw phase and executed by the renderer.
@@ -95,6 +98,7 @@ class Engine {
   std::unique_ptr<Store> store_;
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<SystemLanguage> language_;
+  std::unique_ptr<HttpClient> http_;
   Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
