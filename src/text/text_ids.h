@@ -8,4 +8,7 @@ inline constexpr int kTextMax = 13;
 inline constexpr int kTextCoin = 34;
 inline constexpr int kTextUnlockNextLevel = 36;
 inline constexpr int kTextTanksKillsTotal = 60;
+inline constexpr int kTextNoInternet = 65;
+inline constexpr int kTextGetFreeCoins = 8;
+inline constexpr int kTextConnectForFreeCoins = 66;
 }  // namespace text
