@@ -2,14 +2,12 @@
 // Reading the price tables with a stored level as the index. The level comes from the store, so
 // it may be anything an old or edited store holds: an index outside a table reads that table's
 // last entry (past the top) or its first (below the bottom) instead of memory beyond it.
-// Coin arithmetic saturates at the int range for the same reason.
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
-#include <cstdint>
 
 #include "core/game_manager.h"
+#include "core/saturating.h"
 
 namespace progression {
 
@@ -24,9 +22,6 @@ inline int upgradePriceAt(int level) { return priceAt(core::GameManager::Price, 
 /// `StarPrice` at a star upgrade level.
 inline int starPriceAt(int level) { return priceAt(core::GameManager::StarPrice, level); }
 
-inline int saturatingAdd(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
+using core::saturatingAdd;
 
 }  // namespace progression

@@ -1,6 +1,7 @@
 #include "progression/ui_level_unlocker.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/game_manager.h"
