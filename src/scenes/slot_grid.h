@@ -11,8 +11,9 @@ namespace scenes {
 /// editor's slot panel, labelled 1 to this number.
 inline constexpr int kSlotCount = 12;
 
-/// An empty slot's number: light grey, readable on the blue button (used slots are white).
-inline constexpr engine::Color kEmptySlotColor{196, 200, 214, 255};
+/// An empty slot's number: a pale blue that still reads on the blue button at 4.6:1 (used slots
+/// are white).
+inline constexpr engine::Color kEmptySlotColor{210, 240, 255, 255};
 
 /// A grid of slots in rows of `columns`, centred on x = 0, the first row's centre at `firstY`.
 struct SlotGrid {
