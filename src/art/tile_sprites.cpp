@@ -61,9 +61,15 @@ bool variantKeeps(int variant, int px, int py) {
   }
 }
 
+engine::Image emptyTile();
+
+// A half wall shows the floor's own pattern where its missing half would be, as the field does
+// around it, not a flat square.
+engine::Image wallBase(int variant) { return variant == 0 ? engine::Image(kCell, kCell) : emptyTile(); }
+
 engine::Image brickTile(int variant) {
   const engine::Image a = brickPieceA(), b = brickPieceB();
-  engine::Image tile(kCell, kCell);
+  engine::Image tile = wallBase(variant);
   for (int py = 0; py < kCell; py += kBrickPiece)
     for (int px = 0; px < kCell; px += kBrickPiece)
       if (variantKeeps(variant, px, py))
@@ -73,7 +79,7 @@ engine::Image brickTile(int variant) {
 
 engine::Image metalTile(int variant) {
   const engine::Image piece = metalPiece();
-  engine::Image tile(kCell, kCell);
+  engine::Image tile = wallBase(variant);
   for (int py = 0; py < kCell; py += kMetalPiece)
     for (int px = 0; px < kCell; px += kMetalPiece)
       if (variantKeeps(variant, px, py)) overlay(tile, piece, px, py);

@@ -12,8 +12,8 @@ constexpr engine::Vec3 kNoEntryAway{-20, 20, 0};  // off the field
 }  // namespace
 
 void CreateLevelBoard::onStart() {
-  CursX = -12;
-  CursY = 12;
+  CursX = cellCentre(0, 0).x;
+  CursY = cellCentre(0, 0).y;
   engine::World& world = object().world();
   if (cursor) instance = &world.copy(cursor, {static_cast<float>(CursX), static_cast<float>(CursY), 0}, 0);
   if (noEntryMarker) Noinstance = &world.copy(noEntryMarker, kNoEntryStart, 0);
@@ -52,8 +52,9 @@ void CreateLevelBoard::normaliseCursor() {
 
 void CreateLevelBoard::onFrame() {
   normaliseCursor();
-  CursX = 2 * ArrayIndexX - 12;
-  CursY = 12 - 2 * ArrayIndexY;
+  const CellCentre cell = cellCentre(ArrayIndexY, ArrayIndexX);  // also one step outside the grid
+  CursX = cell.x;
+  CursY = cell.y;
   const engine::Vec3 at{static_cast<float>(CursX), static_cast<float>(CursY), 0};
   if (engine::Object* mark = instance.get()) mark->setPosition(at);
   if (engine::Object* marker = Noinstance.get()) {

@@ -45,8 +45,8 @@ class CreateLevelBoard : public engine::Component {
   int rows = kFieldRows;
   engine::ObjectRef boardHolder;
   std::array<CellCentre, 15> clearPisition{};
-  int CursX = -12;  // the cursor's world position, from the indices each frame
-  int CursY = 12;
+  int CursX = cellCentre(0, 0).x;  // the cursor's world position, from the indices each frame
+  int CursY = cellCentre(0, 0).y;
   engine::ObjectRef instance;    // the cursor's copy
   engine::ObjectRef Noinstance;  // the no-entry marker's copy
 

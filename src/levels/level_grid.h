@@ -55,6 +55,27 @@ struct CellCentre {
 /// Centre of the cell in `row`, `column`: x = -12 + 2 column, y = 12 - 2 row.
 constexpr CellCentre cellCentre(int row, int column) { return {-12 + 2 * column, 12 - 2 * row}; }
 
+/// Side of one cell in world units.
+inline constexpr int kCellSide = 2;
+
+/// A rectangle of the world, y up.
+struct WorldRect {
+  float left = 0, right = 0, bottom = 0, top = 0;
+  constexpr float width() const { return right - left; }
+  constexpr float height() const { return top - bottom; }
+  constexpr float centreX() const { return (left + right) / 2; }
+  constexpr float centreY() const { return (bottom + top) / 2; }
+};
+
+/// The whole field: every cell of the grid to its outer edges, (-13, -13) to (17, 13).
+constexpr WorldRect fieldRect() {
+  const CellCentre topLeft = cellCentre(0, 0);
+  const CellCentre bottomRight = cellCentre(kGridRows - 1, kGridColumns - 1);
+  constexpr float half = kCellSide / 2.0f;
+  return {static_cast<float>(topLeft.x) - half, static_cast<float>(bottomRight.x) + half,
+          static_cast<float>(bottomRight.y) - half, static_cast<float>(topLeft.y) + half};
+}
+
 /// The wide grid, indexed [y + 12][x + 12] by the world position of a cell centre.
 /// Only entries with two even indices are used; the rest stay 0.
 struct LongLvl {

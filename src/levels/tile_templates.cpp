@@ -107,9 +107,11 @@ void buildCell(engine::Object& root, std::int32_t code, TileMode mode, const Til
       show("tile.water", kFloorOrder);
       return;
     case kBrick: case kBrickTop: case kBrickRight: case kBrickBottom: case kBrickLeft:
+      if (mode == TileMode::Editor && code != kBrick) show("tile.empty", kFloorOrder);  // the open half
       buildBrick(root, cellPart(code), look);
       return;
     case kMetal: case kMetalTop: case kMetalRight: case kMetalBottom: case kMetalLeft:
+      if (mode == TileMode::Editor && code != kMetal) show("tile.empty", kFloorOrder);
       buildMetal(root, cellPart(code), look);
       return;
     default:  // the empty cell, and codes that have no tile

@@ -20,6 +20,7 @@
 
 #include "engine/object_template.h"
 #include "levels/tile_look.h"
+#include "levels/level_grid.h"
 
 namespace levels {
 
@@ -33,11 +34,11 @@ inline constexpr float kCellSize = 2.0f;
 inline constexpr float kBrickPieceSize = 0.5f;
 inline constexpr float kMetalPieceSize = 1.0f;
 
-// The field's outer edges in world units: the cell centres run from (-12, -12) to (16, 12).
-inline constexpr float kFieldLeft = -13.0f;
-inline constexpr float kFieldRight = 17.0f;
-inline constexpr float kFieldBottom = -13.0f;
-inline constexpr float kFieldTop = 13.0f;
+// The field's outer edges in world units, from the level grid.
+inline constexpr float kFieldLeft = fieldRect().left;
+inline constexpr float kFieldRight = fieldRect().right;
+inline constexpr float kFieldBottom = fieldRect().bottom;
+inline constexpr float kFieldTop = fieldRect().top;
 inline constexpr float kBorderThickness = 2.0f;
 
 /// The name of a tile copy of `code` ("Empty", "Bush", "BrickTop", ...); "Empty" for a code

@@ -5,14 +5,10 @@
 #include "levels/create_level_board.h"
 #include "levels/slot_keys.h"
 #include "levels/ui_save_level_manager.h"
+#include "text/text_ids.h"
 #include "text/text_library.h"
 
 namespace levels {
-namespace {
-constexpr int kSaveQuestion = 44;  // "ARE YOU REALLY WANT TO SAVE "
-constexpr int kLoadQuestion = 47;  // "YOU REALLY WANT TO LOAD "
-constexpr int kSlotWord = 48;      // "SLOT"
-}  // namespace
 
 void Ui_LoaderLevel::onStart() {
   engine::World& world = object().world();
@@ -27,13 +23,13 @@ void Ui_LoaderLevel::writeQuestion() {
   // Rebuilt in place each frame; the label's buffer is reused, so this allocates nothing.
   const std::string n = std::to_string(LevelToSave);
   if (mode == "SaveLevel") {
-    regime.text.assign(text::TextLibrary::Text(kSaveQuestion));
+    regime.text.assign(text::TextLibrary::Text(text::kTextReallySave));
     regime.text += n;
     regime.text += ' ';
-    regime.text += text::TextLibrary::Text(kSlotWord);
+    regime.text += text::TextLibrary::Text(text::kTextSlot);
     regime.text += '?';
   } else {
-    regime.text.assign(text::TextLibrary::Text(kLoadQuestion));
+    regime.text.assign(text::TextLibrary::Text(text::kTextReallyLoad));
     regime.text += n;
     regime.text += '?';
   }

@@ -30,7 +30,7 @@ engine::Object& canvasWithBackground(engine::World& world) {
   background.add<engine::UiRect>().fillParent();
   auto& image = background.add<engine::UiImage>();
   image.look.image = "";
-  image.look.fallback = {14, 14, 20, 255};
+  image.look.fallback = ui::kBackdrop;
   image.raycastTarget = false;
   return canvas;
 }

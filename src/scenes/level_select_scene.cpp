@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/back_on_escape.h"
-#include "core/functions.h"
 #include "core/scene_numbers.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
@@ -16,7 +14,10 @@
 #include "progression/ui_level_unlocker.h"
 #include "progression/ui_levels_switch.h"
 #include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/load_text.h"
+#include "text/text_ids.h"
 
 namespace scenes {
 
@@ -24,8 +25,6 @@ namespace {
 
 // Pages of numbered level buttons (five by three), arrows to turn them, and the unlock control.
 struct LevelSelectLayout {
-  float titleY = -420;
-  engine::Vec2 titleSize{1300, 130};
   float coinsY = -310;
   engine::Vec2 coinsSize{800, 70};
   int columns = 5;
@@ -38,19 +37,12 @@ struct LevelSelectLayout {
   engine::Vec2 arrowSize{110, 124};
   float unlockY = 300;
   engine::Vec2 unlockSize{560, 150};
-  float backY = 440;
-  engine::Vec2 backSize{520, 96};
 };
-
-constexpr int kBack = 9;            // "BACK"
-constexpr int kClassicTitle = 35;   // "CLASSIC LEVELS"
-constexpr int kNewTitle = 37;       // "NEW LEVELS"
 
 void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   const LevelSelectLayout layout;
   const bool classic = set == levels::LevelSet::Classic;
   engine::Object& canvas = menuScreen(world);
-  auto& functions = world.create("Navigation").add<core::Functions>(static_cast<int>(core::Menu));
 
   // The set's load operation runs right after a level button stores its number.
   engine::Object& setObject = world.create(classic ? "ClassicLevels" : "Levels");
@@ -62,9 +54,6 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
     auto& newSet = setObject.add<levels::Levels>();
     loadSet = [&newSet] { newSet.newLevelLoad(); };
   }
-
-  ui::textLabel(world, canvas, "Title", classic ? kClassicTitle : kNewTitle, {0, layout.titleY}, layout.titleSize, 96,
-                80, ui::kTitle);
 
   auto& unlocker = world.create("LevelUnlocker").add<progression::Ui_LevelUnlocker>();
   unlocker.ClassicLevels = classic;
@@ -106,11 +95,9 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   unlockCaption.setName("UnlockNextLevelText");
   unlocker.UnlockNextLevel = &unlock;
   unlocker.UnlockNextLevelText = unlockCaption.get<engine::UiLabel>();
-  unlocker.UnlockNextLevelText->fontSize = 36;
+  unlockCaption.add<text::Load_Text>(36, 30);  // written in the current language
 
-  auto& back = ui::textButton(world, canvas, "BackButton", kBack, {0, layout.backY}, layout.backSize,
-                              [&functions] { functions.LoadLevelsINT(); });
-  world.create("EscapeKey").add<core::BackOnEscape>(&back);
+  addScreenFrame(world, canvas, classic ? text::kTextClassicLevels : text::kTextNewLevels, core::Menu);
 }
 
 }  // namespace

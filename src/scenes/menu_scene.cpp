@@ -4,48 +4,66 @@
 #include "core/functions.h"
 #include "engine/engine.h"
 #include "engine/ui_button.h"
+#include "engine/ui_label.h"
+#include "engine/ui_rect.h"
+#include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/text_ids.h"
 
 namespace scenes {
 
 namespace {
 
-// Layout, in reference pixels from the screen centre.
-constexpr float kTitleY = -370;
-constexpr float kTitleTankX = 530;
-constexpr engine::Vec2 kTitleTankSize{112, 112};
-constexpr float kWallTile = 64;
-constexpr int kWallTiles = 40;
-constexpr engine::Vec2 kButtonSize{720, 108};
-constexpr float kFirstButtonY = -160;
-constexpr float kButtonStep = 128;
-constexpr int kButtonTextSize = 48;
-constexpr int kButtonTextSizeCyrillic = 40;
+/// The menu's layout, reference pixels from the screen centre unless said otherwise.
+struct MenuLayout {
+  engine::Vec2 logoSize{900.0f, 150.0f};       // "TANK WAVES", its top edge where titles start
+  int logoTextSize = 120;
+  float titleTankX = 530.0f;                   // the two tanks beside the logo, left and right
+  engine::Vec2 titleTankSize{112.0f, 112.0f};
+  float wallTile = 64.0f;                      // side of one brick of the strip along the bottom edge
+  engine::Vec2 buttonSize{720.0f, 108.0f};
+  float firstButtonY = -160.0f;                // centre of each page's first button
+  float buttonStep = 128.0f;                   // from one button's centre to the next
+  int buttonTextSize = 48;
+  int buttonTextSizeOther = 40;
+  engine::Vec2 pageSize{1920.0f, 1080.0f};     // a page covers the layout
+};
 
-// Text indices of the captions.
-constexpr int kPlayGames = 2, kUpgradeTank = 4, kBuyPowerup = 5, kOptions = 6, kExit = 1;
-constexpr int kClassicLevels = 17, kNewLevels = 18, kRandomLevel = 19, kCustomLevel = 20, kBack = 9;
+constexpr MenuLayout kLayout{};
 
-engine::Vec2 row(int i) { return {0, kFirstButtonY + kButtonStep * static_cast<float>(i)}; }
+engine::Vec2 row(int i) { return {0, kLayout.firstButtonY + kLayout.buttonStep * static_cast<float>(i)}; }
 
 }  // namespace
 
 void buildMenuScene(engine::World& world) {
+  const MenuLayout& l = kLayout;
   engine::Object& canvas = menuScreen(world);
   auto& functions = world.create("Navigation").add<core::Functions>();
 
-  ui::picture(world, canvas, "TitleTankLeft", "tank.player.3", {-kTitleTankX, kTitleY}, kTitleTankSize);
-  ui::picture(world, canvas, "TitleTankRight", "tank.enemy.4", {kTitleTankX, kTitleY}, kTitleTankSize);
-  // A wall of bricks along the bottom edge, as wide as the widest screen.
-  engine::Object& wall = ui::element(world, canvas, "Wall", {0, 540 - kWallTile / 2}, {kWallTile * kWallTiles, kWallTile});
-  for (int i = 0; i < kWallTiles; ++i)
-    ui::picture(world, wall, "Brick", "tile.brick", {kWallTile * (static_cast<float>(i) - (kWallTiles - 1) / 2.0f), 0},
-                {kWallTile, kWallTile});
-  ui::logo(world, canvas, {0, kTitleY}, {900, 150}, 120);
+  // The logo opens the screen where every other screen's title does, a tank on either side.
+  const float tankTop = kScreenFrame.titleTop + (l.logoSize.y - l.titleTankSize.y) / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Object& tank = ui::picture(world, canvas, side < 0 ? "TitleTankLeft" : "TitleTankRight",
+                                       side < 0 ? "tank.player.3" : "tank.enemy.4", {}, l.titleTankSize);
+    tank.get<engine::UiRect>()->pinAt({0.5f, 0}, {side * l.titleTankX, tankTop}, l.titleTankSize);
+  }
+  // A wall of bricks along the bottom edge, across the whole window.
+  engine::Object& wall = world.create("Wall", &canvas);
+  auto& wallRect = wall.add<engine::UiRect>();
+  wallRect.anchorMin = {0, 1};
+  wallRect.anchorMax = {1, 1};
+  wallRect.pivot = {0.5f, 1};
+  wallRect.size = {0, l.wallTile};
+  wall.add<BrickStrip>("tile.brick", l.wallTile);
+  ui::logo(world, canvas, {}, l.logoSize, l.logoTextSize)
+      .object()
+      .get<engine::UiRect>()
+      ->pinAt({0.5f, 0}, {0, kScreenFrame.titleTop}, l.logoSize);
 
-  engine::Object& mainPage = ui::element(world, canvas, "MainPage", {0, 0}, {1920, 1080});
-  engine::Object& playPage = ui::element(world, canvas, "PlayPage", {0, 0}, {1920, 1080});
+  engine::Object& mainPage = ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize);
+  engine::Object& playPage = ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize);
   playPage.setActive(false);
   auto& escape = world.create("EscapeKey").add<core::BackOnEscape>(nullptr);
 
@@ -55,22 +73,23 @@ void buildMenuScene(engine::World& world) {
     escape.setTarget(back);
   };
   auto button = [&](engine::Object& page, const char* name, int textIndex, int i, std::function<void()> onClick) {
-    return &ui::textButton(world, page, name, textIndex, row(i), kButtonSize, std::move(onClick), kButtonTextSize,
-                           kButtonTextSizeCyrillic);
+    return &ui::textButton(world, page, name, textIndex, row(i), l.buttonSize, std::move(onClick), l.buttonTextSize,
+                           l.buttonTextSizeOther);
   };
 
-  button(playPage, "ClassicLevelsButton", kClassicLevels, 0, [&functions] { functions.LoadClassicLevels(); });
-  button(playPage, "NewLevelsButton", kNewLevels, 1, [&functions] { functions.LoadNewLevels(); });
-  button(playPage, "RandomLevelButton", kRandomLevel, 2, [&functions] { functions.LoadRandomLevel(); });
-  button(playPage, "CustomLevelButton", kCustomLevel, 3, [&functions] { functions.LoadCustomLevels(); });
-  engine::UiButton* back = button(playPage, "BackButton", kBack, 4, [show] { show(false, nullptr); });
+  using namespace text;
+  button(playPage, "ClassicLevelsButton", kTextPlayClassicLevels, 0, [&functions] { functions.LoadClassicLevels(); });
+  button(playPage, "NewLevelsButton", kTextPlayNewLevels, 1, [&functions] { functions.LoadNewLevels(); });
+  button(playPage, "RandomLevelButton", kTextPlayRandomLevel, 2, [&functions] { functions.LoadRandomLevel(); });
+  button(playPage, "CustomLevelButton", kTextPlayCustomLevel, 3, [&functions] { functions.LoadCustomLevels(); });
+  engine::UiButton* back = button(playPage, "BackButton", kTextBack, 4, [show] { show(false, nullptr); });
 
-  button(mainPage, "PlayGamesButton", kPlayGames, 0, [show, back] { show(true, back); });
-  button(mainPage, "UpgradeTankButton", kUpgradeTank, 1, [&functions] { functions.LoadTankUpgrade(); });
-  button(mainPage, "BuyPowerupButton", kBuyPowerup, 2, [&functions] { functions.LoadPowerups(); });
-  button(mainPage, "OptionsButton", kOptions, 3, [&functions] { functions.LoadOptions(); });
+  button(mainPage, "PlayGamesButton", kTextPlayGames, 0, [show, back] { show(true, back); });
+  button(mainPage, "UpgradeTankButton", kTextUpgradeTank, 1, [&functions] { functions.LoadTankUpgrade(); });
+  button(mainPage, "BuyPowerupButton", kTextBuyPowerup, 2, [&functions] { functions.LoadPowerups(); });
+  button(mainPage, "OptionsButton", kTextOptions, 3, [&functions] { functions.LoadOptions(); });
   engine::Engine& engine = world.engine();
-  button(mainPage, "ExitButton", kExit, 4, [&engine] { engine.requestQuit(); });
+  button(mainPage, "ExitButton", kTextExit, 4, [&engine] { engine.requestQuit(); });
 }
 
 }  // namespace scenes

@@ -1,38 +1,51 @@
 #include "scenes/scene_registry.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/scene_numbers.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "scenes/level_scenes.h"
+#include "scenes/battle_scenes.h"
+#include "scenes/custom_level_select_scene.h"
+#include "scenes/level_editor_scene.h"
 #include "scenes/level_select_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/options_scene.h"
 #include "scenes/shop_scene.h"
 #include "scenes/upgrade_scene.h"
-#include "scenes/simple_screen.h"
 
 namespace scenes {
 
+namespace {
+
+using SceneBuild = void (*)(engine::World& world);
+
+// The builder of each scene.
+SceneBuild builderOf(int sceneNumber) {
+  switch (sceneNumber) {
+    case core::Menu: return &buildMenuScene;
+    case core::TankUpgrade: return &buildUpgradeScene;
+    case core::Powerups: return &buildShopScene;
+    case core::Options: return &buildOptionsScene;
+    case core::RandomLevel: return &buildRandomLevel;
+    case core::ClassicLevelSelect: return &buildClassicLevelSelectScene;
+    case core::NewLevelSelect: return &buildNewLevelSelectScene;
+    case core::CustomLevelSelect: return &buildCustomLevelSelect;
+    case core::LevelBattle: return &buildLevelBattle;
+    case core::LevelEditor: return &buildLevelEditor;
+    case core::CustomBattle: return &buildCustomBattle;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 void registerScenes(engine::Scenes& scenes) {
   for (int n = 0; n < core::kSceneCount; ++n) {
-    if (n == core::Menu) {
-      scenes.add(n, core::sceneName(n), buildMenuScene);
-    } else if (n == core::Options) {
-      scenes.add(n, core::sceneName(n), buildOptionsScene);
-    } else if (n == core::TankUpgrade) {
-      scenes.add(n, core::sceneName(n), buildUpgradeScene);
-    } else if (n == core::Powerups) {
-      scenes.add(n, core::sceneName(n), buildShopScene);
-    } else if (n == core::ClassicLevelSelect) {
-      scenes.add(n, core::sceneName(n), buildClassicLevelSelectScene);
-    } else if (n == core::NewLevelSelect) {
-      scenes.add(n, core::sceneName(n), buildNewLevelSelectScene);
-    } else if (SceneBuild build = levelSceneBuilder(n)) {
-      scenes.add(n, core::sceneName(n), build);
-    } else {
-      // The upgrade, shop and level selection screens: a title and a way back for now.
-      scenes.add(n, core::sceneName(n), [n](engine::World& world) { buildSimpleScreen(world, n); });
-    }
+    SceneBuild build = builderOf(n);
+    if (!build) throw std::logic_error("scene " + std::to_string(n) + " has no builder");
+    scenes.add(n, core::sceneName(n), build);
   }
 }
 

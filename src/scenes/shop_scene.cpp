@@ -4,8 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "core/back_on_escape.h"
-#include "core/functions.h"
 #include "core/scene_numbers.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
@@ -13,7 +11,9 @@
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_buy_powerup.h"
 #include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/text_ids.h"
 
 namespace scenes {
 
@@ -22,8 +22,6 @@ namespace {
 // One row per power-up: its picture, the stock, the price and the buy button, under a row of
 // column headings.
 struct ShopLayout {
-  float titleY = -420;
-  engine::Vec2 titleSize{1300, 130};
   float coinsY = -320;
   engine::Vec2 coinsSize{800, 70};
   float headingY = -240;
@@ -37,15 +35,7 @@ struct ShopLayout {
   engine::Vec2 numberSize{260, 80};
   float buyX = 450;
   engine::Vec2 buySize{280, 96};
-  float backY = 420;
-  engine::Vec2 backSize{520, 104};
 };
-
-constexpr int kTitle = 5;    // "BUY POWERUP"
-constexpr int kBack = 9;     // "BACK"
-constexpr int kBuy = 21;     // "BUY"
-constexpr int kPrice = 22;   // "PRICE"
-constexpr int kStock = 23;   // "ON STOCK"
 
 struct Row {
   const char* button;
@@ -64,15 +54,13 @@ constexpr std::array<Row, 5> kRows{{{"BuyKaska", "KaskaOnStock", "KaskaPrice", "
 void buildShopScene(engine::World& world) {
   const ShopLayout layout;
   engine::Object& canvas = menuScreen(world);
-  auto& functions = world.create("Navigation").add<core::Functions>(static_cast<int>(core::Menu));
   auto& buy = world.create("BuyButtonFuctions").add<progression::BuyButtonFuctions>();
   auto& shop = world.create("Powerups").add<progression::Ui_BuyPowerup>();
 
-  ui::textLabel(world, canvas, "Title", kTitle, {0, layout.titleY}, layout.titleSize, 96, 80, ui::kTitle);
   shop.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
-  ui::textLabel(world, canvas, "StockHeading", kStock, {layout.stockX, layout.headingY}, layout.headingSize, 36, 30,
+  ui::textLabel(world, canvas, "StockHeading", text::kTextOnStock, {layout.stockX, layout.headingY}, layout.headingSize, 36, 30,
                 ui::kTitle);
-  ui::textLabel(world, canvas, "PriceHeading", kPrice, {layout.priceX, layout.headingY}, layout.headingSize, 36, 30,
+  ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY}, layout.headingSize, 36, 30,
                 ui::kTitle);
 
   const std::array<std::function<void()>, 5> handlers{
@@ -91,13 +79,11 @@ void buildShopScene(engine::World& world) {
                 layout.pictureSize);
     *stocks[r] = &ui::fixedLabel(world, canvas, row.stockLabel, "", {layout.stockX, y}, layout.numberSize, 48, 48);
     *prices[r] = &ui::fixedLabel(world, canvas, row.priceLabel, "", {layout.priceX, y}, layout.numberSize, 48, 48);
-    *buttons[r] = &ui::textButton(world, canvas, row.button, kBuy, {layout.buyX, y}, layout.buySize, handlers[r], 44,
+    *buttons[r] = &ui::textButton(world, canvas, row.button, text::kTextBuy, {layout.buyX, y}, layout.buySize, handlers[r], 44,
                                   36);
   }
 
-  auto& back = ui::textButton(world, canvas, "BackButton", kBack, {0, layout.backY}, layout.backSize,
-                              [&functions] { functions.LoadLevelsINT(); });
-  world.create("EscapeKey").add<core::BackOnEscape>(&back);
+  addScreenFrame(world, canvas, text::kTextBuyPowerup, core::Menu);
 }
 
 }  // namespace scenes

@@ -30,7 +30,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // A caption that fills its control.
 engine::UiLabel& caption(World& world, Object& control) {
   Object& o = world.create("Label", &control);
-  o.add<engine::UiRect>().fillParent(8);
+  o.add<engine::UiRect>().fillParent(kWidgets.captionInset);
   auto& label = o.add<engine::UiLabel>();
   label.color = kText;
   return label;
@@ -42,7 +42,7 @@ Object& canvas(World& world) {
   Object& o = world.create("Canvas");
   o.add<engine::Canvas>();
   auto& scaler = o.add<engine::CanvasScaler>();
-  scaler.referenceResolution = {1920, 1080};
+  scaler.referenceResolution = kWidgets.referenceResolution;
   scaler.matchWidthOrHeight = 1;  // keep the layout's height: wide phones get room at the sides
   o.add<engine::UiRect>().fillParent();
   return o;
@@ -119,7 +119,7 @@ engine::UiButton& symbolButton(World& world, Object& parent, const std::string& 
   auto& b = button(world, parent, name, centre, size, std::move(onClick));
   engine::UiLabel& label = caption(world, b.object());
   label.text = text;
-  label.fontSize = 56;
+  label.fontSize = static_cast<float>(kWidgets.symbolTextSize);
   return b;
 }
 
@@ -138,12 +138,12 @@ engine::UiToggle& textToggle(World& world, Object& parent, const std::string& na
   auto& rect = l.add<engine::UiRect>();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
-  rect.position = {size.y * 0.5f + 8, 0};
-  rect.size = {-(size.y + 16), 0};
+  rect.position = {size.y * 0.5f + kWidgets.toggleCaptionGap, 0};
+  rect.size = {-(size.y + 2 * kWidgets.toggleCaptionGap), 0};
   auto& label = l.add<engine::UiLabel>();
   label.color = kText;
   label.hAlign = engine::HAlign::Left;
-  l.add<text::LoadLanguge_Text>(textIndex, 40, 34);
+  l.add<text::LoadLanguge_Text>(textIndex, kWidgets.toggleTextSize, kWidgets.toggleTextSizeOther);
   return toggle;
 }
 

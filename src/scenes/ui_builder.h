@@ -20,6 +20,18 @@ namespace scenes::ui {
 inline constexpr engine::Color kText{255, 244, 214, 255};
 inline constexpr engine::Color kTitle{255, 196, 57, 255};
 inline constexpr engine::Color kDim{140, 140, 160, 255};
+inline constexpr engine::Color kBackdrop{14, 14, 20, 255};  // behind every menu screen
+
+/// The widgets' own measures, reference pixels.
+struct WidgetLayout {
+  engine::Vec2 referenceResolution{1920.0f, 1080.0f};  // the canvas every layout is designed for
+  float captionInset = 8.0f;       // a caption inside its control, each side
+  float toggleCaptionGap = 8.0f;   // between a toggle's box and its caption
+  int toggleTextSize = 40, toggleTextSizeOther = 34;
+  int symbolTextSize = 56;         // "<", ">" and the slot numbers
+};
+
+inline constexpr WidgetLayout kWidgets{};
 
 /// The screen's canvas with its scaler; everything else goes under it.
 engine::Object& canvas(engine::World& world);

@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "core/back_on_escape.h"
-#include "core/functions.h"
 #include "core/scene_numbers.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
@@ -15,7 +13,9 @@
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_tank_upgrade.h"
 #include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/load_text.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -24,8 +24,6 @@ namespace {
 
 // Four rows, one per upgrade: its name, a row of level indicators, and its buy button.
 struct UpgradeLayout {
-  float titleY = -420;
-  engine::Vec2 titleSize{1300, 130};
   float coinsY = -310;
   engine::Vec2 coinsSize{800, 70};
   float firstRowY = -185;
@@ -38,40 +36,29 @@ struct UpgradeLayout {
   engine::Vec2 indicatorSize{42, 42};
   float buyX = 480;
   engine::Vec2 buySize{300, 116};
-  float backY = 420;
-  engine::Vec2 backSize{520, 104};
   engine::Color dimIndicator{70, 70, 86, 255};
   engine::Color activeIndicator{255, 196, 57, 255};
 };
-
-constexpr int kTitle = 4;     // "UPGRADE TANK"
-constexpr int kBack = 9;      // "BACK"
-constexpr int kSpeed = 10;    // "TANK SPEED"
-constexpr int kLifes = 14;    // "LIFE ON START"
-constexpr int kChance = 15;   // "POWERUP GET CHANCE"
-constexpr int kStars = 16;    // "TANK LEVEL ON START"
 
 struct Row {
   const char* name;  // the buy button is "Buy" + name, its label "Buy" + name + "Text"
   int nameText;
   int levels;
 };
-constexpr std::array<Row, 4> kRows{{{"MoveSpeed", kSpeed, 10},
-                                    {"Lifes", kLifes, 10},
-                                    {"PowerupChance", kChance, 10},
-                                    {"Stars", kStars, 4}}};
+constexpr std::array<Row, 4> kRows{{{"MoveSpeed", text::kTextTankSpeed, 10},
+                                    {"Lifes", text::kTextLifeOnStart, 10},
+                                    {"PowerupChance", text::kTextPowerupGetChance, 10},
+                                    {"Stars", text::kTextTankLevelOnStart, 4}}};
 
 }  // namespace
 
 void buildUpgradeScene(engine::World& world) {
   const UpgradeLayout layout;
   engine::Object& canvas = menuScreen(world);
-  auto& functions = world.create("Navigation").add<core::Functions>(static_cast<int>(core::Menu));
   auto& buy = world.create("BuyButtonFuctions").add<progression::BuyButtonFuctions>();
   auto& screen = world.create("TankUpgrade").add<progression::Ui_TankUpgrade>();
   screen.Active = layout.activeIndicator;
 
-  ui::textLabel(world, canvas, "Title", kTitle, {0, layout.titleY}, layout.titleSize, 96, 80, ui::kTitle);
   screen.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
 
   const std::array<std::function<void()>, 4> handlers{
@@ -100,7 +87,7 @@ void buildUpgradeScene(engine::World& world) {
     engine::Object& captionObject = *button.object().findChild("Label");
     captionObject.setName(std::string("Buy") + row.name + "Text");
     auto* caption = captionObject.get<engine::UiLabel>();
-    caption->fontSize = 36;
+    captionObject.add<text::Load_Text>(36, 30);  // the caption is written in the current language
 
     switch (r) {
       case 0:
@@ -119,9 +106,7 @@ void buildUpgradeScene(engine::World& world) {
     }
   }
 
-  auto& back = ui::textButton(world, canvas, "BackButton", kBack, {0, layout.backY}, layout.backSize,
-                              [&functions] { functions.LoadLevelsINT(); });
-  world.create("EscapeKey").add<core::BackOnEscape>(&back);
+  addScreenFrame(world, canvas, text::kTextUpgradeTank, core::Menu);
 }
 
 }  // namespace scenes

@@ -161,7 +161,8 @@ bool inKeptHalf(int variant, int x, int y) {
   }
 }
 
-TEST(TileSprites, WallVariantsCoverExactlyTheirHalf) {
+TEST(TileSprites, WallVariantsCoverExactlyTheirHalfOverTheFloorPattern) {
+  const Image& floor = art::sprite("tile.empty").frames.front();
   for (const char* wall : {"tile.brick", "tile.metal"}) {
     const Image& full = art::sprite(wall).frames.front();
     for (int v = 1; v <= 4; ++v) {
@@ -173,7 +174,7 @@ TEST(TileSprites, WallVariantsCoverExactlyTheirHalf) {
           if (inKeptHalf(v, x, y))
             ASSERT_EQ(tile.at(x, y), full.at(x, y)) << x << "," << y;
           else
-            ASSERT_EQ(tile.at(x, y).a, 0) << x << "," << y;
+            ASSERT_EQ(tile.at(x, y), floor.at(x, y)) << x << "," << y << ": the floor shows in the missing half";
         }
     }
     EXPECT_FALSE(anyClear(full)) << wall << " has holes";

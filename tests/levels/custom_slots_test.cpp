@@ -19,7 +19,7 @@
 #include "levels/ui_regime_text.h"
 #include "levels/ui_save_loader.h"
 #include "levels/ui_slot_panel_switch.h"
-#include "scenes/level_scenes.h"
+#include "scenes/slot_grid.h"
 #include "text/text_library.h"
 
 namespace levels {

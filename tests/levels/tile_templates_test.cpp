@@ -286,7 +286,12 @@ TEST(TileLooks, EachVisiblePartAsksForItsPicture) {
       {kIce, TileMode::Battle, {{"tile.ice", kFloorOrder}}},
       {kWater, TileMode::Battle, {{"tile.water", kFloorOrder}}},
       {kMetal, TileMode::Battle, std::vector<std::pair<std::string, int>>(4, {"tile.metal.piece", kWallOrder})},
-      {kMetalLeft, TileMode::Editor, std::vector<std::pair<std::string, int>>(2, {"tile.metal.piece", kWallOrder})},
+      {kMetalLeft, TileMode::Battle, std::vector<std::pair<std::string, int>>(2, {"tile.metal.piece", kWallOrder})},
+      // In the editor a half wall's open half shows the floor pattern, as the empty cells beside it do.
+      {kMetalLeft,
+       TileMode::Editor,
+       {{"tile.empty", kFloorOrder}, {"tile.metal.piece", kWallOrder}, {"tile.metal.piece", kWallOrder}}},
+      {kMetal, TileMode::Editor, std::vector<std::pair<std::string, int>>(4, {"tile.metal.piece", kWallOrder})},
   };
   Harness h(false);
   for (const Case& c : cases) {

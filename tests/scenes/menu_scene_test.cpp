@@ -1,8 +1,14 @@
 // The main menu: its pages and where each button leads, by clicks as a player makes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/scene_numbers.h"
+#include "engine/object.h"
 #include "engine/ui_dump.h"
+#include "engine/ui_rect.h"
 #include "harness/harness.h"
 
 using testing_support::Harness;
@@ -85,4 +91,36 @@ TEST(MenuScene, LabelsShowTheDeviceLanguageOnAFirstStart) {
   EXPECT_EQ(h.store().getString("LoadLanguage"), "PT");
   EXPECT_FALSE(engine::findControlByCaption(h.world(), "OPTIONS"));
   EXPECT_TRUE(engine::findControlByCaption(h.world(), "OPCJE"));
+}
+
+// The brick wall along the bottom edge runs from edge to edge at every window width, and follows
+// a window made wider while the menu is up.
+TEST(MenuScene, TheBrickWallSpansTheWholeWidth) {
+  struct Case {
+    engine::Vec2 first, then;
+  };
+  const Case cases[] = {
+      {{1024, 768}, {1024, 768}},   {{1920, 1080}, {1920, 1080}}, {{3440, 1440}, {3440, 1440}},
+      {{5120, 1440}, {5120, 1440}}, {{1920, 1080}, {7680, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.then.x)) + "x" + std::to_string(static_cast<int>(c.then.y)));
+    Harness h;
+    h.engine().setScreenSize(c.first);
+    h.load(core::Menu);
+    h.step();
+    h.engine().setScreenSize(c.then);
+    h.step();
+    const engine::Object* wall = h.object("Wall");
+    ASSERT_NE(wall, nullptr);
+    std::vector<engine::RectF> bricks;
+    for (const engine::Object* brick : wall->children()) bricks.push_back(brick->get<engine::UiRect>()->screenRect());
+    ASSERT_FALSE(bricks.empty());
+    std::sort(bricks.begin(), bricks.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_LE(bricks.front().x, 0.0f);
+    EXPECT_GE(bricks.back().x + bricks.back().w, c.then.x);
+    for (std::size_t i = 1; i < bricks.size(); ++i)
+      EXPECT_LE(bricks[i].x, bricks[i - 1].x + bricks[i - 1].w + 0.5f) << "a gap after brick " << i - 1;
+    EXPECT_NEAR(bricks.front().y + bricks.front().h, c.then.y, 0.5f) << "on the bottom edge";
+  }
 }

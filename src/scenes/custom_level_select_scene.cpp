@@ -1,0 +1,69 @@
+#include "scenes/custom_level_select_scene.h"
+
+#include <string>
+
+#include "core/scene_numbers.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_toggle.h"
+#include "engine/world.h"
+#include "levels/ui_change_level_parameter.h"
+#include "levels/ui_check_level_color.h"
+#include "levels/ui_play_edit_toggle.h"
+#include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
+#include "scenes/slot_grid.h"
+#include "scenes/state_views.h"
+#include "scenes/ui_builder.h"
+#include "text/text_ids.h"
+
+namespace scenes {
+
+namespace {
+
+/// The custom level screen's layout, reference pixels from the screen centre.
+struct CustomLevelSelectLayout {
+  float modeY = -240.0f;                   // the PLAY and EDIT toggles' row
+  float modeX = 220.0f;                    // PLAY left and EDIT right of the middle
+  engine::Vec2 modeSize{320.0f, 84.0f};
+  SlotGrid slots{};                        // two rows of six
+  engine::Color modeActive{255, 214, 0, 255};     // the mode in use
+  engine::Color modeInactive{176, 176, 186, 255};  // the other one
+};
+
+constexpr CustomLevelSelectLayout kLayout{};
+
+}  // namespace
+
+void buildCustomLevelSelect(engine::World& world) {
+  const CustomLevelSelectLayout& l = kLayout;
+  engine::Object& canvas = menuScreen(world);
+  addScreenFrame(world, canvas, text::kTextCustomLevels, core::Menu);
+
+  // The mode switch: the screen opens on the mode last chosen in this run.
+  auto& toggle = world.create("PlayEditToggle").add<levels::Ui_PlayEdit_Toggle>();
+  toggle.Active = l.modeActive;
+  toggle.NonActive = l.modeInactive;
+  toggle.Edit = levels::Ui_PlayEdit_Toggle::CustumChange == 1;
+  toggle.Play = !toggle.Edit;
+  auto& play = ui::textToggle(world, canvas, "PlayToggle", text::kTextPlay, {-l.modeX, l.modeY}, l.modeSize);
+  auto& edit = ui::textToggle(world, canvas, "EditToggle", text::kTextEdit, {l.modeX, l.modeY}, l.modeSize);
+  play.onValueChanged.push_back([&toggle](bool) { toggle.choosePlay(); });
+  edit.onValueChanged.push_back([&toggle](bool) { toggle.chooseEdit(); });
+  play.object().add<ToggleView>([&toggle] { return toggle.Play; });
+  edit.object().add<ToggleView>([&toggle] { return toggle.Edit; });
+  play.object().findChild("Label")->add<LabelStateView>(&toggle.PlayText, false);
+  edit.object().findChild("Label")->add<LabelStateView>(&toggle.EditText, false);
+
+  auto& colours = world.create("SlotLabels").add<levels::UI_СheckLevelColor>();
+  for (int n = 1; n <= kSlotCount; ++n) colours.levels.push_back({std::to_string(n), kEmptySlotColor});
+  for (int n = 1; n <= kSlotCount; ++n) {
+    auto& slot = ui::symbolButton(world, canvas, "Slot" + std::to_string(n), std::to_string(n), l.slots.at(n - 1),
+                                  l.slots.size, {});
+    auto& chooser = slot.object().add<levels::Ui_change_level_parameter>(std::to_string(n));
+    slot.onClick.push_back([&chooser] { chooser.Load_Edit(); });
+    slot.object().add<LabelStateView>(&colours.levels[static_cast<std::size_t>(n - 1)], false);
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,236 @@
+#include "scenes/level_editor_scene.h"
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/reset_audio_and_game_speed.h"
+#include "core/scene_numbers.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_label.h"
+#include "engine/ui_rect.h"
+#include "engine/world.h"
+#include "levels/create_level_board.h"
+#include "levels/editor_marks.h"
+#include "levels/tile_templates.h"
+#include "levels/ui_loader_level.h"
+#include "levels/ui_regime_text.h"
+#include "levels/ui_save_level_manager.h"
+#include "levels/ui_save_loader.h"
+#include "levels/ui_slot_panel_switch.h"
+#include "scenes/common_objects.h"
+#include "scenes/field_view.h"
+#include "scenes/screen_frame.h"
+#include "scenes/slot_grid.h"
+#include "scenes/state_views.h"
+#include "scenes/tile_looks.h"
+#include "scenes/ui_builder.h"
+#include "settings/canvas_auto_scaler.h"
+#include "text/load_text.h"
+#include "text/text_ids.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vec2;
+
+/// The editor's layout, reference pixels. The palette stands in two columns down the left edge;
+/// the cursor pad, the save and load buttons and the back button down the right edge. Both
+/// columns fit beside the field on a 5:4 screen, whose side columns are the narrowest (about 240
+/// reference pixels). The slot panel and the confirmation stand over the field and fit inside it.
+/// Side controls are placed by their outer edge (the screen edge they keep a distance from) and
+/// their vertical centre, from the middle of the screen's height.
+struct EditorLayout {
+  Vec2 paletteSize{88.0f, 88.0f};          // one tile button
+  float paletteLeft[2] = {16.0f, 114.0f};  // left edges of the two columns, from the left edge
+  float paletteFirstY = -372.0f;           // first row's centre
+  float paletteStepY = 124.0f;
+  float palettePictureInset = 10.0f;       // the tile's picture inside its button, each side
+  float rightInset = 14.0f;                // the right column's gap to the right edge
+  Vec2 arrowSize{64.0f, 64.0f};
+  float padY = -300.0f;                    // centre of the pad
+  float padStep = 70.0f;                   // from the pad's middle arrow position to each arrow's
+  Vec2 fileButtonSize{204.0f, 112.0f};     // SAVE LEVEL and LOADING LEVEL
+  float saveY = 10.0f, loadY = 150.0f;     // their centres
+  int fileTextSize = 36, fileTextSizeOther = 30;
+  BackPlacement back{{1.0f, 1.0f}, {-14.0f, -25.0f}, {204.0f, 90.0f}};  // bottom-right corner
+  Vec2 panelSize{820.0f, 700.0f};          // the slot panel, centred on the screen
+  float panelTitleTop = 40.0f;             // from the panel's top edge
+  Vec2 panelTitleSize{760.0f, 90.0f};
+  int panelTitleTextSize = 60, panelTitleTextSizeOther = 50;
+  SlotGrid panelSlots{4, {190.0f, 140.0f}, -150.0f, {160.0f, 110.0f}};  // three rows of four
+  float closeY = 260.0f;                   // the panel's BACK, from the panel's centre
+  Vec2 closeSize{360.0f, 90.0f};
+  Vec2 confirmationSize{820.0f, 400.0f};   // over the panel
+  float questionY = -70.0f;
+  Vec2 questionSize{760.0f, 180.0f};
+  int questionTextSize = 48, questionTextSizeOther = 40;
+  float answerX = 200.0f, answerY = 110.0f;  // NO left and YES right of the middle
+  Vec2 answerSize{300.0f, 100.0f};
+};
+
+constexpr EditorLayout kLayout{};
+
+using Placement = void (levels::CreateLevelBoard::*)();
+struct PaletteEntry {
+  const char* name;
+  const char* image;
+  Placement place;
+};
+constexpr PaletteEntry kPalette[] = {
+    {"Clear", "tile.empty", &levels::CreateLevelBoard::Clear},
+    {"Bush", "tile.bush", &levels::CreateLevelBoard::Bush},
+    {"Ice", "tile.ice", &levels::CreateLevelBoard::Ice},
+    {"Water", "tile.water", &levels::CreateLevelBoard::Water},
+    {"BigBrick", "tile.brick", &levels::CreateLevelBoard::BigBrick},
+    {"BigBrick01", "tile.brick.1", &levels::CreateLevelBoard::BigBrick01},
+    {"BigBrick02", "tile.brick.2", &levels::CreateLevelBoard::BigBrick02},
+    {"BigBrick03", "tile.brick.3", &levels::CreateLevelBoard::BigBrick03},
+    {"BigBrick04", "tile.brick.4", &levels::CreateLevelBoard::BigBrick04},
+    {"BigMetal", "tile.metal", &levels::CreateLevelBoard::BigMetal},
+    {"BigMetal01", "tile.metal.1", &levels::CreateLevelBoard::BigMetal01},
+    {"BigMetal02", "tile.metal.2", &levels::CreateLevelBoard::BigMetal02},
+    {"BigMetal03", "tile.metal.3", &levels::CreateLevelBoard::BigMetal03},
+    {"BigMetal04", "tile.metal.4", &levels::CreateLevelBoard::BigMetal04},
+};
+
+// A control at a corner or edge: `anchor` is the point of the screen (0 to 1) it keeps its
+// `offset` from.
+engine::UiButton& anchored(engine::UiButton& button, Vec2 anchor, Vec2 offset, Vec2 size) {
+  button.object().get<engine::UiRect>()->pinAt(anchor, offset, size);
+  return button;
+}
+
+engine::UiButton& pictureButton(engine::World& world, engine::Object& parent, const PaletteEntry& entry, Vec2 offset,
+                                std::function<void()> onClick) {
+  const EditorLayout& l = kLayout;
+  auto& button = anchored(ui::symbolButton(world, parent, entry.name, "", {}, l.paletteSize, std::move(onClick)),
+                          {0, 0.5f}, offset, l.paletteSize);
+  const float inset = 2 * l.palettePictureInset;
+  ui::picture(world, button.object(), "Picture", entry.image, {}, {l.paletteSize.x - inset, l.paletteSize.y - inset});
+  return button;
+}
+
+engine::UiButton& arrowButton(engine::World& world, engine::Object& parent, const std::string& name,
+                              const std::string& image, Vec2 offset, std::function<void()> onClick) {
+  const EditorLayout& l = kLayout;
+  auto& button = anchored(ui::symbolButton(world, parent, name, "", {}, l.arrowSize, std::move(onClick)), {1, 0.5f},
+                          offset, l.arrowSize);
+  button.normalLook.image = image;
+  button.pressedLook.image = image;
+  button.disabledLook.image = image;
+  return button;
+}
+
+}  // namespace
+
+void buildLevelEditor(engine::World& world) {
+  const EditorLayout& l = kLayout;
+  engine::Object& canvas = battleScreen(world);
+  world.create("ResetAudioAndGameSpeed").add<core::ResetAudioAndGameSpeed>();  // not a battle
+  addFieldView(world);
+
+  const levels::TileLook look = tileLook();
+  auto& editor = world.create("Editor").add<levels::CreateLevelBoard>(
+      levels::makeTileTemplates(look, levels::TileMode::Editor), levels::makeCursorTemplate(look),
+      levels::makeNoEntryTemplate(look));
+
+  // The controls beside the field, which shrink on screens wider than the layout.
+  std::vector<engine::ObjectRef> sideControls;
+  for (std::size_t i = 0; i < std::size(kPalette); ++i) {
+    const PaletteEntry& entry = kPalette[i];
+    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(i / 2)};
+    sideControls.emplace_back(
+        &pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); }).object());
+  }
+  struct Arrow {
+    const char* name;
+    const char* image;
+    Vec2 step;
+    void (levels::CreateLevelBoard::*move)();
+  };
+  const Arrow arrows[] = {
+      {"UpButton", "button.up", {0, -1}, &levels::CreateLevelBoard::Up},
+      {"LeftButton", "button.left", {-1, 0}, &levels::CreateLevelBoard::Left},
+      {"RightButton", "button.right", {1, 0}, &levels::CreateLevelBoard::Right},
+      {"DownButton", "button.down", {0, 1}, &levels::CreateLevelBoard::Down},
+  };
+  for (const Arrow& a : arrows) {
+    // The pad's middle column stands one step in from the right arrow.
+    const Vec2 at{-l.rightInset - (1 - a.step.x) * l.padStep, l.padY + a.step.y * l.padStep};
+    sideControls.emplace_back(
+        &arrowButton(world, canvas, a.name, a.image, at, [&editor, move = a.move] { (editor.*move)(); }).object());
+  }
+
+  // The manager stays active while the panel is hidden, so the mode's button states are in
+  // place from the first frame.
+  auto& manager = world.create("SlotPanelManager").add<levels::UI_SaveLevelManager>();
+  for (int n = 1; n <= kSlotCount; ++n) manager.levels.push_back({{std::to_string(n), kEmptySlotColor}, true});
+  auto& panelSwitch = world.create("SlotPanelSwitch").add<levels::Ui_SlotPanelSwitch>();
+
+  auto fileButton = [&](const char* name, int textIndex, float y, std::function<void()> onClick) -> engine::UiButton& {
+    auto& button = anchored(ui::textButton(world, canvas, name, textIndex, {}, l.fileButtonSize, std::move(onClick),
+                                           l.fileTextSize, l.fileTextSizeOther),
+                            {1, 0.5f}, {-l.rightInset, y}, l.fileButtonSize);
+    sideControls.emplace_back(&button.object());
+    return button;
+  };
+  fileButton("SaveButton", text::kTextSaveLevelButton, l.saveY, [&editor, &panelSwitch] {
+    editor.SaveLevel();
+    panelSwitch.OpenPanel();
+  });
+  fileButton("LoadButton", text::kTextLoadingLevelButton, l.loadY, [&editor, &panelSwitch] {
+    editor.LoadLvlregime();
+    panelSwitch.OpenPanel();
+  });
+
+  // The slot panel over the field. Its title is written by the panel's logic, in the font of the
+  // current language.
+  engine::Object& panel = ui::panel(world, canvas, "SlotPanel", {0, 0}, l.panelSize);
+  auto& title = world.create("PanelTitle", &panel).add<levels::UI_Regime_text>();
+  title.object().add<engine::UiRect>().pinAt({0.5f, 0}, {0, l.panelTitleTop}, l.panelTitleSize);
+  auto& titleLabel = title.object().add<engine::UiLabel>();
+  titleLabel.color = ui::kTitle;
+  title.object().add<text::Load_Text>(l.panelTitleTextSize, l.panelTitleTextSizeOther);
+  title.object().add<LabelStateView>(&title.regime, true);
+  for (int n = 1; n <= kSlotCount; ++n) {
+    auto& slot = ui::symbolButton(world, panel, "SlotButton" + std::to_string(n), std::to_string(n),
+                                  l.panelSlots.at(n - 1), l.panelSlots.size, {});
+    auto& chooser = slot.object().add<levels::Ui_SaveLoader>(std::to_string(n));
+    slot.onClick.push_back([&chooser, &panelSwitch] {
+      chooser.Save_LoadLevel();
+      panelSwitch.OpenConfirmation();
+    });
+    slot.object().add<SlotButtonView>(&manager.levels[static_cast<std::size_t>(n - 1)]);
+  }
+  auto& closePanel = ui::textButton(world, panel, "ClosePanelButton", text::kTextBack, {0, l.closeY}, l.closeSize,
+                                    [&panelSwitch] { panelSwitch.ClosePanel(); });
+  panel.setActive(false);
+
+  // The confirmation over the panel.
+  engine::Object& confirmation = ui::panel(world, canvas, "Confirmation", {0, 0}, l.confirmationSize);
+  auto& loader = confirmation.add<levels::Ui_LoaderLevel>();
+  loader.createlevelboard = &editor;
+  loader.ui_savelevelmanager = &manager;
+  auto& question = ui::fixedLabel(world, confirmation, "Question", "", {0, l.questionY}, l.questionSize,
+                                  l.questionTextSize, l.questionTextSizeOther);
+  question.wrap = true;
+  question.object().add<LabelStateView>(&loader.regime, true);
+  auto& no = ui::textButton(world, confirmation, "NoButton", text::kTextNo, {-l.answerX, l.answerY}, l.answerSize,
+                            [&panelSwitch] { panelSwitch.No(); });
+  ui::textButton(world, confirmation, "YesButton", text::kTextYes, {l.answerX, l.answerY}, l.answerSize,
+                 [&panelSwitch] { panelSwitch.Yes(); });
+  confirmation.setActive(false);
+
+  panelSwitch.panel = &panel;
+  panelSwitch.confirmation = &confirmation;
+  panelSwitch.loader = &loader;
+
+  sideControls.emplace_back(&addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
+  canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));
+}
+
+}  // namespace scenes

@@ -1,0 +1,50 @@
+#pragma once
+// The frame every screen shares: the title at the top centre and the back button, so titles
+// line up from screen to screen and Escape always does what the back button does. Positions are
+// reference pixels of the 1920 x 1080 canvas (ui_builder.h).
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class Object;
+class UiButton;
+class UiLabel;
+class World;
+}  // namespace engine
+
+namespace scenes {
+
+struct ScreenFrameLayout {
+  float titleTop = 50.0f;                  // top edge of every title, from the top of the screen
+  engine::Vec2 titleSize{1300.0f, 130.0f};  // the title's box
+  int titleTextSize = 96;                  // Latin and Japanese titles
+  int titleTextSizeOther = 80;             // Polish and Cyrillic titles, which run longer
+  engine::Vec2 backSize{520.0f, 104.0f};    // the back button at the bottom centre
+  float backBottom = 48.0f;                // gap under the back button
+};
+
+inline constexpr ScreenFrameLayout kScreenFrame{};
+
+/// Where a back button sits: `anchor` is the point of the screen (0 to 1 on each axis) that the
+/// same point of the button keeps `offset` reference pixels from.
+struct BackPlacement {
+  engine::Vec2 anchor{0.5f, 1.0f};
+  engine::Vec2 offset{0.0f, -kScreenFrame.backBottom};
+  engine::Vec2 size = kScreenFrame.backSize;
+};
+
+/// The screen's title, text index `textIndex`, at the shared place. Returns its label.
+engine::UiLabel& addTitle(engine::World& world, engine::Object& canvas, int textIndex);
+
+/// A back button that loads scene `backScene`, and Escape bound to it. `closers` are the closing
+/// buttons of panels that can stand over the screen: Escape clicks the first of them shown
+/// before it falls back to the back button.
+engine::UiButton& addBackButton(engine::World& world, engine::Object& canvas, int backScene,
+                                std::vector<engine::UiButton*> closers = {}, const BackPlacement& placement = {});
+
+/// Title and back button at their shared places.
+engine::UiButton& addScreenFrame(engine::World& world, engine::Object& canvas, int titleText, int backScene);
+
+}  // namespace scenes
