@@ -70,7 +70,7 @@ void UiTextField::whenPressed(PointerRecord& pointer) {
   float bestDistance = INFINITY;
   for (std::size_t i = 0; i <= count; ++i) {
     const float distance = std::fabs(widthOf(std::string_view(text_).substr(0, utf8::offsetOf(text_, i)), size) - x);
-    if (distance < bestDistance) bestDistance = distance, best = i;
+    if (distance <= bestDistance) bestDistance = distance, best = i;  // ties (no measure): the later
   }
   caret_ = best;
   blinkFrom_ = engine().time().realNow();

@@ -216,6 +216,12 @@ TEST(UiTextField, TheCaretStandsBehindItsCharacterAndBlinks) {
   EXPECT_NEAR(shown, 30, 2);
   EXPECT_NEAR(hidden, 30, 2);
 
+  // Without a text measure (a bare headless engine) a press puts the caret at the end.
+  f.s.h.engine().setTextMeasure(nullptr);
+  f.s.mouseClick({139, 140});
+  EXPECT_EQ(f.field->caret(), 6u);
+  f.s.h.engine().setTextMeasure(&f.measure);
+
   // Text too wide for the box is drawn smaller, so it and the caret still fit.
   f.field->setTextWithoutNotify(std::string(100, 'w'));
   f.s.h.step(60);  // whichever phase: look at the text
