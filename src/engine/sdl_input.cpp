@@ -150,6 +150,11 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
       handleController(e);
       return true;
+    case SDL_TEXTINPUT:
+      // Typed text counts only while a text field asked for it (see syncTextInput).
+      if (!input_.textInputWanted()) return false;
+      input_.textInput(e.text.text);
+      return true;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         releaseAll();
@@ -159,6 +164,15 @@ bool SdlInput::handle(const SDL_Event& e) {
     default:
       return false;
   }
+}
+
+void SdlInput::syncTextInput() {
+  const bool wanted = input_.textInputWanted();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void SdlInput::handleController(const SDL_Event& e) {
