@@ -9,7 +9,8 @@
 //                the mouse (SDL_MOUSE_TOUCHID) are dropped, so one contact counts once
 //   controllers  opened when connected and closed when removed; left stick to Input::setStick
 //                with a radial dead zone, d-pad to "up" "down" "left" "right", A to "space",
-//                Start and Back to "escape"
+//                X to "return", B, Start and Back to "escape", the shoulder buttons to "lb" and
+//                "rb" (the focus's previous and next control)
 //   focus lost   every held key, button and finger is let go, so nothing stays stuck
 //
 // A key held from two places (the keyboard's up arrow and a d-pad) is released when the last

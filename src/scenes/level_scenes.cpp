@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_button.h"
+#include "engine/ui_focus_navigator.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_toggle.h"
@@ -16,6 +17,8 @@
 #include "engine/world.h"
 #include "levels/board_manager.h"
 #include "levels/create_level_board.h"
+#include "levels/editor_controls.h"
+#include "levels/editor_grid_lines.h"
 #include "levels/editor_marks.h"
 #include "levels/floor_tiles.h"
 #include "levels/load_board.h"
@@ -224,15 +227,22 @@ void buildLevelEditor(engine::World& world) {
       levels::makeTileTemplates(look, levels::TileMode::Editor), levels::makeCursorTemplate(look),
       levels::makeNoEntryTemplate(look));
 
+  // No firing here: Space presses the focused control, or places the tile when none has it.
+  world.findComponent<engine::FocusNavigator>()->spaceKey = true;
+  world.create("GridLines").add<levels::EditorGridLines>();
+
   // The controls beside the field, which shrink on screens wider than the layout.
   std::vector<engine::ObjectRef> sideControls;
+  std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
-    sideControls.emplace_back(&pictureButton(world, canvas, entry.name, entry.image, {0, 0.5f},
-                                             {kPaletteX[i % 2], kPaletteFirstY + kPaletteStepY * static_cast<float>(i / 2)},
-                                             kPaletteSize, [&editor, place = entry.place] { (editor.*place)(); })
-                                   .object());
+    auto& button = pictureButton(world, canvas, entry.name, entry.image, {0, 0.5f},
+                                 {kPaletteX[i % 2], kPaletteFirstY + kPaletteStepY * static_cast<float>(i / 2)},
+                                 kPaletteSize, [&editor, place = entry.place] { (editor.*place)(); });
+    sideControls.emplace_back(&button.object());
+    palette.emplace_back(&button);
   }
+  editor.object().add<levels::EditorControls>(&editor, std::move(palette));
   sideControls.emplace_back(
       &arrowButton(world, canvas, "UpButton", "button.up", {kPadX, kPadY - kPadStep}, [&editor] { editor.Up(); }).object());
   sideControls.emplace_back(&arrowButton(world, canvas, "LeftButton", "button.left", {kPadX - kPadStep, kPadY},
