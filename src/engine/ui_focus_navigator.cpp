@@ -55,17 +55,20 @@ std::vector<UiSelectable*> FocusNavigator::focusOrder() const {
       if (auto* control = dynamic_cast<UiSelectable*>(g); control && reachable(*control))
         entries.push_back({control, control->rect()->screenRect()});
   }
-  // Rows from the top: a control joins the row of the first control above it when its centre
-  // lies within half that control's height of the first one's centre.
+  // Rows from the top: a control joins the row of the topmost control not yet placed when the
+  // centre of either lies within the height of the other.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return centreOf(a.area).y < centreOf(b.area).y;
   });
+  auto within = [](float y, const RectF& r) { return y >= r.y && y < r.y + r.h; };
   std::vector<UiSelectable*> order;
   order.reserve(entries.size());
   for (std::size_t first = 0; first < entries.size();) {
-    const float rowY = centreOf(entries[first].area).y, half = entries[first].area.h / 2;
+    const RectF& head = entries[first].area;
     std::size_t end = first + 1;
-    while (end < entries.size() && centreOf(entries[end].area).y - rowY < half) ++end;
+    while (end < entries.size() && (within(centreOf(entries[end].area).y, head) ||
+                                    within(centreOf(head).y, entries[end].area)))
+      ++end;
     std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first),
                      entries.begin() + static_cast<std::ptrdiff_t>(end),
                      [](const Entry& a, const Entry& b) { return a.area.x < b.area.x; });

@@ -10,9 +10,10 @@
 //
 // The controls it reaches are the buttons, toggles and sliders that a pointer could press now:
 // created, active, usable, with a rectangle on the screen whose centre is not covered by another
-// element (a panel shown over them). They come in reading order: by rows from top to bottom
-// (controls whose centres lie within half the height of a row's first control share its row),
-// each row from left to right.
+// element (a panel shown over them). They come in reading order: by rows from top to bottom,
+// each row from left to right. A row starts at the highest control not yet placed (by centre)
+// and takes every control whose centre lies within that one's height, or whose height holds
+// that one's centre.
 //
 // Keys, as Input names them:
 //   tab, rb                next control; shift+tab, lb the previous one (both wrap around)
