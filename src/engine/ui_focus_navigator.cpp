@@ -134,11 +134,7 @@ void FocusNavigator::navigate() {
     shown_ = false;
   }
 
-  if (UiSelectable* f = focus_.get(); f && !reachable(*f)) setFocus(nullptr);
-  if (!focus_.get() && shown_ && !emptyStop) {
-    const std::vector<UiSelectable*> order = focusOrder();
-    if (!order.empty()) setFocus(order.front());
-  }
+  keepFocus();
 
   // The press key: down presses the focused control, up lets go (and clicks if it kept the focus).
   if (keyTarget_.get() && (!pressKey_ || !in.held(pressKey_)))
@@ -170,6 +166,15 @@ void FocusNavigator::navigate() {
       steps += sideways;
   }
   if (steps != 0) move(steps);
+  keepFocus();  // a press may have changed the page under the focus
+}
+
+void FocusNavigator::keepFocus() {
+  if (UiSelectable* f = focus_.get(); f && !reachable(*f)) setFocus(nullptr);
+  if (!focus_.get() && shown_ && !emptyStop) {
+    const std::vector<UiSelectable*> order = focusOrder();
+    if (!order.empty()) setFocus(order.front());
+  }
 }
 
 void FocusNavigator::onActiveChanged(bool active) {

@@ -69,6 +69,8 @@ class FocusNavigator : public Component {
  private:
   PointerEventSystem* events() const;
   void move(int steps);
+  /// Drops a focus that can no longer be reached; in keyboard use it moves to the first control.
+  void keepFocus();
   void releaseKey(bool activate);
 
   ComponentRef<UiSelectable> focus_;
