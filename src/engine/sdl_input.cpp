@@ -90,6 +90,8 @@ bool SdlInput::handle(const SDL_Event& e) {
       if (e.key.repeat) return true;
       std::string name = keyName(e.key.keysym.sym);
       if (name.empty()) return false;
+      // Alt+Enter is the window's fullscreen switch, not an Enter that presses or places.
+      if (name == "return" && e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) return false;
       if (e.type == SDL_KEYDOWN)
         hold(name, "key");
       else

@@ -1,7 +1,8 @@
 #pragma once
 // SDL's device events into the engine's Input, for the window loop.
 //
-//   keyboard     SDL keycodes to the key names of input.h; key repeats are not new presses
+//   keyboard     SDL keycodes to the key names of input.h; key repeats are not new presses;
+//                Alt+Enter (the window's fullscreen switch) is no "return"
 //   mouse        left button and motion, in drawing pixels
 //   touch        SDL fingers (0 to 1 of the window) in drawing pixels, each finger a small touch
 //                id (the lowest free one from 0) for as long as it is down

@@ -99,6 +99,18 @@ TEST(SdlInput, KeysArriveHeldPressedAndReleasedAndRepeatsAreNoNewPress) {
   in.beginFrame();
   EXPECT_TRUE(in.released("left"));
   EXPECT_FALSE(in.held("left"));
+
+  // Alt+Enter switches fullscreen: it must not also press the focused control.
+  SDL_Event altEnter = key(SDL_KEYDOWN, SDLK_RETURN);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  EXPECT_FALSE(sdl.handle(altEnter));
+  sdl.handle(key(SDL_KEYUP, SDLK_RETURN));
+  in.beginFrame();
+  EXPECT_FALSE(in.pressed("return"));
+  EXPECT_FALSE(in.released("return"));
+  sdl.handle(key(SDL_KEYDOWN, SDLK_RETURN));
+  in.beginFrame();
+  EXPECT_TRUE(in.pressed("return")) << "a plain Enter still counts";
 }
 
 TEST(SdlInput, MouseAndFingersArriveInDrawingPixels) {
