@@ -6,8 +6,9 @@
 // the next frame by beginFrame(), so every component of one frame sees the same state.
 //
 // Key names are lower case: "up", "down", "left", "right", "space", "escape", "return",
-// "backspace", "tab", "f11", letters "a" to "z", digits "0" to "9". A controller's buttons come in
-// as keys too: its A button is "space" (fire), Start and Back are "escape", its d-pad the arrows.
+// "backspace", "tab", "shift" (either shift key), "f11", letters "a" to "z", digits "0" to "9". A
+// controller's buttons come in as keys too: its A button is "space" (fire), X is "return", B,
+// Start and Back are "escape", its d-pad the arrows, its shoulder buttons "lb" and "rb".
 //
 // Typed text (SDL's text input: what the keyboard layout and input method make of the keys) comes
 // apart from the keys, as UTF-8, and is read by text fields. A focused field asks for it in every
