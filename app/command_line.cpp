@@ -56,12 +56,15 @@ std::string usage() {
          "  --ads RESULT     show no advertisement: answer each at once with RESULT, one of\n"
          "                   finished, skipped, failed\n"
          "  --offline        the game counts as offline (no free coins, no extra-life offer)\n"
+         "  --store-panel    open the store panel (four values of its own, kept in the\n"
+         "                   store) on a screen of its own instead of a scene\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
 
 std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
   Options o;
+  bool sceneGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) -> bool {
@@ -78,6 +81,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       o.dumpScene = true;
     } else if (arg == "--dump-ui") {
       o.dumpUi = true;
+    } else if (arg == "--store-panel") {
+      o.storePanel = true;
     } else if (arg == "--level-sheet") {
       if (!value(v) || v.empty()) return ParseError{"--level-sheet needs a file name for the PNG"};
       o.levelSheet = v;
@@ -105,6 +110,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       if (!value(v) || !parseWhole(v, n) || n < 0 || n > 10)
         return ParseError{"--scene needs a scene number from 0 to 10"};
       o.scene = n;
+      sceneGiven = true;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v) || !parseWhole(v, n) || n < 0) return ParseError{"--frames needs a whole number of frames, 0 or more"};
@@ -135,6 +141,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       return ParseError{"unknown option: " + arg};
     }
   }
+  if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
   return o;
 }
 

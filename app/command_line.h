@@ -34,6 +34,7 @@ struct Options {
   std::optional<std::filesystem::path> levelSheet;  // write the picture of all built-in levels
   std::optional<std::string> ads;  // "finished", "skipped" or "failed": every advertisement answers so
   bool offline = false;            // the game counts as offline for the run
+  bool storePanel = false;                          // open the store panel instead of a scene
   bool help = false;
   bool version = false;
 };

@@ -21,6 +21,7 @@
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
+#include "scenes/store_panel_scene.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -110,6 +111,7 @@ int runGame(const Options& options) {
   services.seed = options.seed ? *options.seed : freshSeed();
   engine::Engine engine(std::move(services));
   scenes::registerScenes(engine.scenes());
+  if (options.storePanel) scenes::registerStorePanelScene(engine.scenes());
   scenes::registerGameArt(engine.images());
   scenes::registerGameSounds(engine);
 
@@ -169,7 +171,7 @@ int runGame(const Options& options) {
     player.emplace(std::move(*script), std::move(host));
   }
 
-  engine.loadScene(options.scene);
+  engine.loadScene(options.storePanel ? scenes::kStorePanelScene : options.scene);
 
   const float fixedDt = options.fixedDt ? *options.fixedDt : (options.headless ? kHeadlessFrameSeconds : 0.0f);
   Uint64 last = SDL_GetPerformanceCounter();
@@ -206,6 +208,7 @@ int runGame(const Options& options) {
     presentation.beginFrame();
     engine.frame(fixedDt > 0 ? fixedDt : real);
     presentation.endFrame();
+    if (presentation.window()) deviceInput.syncTextInput();
     if (engine.quitRequested()) break;
   }
   engine.input().setRecorder(nullptr);

@@ -2,7 +2,7 @@
 file(GLOB_RECURSE engine_files ${ROOT}/src/engine/*.h ${ROOT}/src/engine/*.cpp)
 set(bad "")
 foreach(f IN LISTS engine_files)
-  file(STRINGS ${f} lines REGEX "#include \"(core|battle|actors|levels|progression|text|settings|online|scenes|art)/")
+  file(STRINGS ${f} lines REGEX "#include \"(core|battle|actors|levels|progression|text|settings|online|panel|scenes|art)/")
   if(lines)
     list(APPEND bad "${f}: ${lines}")
   endif()

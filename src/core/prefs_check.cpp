@@ -39,7 +39,9 @@ std::string PrefsCheck::GetHtmlFromUri(engine::HttpClient& client, const std::st
   std::size_t at = 0;
   int characters = 0;
   while (at < response.body.size() && characters < kProbeCharacters) {
-    engine::utf8::append(result, engine::utf8::decodeNext(response.body, at));
+    std::size_t length = 1;
+    result += engine::utf8::encode(engine::utf8::decode(response.body, at, length));
+    at += length;
     ++characters;
   }
   result.append(static_cast<std::size_t>(kProbeCharacters - characters), '\0');

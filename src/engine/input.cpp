@@ -65,8 +65,16 @@ void Input::mouseUp(Vec2 p) {
   record("mouse up " + xy(p));
 }
 
+void Input::textInput(const std::string& utf8) {
+  if (utf8.empty()) return;
+  queue_.push_back({Event::Text, utf8, 0, {}});
+  record("text " + scriptTextArgument(utf8));
+}
+
 void Input::beginFrame() {
   if (recorder_) recorder_->frame();
+  typed_.clear();
+  textInputWanted_ = false;
   pressed_.clear();
   released_.clear();
   mousePressed_ = mouseReleased_ = false;
@@ -133,6 +141,9 @@ void Input::beginFrame() {
         mousePresent_ = true;
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
+        break;
+      case Event::Text:
+        typed_ += e.key;
         break;
     }
   }

@@ -6,8 +6,15 @@
 // the next frame by beginFrame(), so every component of one frame sees the same state.
 //
 // Key names are lower case: "up", "down", "left", "right", "space", "escape", "return",
-// "backspace", "tab", "f11", letters "a" to "z", digits "0" to "9". A controller's buttons come in
-// as keys too: its A button is "space" (fire), Start and Back are "escape", its d-pad the arrows.
+// "backspace", "tab", "shift" (either shift key), "f11", letters "a" to "z", digits "0" to "9". A
+// controller's buttons come in as keys too: its A button is "space" (fire), X is "return", B,
+// Start and Back are "escape", its d-pad the arrows, its shoulder buttons "lb" and "rb".
+//
+// Typed text (SDL's text input: what the keyboard layout and input method make of the keys) comes
+// apart from the keys, as UTF-8, and is read by text fields. A focused field asks for it in every
+// frame with requestTextInput, so the platform layer can keep the system's text input (an
+// on-screen keyboard on a phone) on exactly while some field is focused: a field that is removed
+// or hidden simply stops asking.
 
 #include <string>
 #include <unordered_map>
@@ -45,6 +52,8 @@ class Input {
   bool mouseHeld() const { return mouseHeld_; }
   bool mousePressed() const { return mousePressed_; }
   bool mouseReleased() const { return mouseReleased_; }
+  /// The text typed before this frame, UTF-8 as it arrived, in order; empty in most frames.
+  const std::string& typedText() const { return typed_; }
   /// True once any mouse event has arrived: before that the mouse position means nothing
   /// (a phone, a headless run), and pointer dispatch leaves the mouse alone.
   bool mousePresent() const { return mousePresent_; }
@@ -66,6 +75,13 @@ class Input {
   void mouseMove(Vec2 position);
   void mouseDown(Vec2 position);
   void mouseUp(Vec2 position);
+  /// Text typed on the keyboard (one SDL text input event, or a script's `text` step).
+  void textInput(const std::string& utf8);
+
+  /// Whether a control asked for typed text during the last frame; read by the platform layer.
+  bool textInputWanted() const { return textInputWanted_; }
+  /// Called during a frame by a control that takes typed text (a focused text field).
+  void requestTextInput() { textInputWanted_ = true; }
 
   /// Applies the events fed since the last frame. Called by the engine at the start of a frame.
   void beginFrame();
@@ -75,7 +91,7 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp } kind;
+    enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp, Text } kind;
     std::string key;
     int id = 0;
     Vec2 position;
@@ -85,6 +101,8 @@ class Input {
   InputRecorder* recorder_ = nullptr;
   std::unordered_set<std::string> held_, pressed_, released_;
   std::vector<Touch> touches_;
+  std::string typed_;
+  bool textInputWanted_ = false;
   Vec2 stick_;
   Vec2 mouse_;
   bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene_dump.h"
 #include "engine/store_dump.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
@@ -61,6 +62,29 @@ std::string unescapeLineBreaks(const std::string& s) {
   return out;
 }
 
+// The typed text of a `text` step's argument: \\ and \xHH unescaped; nullopt for a backslash
+// that starts neither.
+std::optional<std::string> unescapeTypedText(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+    } else if (i + 1 < s.size() && s[i + 1] == '\\') {
+      out += '\\';
+      ++i;
+    } else if (i + 3 < s.size() && s[i + 1] == 'x') {
+      unsigned value = 0;
+      auto [p, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 4, value, 16);
+      if (ec != std::errc() || p != s.data() + i + 4) return std::nullopt;
+      out += static_cast<char>(value);
+      i += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
 // The stored value as the store dump writes it, or nullopt when the key is absent.
 std::optional<std::string> storedValueText(const Store& store, const std::string& key) {
   for (const StoreEntry& e : store.entries()) {
@@ -73,6 +97,26 @@ std::optional<std::string> storedValueText(const Store& store, const std::string
 }
 
 }  // namespace
+
+std::string scriptTextArgument(const std::string& typed) {
+  const bool valid = utf8::isValid(typed);
+  std::string out;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(typed[i]);
+    const bool edgeSpace = byte == ' ' && (i == 0 || i + 1 == typed.size());
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7F || edgeSpace || (!valid && byte >= 0x80)) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += typed[i];
+    }
+  }
+  return out;
+}
 
 std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text) {
   std::vector<ScriptStep> steps;
@@ -131,6 +175,15 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
         s.kind = ScriptStep::Kind::ClickText;
         s.text = unescapeLineBreaks(target);
       }
+    } else if (verb == "text") {
+      // Exactly what follows "text" and one separating space or tab: spaces inside count.
+      const std::size_t after = line.find_first_not_of(" \t") + 4;
+      std::string argument = line.size() > after + 1 ? line.substr(after + 1) : std::string();
+      if (argument.empty()) return fail("text needs the text to type");
+      auto typed = unescapeTypedText(argument);
+      if (!typed) return fail("text has a backslash that is neither \\\\ nor \\xHH");
+      s.kind = ScriptStep::Kind::Text;
+      s.text = std::move(*typed);
     } else if (verb == "screenshot" || verb == "dump-store" || verb == "dump-scene" || verb == "dump-ui") {
       s.text = restAfter(line, 1);
       if (s.text.empty()) return fail(verb + " needs a file");
@@ -211,6 +264,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     case K::MouseDown: input.mouseDown(s.position); return true;
     case K::MouseMove: input.mouseMove(s.position); return true;
     case K::MouseUp: input.mouseUp(s.position); return true;
+    case K::Text: input.textInput(s.text); return true;
     case K::ClickText:
     case K::ClickName: {
       std::optional<Vec2> at;

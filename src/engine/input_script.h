@@ -11,6 +11,9 @@
 //                                   down in the next frame, up in the one after, so a click takes
 //                                   one frame and lands in the frame after it
 //   click #NAME                     the same, by object name
+//   text STRING                     type STRING (UTF-8) into the focused text field: the rest of
+//                                   the line after one space, kept exactly; \\ is a backslash and
+//                                   \xHH any byte (a space at either end is written \x20)
 //   screenshot FILE
 //   dump-store FILE | dump-scene FILE | dump-ui FILE
 //   expect-store KEY VALUE          stop with a message unless the stored value reads VALUE
@@ -35,12 +38,12 @@ class Input;
 struct ScriptStep {
   enum class Kind {
     Wait, KeyDown, KeyUp, KeyPress, TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp,
-    ClickText, ClickName, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, Quit
+    ClickText, ClickName, Text, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, Quit
   };
   Kind kind = Kind::Wait;
   int line = 0;        // in the script, for messages
   long long count = 0; // wait
-  std::string text;    // key name, click text or name, file, store key
+  std::string text;    // key name, click text or name, typed text, file, store key
   std::string value;   // expect-store
   int id = 0;          // touch
   Vec2 position;       // touch, mouse
@@ -50,6 +53,10 @@ struct ScriptError {
   int line = 0;
   std::string reason;
 };
+
+/// The argument of a `text` step that types exactly `typed`: backslashes, control bytes, a space
+/// at either end and (in text that is not valid UTF-8) every byte above 0x7F written as escapes.
+std::string scriptTextArgument(const std::string& typed);
 
 /// Parses a whole script; the first bad line gives an error.
 std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text);

@@ -5,8 +5,10 @@
 #include "engine/engine.h"
 #include "engine/pointer_standalone_module.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_focus_navigator.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect.h"
+#include "engine/ui_selectable.h"
 
 namespace engine {
 
@@ -53,6 +55,23 @@ void PointerEventSystem::dispatch() {
   module_->process();
   dispatching_ = false;
   if (pending_) install(std::move(pending_));
+  updateHover();
+  if (auto* navigator = object().get<FocusNavigator>(); navigator && navigator->created()) navigator->navigate();
+}
+
+void PointerEventSystem::updateHover() {
+  UiSelectable* now = nullptr;
+  const Input& in = engine().input();
+  if (in.mousePresent())
+    for (Object* o = raycast(in.mousePosition()); o && !now; o = o->parent())
+      for (const auto& c : o->components())
+        if (auto* control = dynamic_cast<UiSelectable*>(c.get()); control && control->created()) {
+          now = control;
+          break;
+        }
+  if (UiSelectable* old = hovered_.get(); old && old != now) old->hovered_ = false;
+  if (now) now->hovered_ = true;
+  hovered_ = now;
 }
 
 }  // namespace engine

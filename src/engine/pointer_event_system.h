@@ -8,6 +8,10 @@
 //   auto& events = world.create("EventSystem").add<engine::PointerEventSystem>();
 //   events.setInputModule(std::make_unique<MyModule>());
 //
+// After the input module, the event system marks the control under the mouse as hovered (its
+// look lightens), whatever the module does with a mouse that is only moving, and then runs the
+// FocusNavigator on its own object if there is one (keyboard and controller focus).
+//
 // The event system itself is not time-scaled: controls work while the game is frozen.
 
 #include <memory>
@@ -16,10 +20,12 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_input_module.h"
+#include "engine/world.h"
 
 namespace engine {
 
 class UiGraphic;
+class UiSelectable;
 
 class PointerEventSystem : public Component {
  public:
@@ -37,6 +43,9 @@ class PointerEventSystem : public Component {
   /// The topmost active element under `point` (window pixels) that takes pointers: canvases from
   /// the highest sort order down, each in reverse drawing order. nullptr over nothing.
   Object* raycast(Vec2 point) const;
+  /// The usable or unusable control under the mouse (or nullptr): the nearest button, toggle or
+  /// slider from the topmost element there upwards. None while no mouse has been seen.
+  UiSelectable* hovered() const { return hovered_.get(); }
   /// Real seconds of dispatch since this system was created; not time-scaled.
   double clock() const { return clock_; }
 
@@ -45,11 +54,13 @@ class PointerEventSystem : public Component {
 
  private:
   void install(std::unique_ptr<InputModule> module);
+  void updateHover();
 
   std::unique_ptr<InputModule> module_;
   std::unique_ptr<InputModule> pending_;
   bool dispatching_ = false;
   double clock_ = 0;
+  ComponentRef<UiSelectable> hovered_;
   mutable std::vector<UiGraphic*> scratch_;  // reused by raycast: an idle frame allocates nothing
 };
 

@@ -35,6 +35,8 @@ std::string SdlInput::keyName(SDL_Keycode key) {
     case SDLK_BACKSPACE: return "backspace";
     case SDLK_TAB: return "tab";
     case SDLK_F11: return "f11";
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return "shift";
     default: return "";
   }
 }
@@ -88,6 +90,8 @@ bool SdlInput::handle(const SDL_Event& e) {
       if (e.key.repeat) return true;
       std::string name = keyName(e.key.keysym.sym);
       if (name.empty()) return false;
+      // Alt+Enter is the window's fullscreen switch, not an Enter that presses or places.
+      if (name == "return" && e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) return false;
       if (e.type == SDL_KEYDOWN)
         hold(name, "key");
       else
@@ -150,6 +154,11 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
       handleController(e);
       return true;
+    case SDL_TEXTINPUT:
+      // Typed text counts only while a text field asked for it (see syncTextInput).
+      if (!input_.textInputWanted()) return false;
+      input_.textInput(e.text.text);
+      return true;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         releaseAll();
@@ -159,6 +168,15 @@ bool SdlInput::handle(const SDL_Event& e) {
     default:
       return false;
   }
+}
+
+void SdlInput::syncTextInput() {
+  const bool wanted = input_.textInputWanted();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void SdlInput::handleController(const SDL_Event& e) {
@@ -205,8 +223,12 @@ void SdlInput::handleController(const SDL_Event& e) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = "left"; break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "right"; break;
         case SDL_CONTROLLER_BUTTON_A: key = "space"; break;
+        case SDL_CONTROLLER_BUTTON_X: key = "return"; break;
+        case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_START:
         case SDL_CONTROLLER_BUTTON_BACK: key = "escape"; break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key = "lb"; break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key = "rb"; break;
         default: return;
       }
       Source source = "pad" + std::to_string(e.cbutton.which) + ":" + std::to_string(e.cbutton.button);

@@ -1,7 +1,8 @@
 #pragma once
 // SDL's device events into the engine's Input, for the window loop.
 //
-//   keyboard     SDL keycodes to the key names of input.h; key repeats are not new presses
+//   keyboard     SDL keycodes to the key names of input.h; key repeats are not new presses;
+//                Alt+Enter (the window's fullscreen switch) is no "return"
 //   mouse        left button and motion, in drawing pixels
 //   touch        SDL fingers (0 to 1 of the window) in drawing pixels, each finger a small touch
 //                id (the lowest free one from 0) for as long as it is down
@@ -9,7 +10,11 @@
 //                the mouse (SDL_MOUSE_TOUCHID) are dropped, so one contact counts once
 //   controllers  opened when connected and closed when removed; left stick to Input::setStick
 //                with a radial dead zone, d-pad to "up" "down" "left" "right", A to "space",
-//                Start and Back to "escape"
+//                X to "return", B, Start and Back to "escape", the shoulder buttons to "lb" and
+//                "rb" (the focus's previous and next control)
+//   text         SDL_TEXTINPUT to Input::textInput, only while Input::textInputWanted (a focused
+//                text field); syncTextInput switches SDL's text input (a phone's on-screen
+//                keyboard, an input method) on and off to match
 //   focus lost   every held key, button and finger is let go, so nothing stays stuck
 //
 // A key held from two places (the keyboard's up arrow and a d-pad) is released when the last
@@ -46,6 +51,9 @@ class SdlInput {
   void setWindowSize(Vec2 windowSize, Vec2 pixelSize);
   /// Feeds one SDL event into the input. Returns whether it was a device event it used.
   bool handle(const SDL_Event& event);
+  /// Starts or stops SDL's text input to match Input::textInputWanted; call once a frame with a
+  /// window (SDL starts text input by default on desktops: the first call stops it).
+  void syncTextInput();
   /// Lets go of every held key, mouse button and finger.
   void releaseAll();
 

@@ -21,6 +21,13 @@ void UiButton::whenPressed(PointerRecord&) { notifyListeners(onPress); }
 
 void UiButton::whenReleased(PointerRecord&) { notifyListeners(onRelease); }
 
+void UiButton::whenKeyDown() { notifyListeners(onPress); }
+
+void UiButton::whenKeyUp(bool activate) {
+  notifyListeners(onRelease);
+  if (activate) click();
+}
+
 void UiButton::draw(DrawList& list, int order) {
   const UiRect* r = rect();
   if (!r) return;
@@ -34,6 +41,7 @@ void UiButton::draw(DrawList& list, int order) {
     drawLook(list, order, r->screenRect(), normalLook, multiply(color, stateTint()));
   else
     drawLook(list, order, r->screenRect(), *look, color);
+  drawMarks(list, order, r->screenRect());
 }
 
 }  // namespace engine

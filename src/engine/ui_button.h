@@ -1,7 +1,8 @@
 #pragma once
 // A push button. Listeners run on press (a usable button goes down under a pointer), on release
-// (that pointer goes up, wherever it is) and on click (it goes up over the same button). Its
-// caption is a UiLabel on a child object.
+// (that pointer goes up, wherever it is) and on click (it goes up over the same button). A key
+// press through the focus does the same: press at the key's down, release and click at its up.
+// Its caption is a UiLabel on a child object.
 
 #include <functional>
 #include <vector>
@@ -29,6 +30,8 @@ class UiButton : public UiSelectable, public PointerClickHandler {
  protected:
   void whenPressed(PointerRecord& pointer) override;
   void whenReleased(PointerRecord& pointer) override;
+  void whenKeyDown() override;
+  void whenKeyUp(bool activate) override;
 };
 
 }  // namespace engine

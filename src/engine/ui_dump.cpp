@@ -9,6 +9,7 @@
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_slider.h"
+#include "engine/ui_text_field.h"
 #include "engine/ui_toggle.h"
 #include "engine/world.h"
 
@@ -50,6 +51,10 @@ void dumpObject(const Object& o, const std::string& parentPath, std::string& out
       kind = "slider";
       usable = slider->interactable;
       value = formatDumpNumber(slider->value());
+    } else if (const auto* field = dynamic_cast<const UiTextField*>(c.get())) {
+      kind = "textfield";
+      usable = field->interactable;
+      value = escapeDumpText(field->text());
     } else {
       continue;
     }
@@ -60,13 +65,14 @@ void dumpObject(const Object& o, const std::string& parentPath, std::string& out
   for (const Object* child : o.children()) dumpObject(*child, path, out);
 }
 
-/// The first active, usable button or toggle, depth first, for which `accept` holds.
+/// The first active, usable button, toggle or text field, depth first, for which `accept` holds.
 std::optional<UiClickTarget> findControl(const World& world, const std::function<bool(const Object&)>& accept) {
   std::function<Object*(Object*)> search = [&](Object* o) -> Object* {
     if (!o->activeInHierarchy()) return nullptr;
     for (const auto& c : o->components()) {
       const auto* control = dynamic_cast<const UiSelectable*>(c.get());
-      bool clickable = dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<const UiToggle*>(c.get());
+      bool clickable = dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<const UiToggle*>(c.get()) ||
+                       dynamic_cast<const UiTextField*>(c.get());
       if (control && clickable && control->created() && control->interactable && accept(*o)) return o;
     }
     for (Object* child : o->children())

@@ -4,11 +4,12 @@
 //
 //   PATH \t KIND \t ACTIVE \t USABLE \t X \t Y \t W \t H \t VALUE
 //
-// PATH is the object's path as in the scene dump; KIND "label", "button", "toggle" or
-// "slider"; ACTIVE 1 when the object is active in the hierarchy; USABLE 1 for a usable control
+// PATH is the object's path as in the scene dump; KIND "label", "button", "toggle", "slider" or
+// "textfield"; ACTIVE 1 when the object is active in the hierarchy; USABLE 1 for a usable control
 // (always 1 for a label); X Y W H its screen rectangle in whole window pixels (top-left corner,
 // width, height); VALUE a label's text, a button's caption (the first label in its subtree), a
-// toggle's 1 or 0, a space and its caption, a slider's value. Texts are escaped for the dump.
+// toggle's 1 or 0, a space and its caption, a slider's value, a text field's text. Texts are
+// escaped for the dump.
 
 #include <optional>
 #include <string>
@@ -28,10 +29,11 @@ struct UiClickTarget {
   Vec2 centre;
 };
 
-/// The first active, usable button or toggle (depth first, creation order) whose caption is
-/// exactly `text`.
+/// The first active, usable button, toggle or text field (depth first, creation order) whose
+/// caption is exactly `text` (a text field has none).
 std::optional<UiClickTarget> findControlByCaption(const World& world, const std::string& text);
-/// The first active, usable button or toggle on an object named `name`.
+/// The first active, usable button, toggle or text field on an object named `name` (a click on a
+/// text field focuses it).
 std::optional<UiClickTarget> findControlByName(const World& world, const std::string& name);
 
 /// The caption of a control: the text of the first UiLabel on its object or below, or "".

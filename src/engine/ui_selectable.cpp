@@ -2,20 +2,77 @@
 
 #include <algorithm>
 
+#include "engine/ui_rect.h"
+
 namespace engine {
+
+namespace {
+
+// A frame of `thickness` pixels just outside `area`.
+void drawFrame(DrawList& list, int order, RectF area, float thickness, Color color) {
+  const float t = thickness;
+  auto fill = [&](RectF r) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.order = order;
+    c.dest = r;
+    c.tint = color;
+    list.add(std::move(c));
+  };
+  fill({area.x - t, area.y - t, area.w + 2 * t, t});       // top
+  fill({area.x - t, area.y + area.h, area.w + 2 * t, t});  // bottom
+  fill({area.x - t, area.y, t, area.h});                   // left
+  fill({area.x + area.w, area.y, t, area.h});              // right
+}
+
+}  // namespace
 
 UiSelectable::State UiSelectable::state() const {
   if (!interactable) return State::Disabled;
-  return pressing_.empty() ? State::Normal : State::Pressed;
+  if (!pressing_.empty() || keyHeld_) return State::Pressed;
+  return hovered_ ? State::Hovered : State::Normal;
 }
 
 Color UiSelectable::stateTint() const {
   switch (state()) {
-    case State::Normal: return {255, 255, 255, 255};
+    case State::Normal:
+    case State::Hovered: return {255, 255, 255, 255};  // the hover is a light drawn over it
     case State::Pressed: return {200, 200, 200, 255};
     case State::Disabled: return {160, 160, 160, 160};
   }
   return {};
+}
+
+void UiSelectable::drawMarks(DrawList& list, int order, RectF area) const {
+  if (state() == State::Hovered) {
+    DrawCommand light;
+    light.kind = DrawCommand::Kind::Fill;
+    light.order = order;
+    light.dest = area;
+    light.tint = kHoverLight;
+    list.add(std::move(light));
+  }
+  // Frames a few reference pixels thick, at least two window pixels.
+  const UiRect* r = rect();
+  const float scale = r ? r->pixelScale().y : 1.0f;
+  if (chosen) drawFrame(list, order, area, std::max(2.0f, 3 * scale), kChosenFrameColor);
+  if (focused_) {
+    const float t = std::max(2.0f, 6 * scale);
+    RectF outer = chosen ? RectF{area.x - t, area.y - t, area.w + 2 * t, area.h + 2 * t} : area;
+    drawFrame(list, order, outer, t, kFocusFrameColor);
+  }
+}
+
+void UiSelectable::keyDown() {
+  if (!interactable || keyHeld_) return;
+  keyHeld_ = true;
+  whenKeyDown();
+}
+
+void UiSelectable::keyUp(bool activate) {
+  if (!keyHeld_) return;
+  keyHeld_ = false;
+  whenKeyUp(activate && interactable);
 }
 
 void UiSelectable::onPointerDown(PointerRecord& pointer) {
@@ -32,7 +89,10 @@ void UiSelectable::onPointerUp(PointerRecord& pointer) {
 }
 
 void UiSelectable::onActiveChanged(bool active) {
-  if (!active) pressing_.clear();
+  if (!active) {
+    pressing_.clear();
+    keyHeld_ = false;
+  }
 }
 
 }  // namespace engine

@@ -21,6 +21,18 @@ void UiSlider::setValue(float v) {
   if (value() != before) notifyListeners(onValueChanged, value());
 }
 
+void UiSlider::stepBy(int steps, float step) {
+  if (steps == 0 || !(step > 0)) return;
+  step = std::fabs(step);
+  const float direction = maxValue >= minValue ? 1.0f : -1.0f;  // a reversed slider steps the other way
+  // Position on the grid of steps from minValue, with a little slack for float error.
+  const float at = (value() - minValue) * direction / step;
+  constexpr float kSlack = 1e-3f;
+  const float target = steps > 0 ? std::floor(at + kSlack) + static_cast<float>(steps)
+                                  : std::ceil(at - kSlack) + static_cast<float>(steps);
+  setValue(minValue + direction * target * step);
+}
+
 float UiSlider::normalizedValue() const {
   if (maxValue == minValue) return 0;
   return std::clamp((value() - minValue) / (maxValue - minValue), 0.0f, 1.0f);
@@ -66,6 +78,7 @@ void UiSlider::draw(DrawList& list, int order) {
   float thickness = area.h * std::clamp(trackThickness, 0.0f, 1.0f);
   drawLook(list, order, {area.x, area.y + (area.h - thickness) / 2, area.w, thickness}, trackLook, tint);
   drawLook(list, order, knobRect(), knobLook, tint);
+  drawMarks(list, order, area);
 }
 
 }  // namespace engine

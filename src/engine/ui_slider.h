@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal slider from minValue (left) to maxValue (right). Pressing on the track moves the
 // knob under the pointer; pressing on the knob and dragging moves it with the pointer without a
-// jump. Listeners hear every change of the value, by pointer or by code.
+// jump; with the focus, the left and right keys step it (FocusNavigator, stepBy). Listeners hear
+// every change of the value, by pointer, key or code.
 //
 // Drawn as a track across the middle of its rectangle and a square knob as high as the
 // rectangle, whose centre travels from half a knob in from the left end to half a knob in from
@@ -31,6 +32,9 @@ class UiSlider : public UiSelectable, public DragHandler {
   /// Sets the value (limited and rounded); listeners run when it changes.
   void setValue(float v);
   void setValueWithoutNotify(float v) { value_ = limited(v); }
+  /// Moves the value `steps` whole steps of `step` towards maxValue (negative: towards minValue),
+  /// onto the grid of multiples of `step` from minValue: from 0.55 one step of 0.1 up is 0.6.
+  void stepBy(int steps, float step);
   /// 0 at minValue, 1 at maxValue.
   float normalizedValue() const;
   /// The knob's rectangle in window pixels.

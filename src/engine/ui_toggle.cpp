@@ -16,6 +16,10 @@ void UiToggle::onPointerClick(PointerRecord&) {
   if (interactable) setIsOn(!isOn_);
 }
 
+void UiToggle::whenKeyUp(bool activate) {
+  if (activate) setIsOn(!isOn_);
+}
+
 void UiToggle::draw(DrawList& list, int order) {
   const UiRect* r = rect();
   if (!r) return;
@@ -26,6 +30,7 @@ void UiToggle::draw(DrawList& list, int order) {
     dest = {dest.x, dest.y + (dest.h - h) / 2, w, h};
   }
   drawLook(list, order, dest, isOn_ ? onLook : offLook, multiply(color, stateTint()));
+  drawMarks(list, order, r->screenRect());
 }
 
 }  // namespace engine

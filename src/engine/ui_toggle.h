@@ -1,6 +1,6 @@
 #pragma once
-// An on/off switch. A click on a usable toggle flips it; listeners hear every change of the
-// value, by click or by code. Its caption is a UiLabel on a child object.
+// An on/off switch. A click on a usable toggle flips it, and so does a key press through the
+// focus; listeners hear every change of the value, by click, key or code. Its caption is a UiLabel on a child object.
 
 #include <functional>
 #include <vector>
@@ -27,6 +27,9 @@ class UiToggle : public UiSelectable, public PointerClickHandler {
 
   void onPointerClick(PointerRecord& pointer) override;
   void draw(DrawList& list, int order) override;
+
+ protected:
+  void whenKeyUp(bool activate) override;
 
  private:
   bool isOn_ = false;

@@ -4,6 +4,7 @@
 #include "core/prefs_check.h"
 #include "core/reset_audio_and_game_speed.h"
 #include "engine/sound_player.h"
+#include "engine/ui_focus_navigator.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -50,7 +51,12 @@ engine::Object& menuScreen(engine::World& world, MenuMusic music) {
 
 engine::Object& battleScreen(engine::World& world) {
   addCommonObjects(world, Freezing::KeepForBattle);
-  ui::eventSystem(world);
+  // The arrows and Space drive and fire here: the focus moves with Tab and a controller's
+  // shoulder buttons, Enter presses, and after the last control the keys go back to the field.
+  engine::FocusNavigator& focus = ui::eventSystem(world);
+  focus.arrowKeys = false;
+  focus.spaceKey = false;
+  focus.emptyStop = true;
   return ui::canvas(world);  // no background: the field shows through
 }
 

@@ -9,10 +9,13 @@
 #include "core/scene_numbers.h"
 #include "engine/object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_focus_navigator.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
 #include "levels/create_level_board.h"
+#include "levels/editor_controls.h"
+#include "levels/editor_grid_lines.h"
 #include "levels/editor_marks.h"
 #include "levels/tile_templates.h"
 #include "levels/ui_loader_level.h"
@@ -138,14 +141,21 @@ void buildLevelEditor(engine::World& world) {
       levels::makeTileTemplates(look, levels::TileMode::Editor), levels::makeCursorTemplate(look),
       levels::makeNoEntryTemplate(look));
 
+  // No firing here: Space presses the focused control, or places the tile when none has it.
+  world.findComponent<engine::FocusNavigator>()->spaceKey = true;
+  world.create("GridLines").add<levels::EditorGridLines>();
+
   // The controls beside the field, which shrink on screens wider than the layout.
   std::vector<engine::ObjectRef> sideControls;
+  std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
     const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(i / 2)};
-    sideControls.emplace_back(
-        &pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); }).object());
+    auto& button = pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); });
+    sideControls.emplace_back(&button.object());
+    palette.emplace_back(&button);
   }
+  editor.object().add<levels::EditorControls>(&editor, std::move(palette));
   struct Arrow {
     const char* name;
     const char* image;

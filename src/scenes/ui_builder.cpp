@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_canvas_scaler.h"
+#include "engine/ui_focus_navigator.h"
 #include "engine/ui_image.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
@@ -48,9 +49,10 @@ Object& canvas(World& world) {
   return o;
 }
 
-void eventSystem(World& world) {
+engine::FocusNavigator& eventSystem(World& world) {
   auto& events = world.create("EventSystem").add<engine::PointerEventSystem>();
   events.setInputModule(std::make_unique<actors::StandaloneMultiTouchInputModule>());
+  return events.object().add<engine::FocusNavigator>();
 }
 
 Object& element(World& world, Object& parent, const std::string& name, Vec2 centre, Vec2 size) {

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 
 namespace engine {
+class FocusNavigator;
 class UiButton;
 class UiLabel;
 class UiSlider;
@@ -35,8 +36,8 @@ inline constexpr WidgetLayout kWidgets{};
 
 /// The screen's canvas with its scaler; everything else goes under it.
 engine::Object& canvas(engine::World& world);
-/// The event system with the game's multi-touch input module.
-void eventSystem(engine::World& world);
+/// The event system with the game's multi-touch input module and the keyboard focus.
+engine::FocusNavigator& eventSystem(engine::World& world);
 
 /// An empty element pinned at `centre` (from the canvas centre) with `size`.
 engine::Object& element(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,

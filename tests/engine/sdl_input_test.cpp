@@ -77,7 +77,8 @@ TEST(SdlInput, KeycodesGetTheEngineKeyNames) {
       {SDLK_SPACE, "space"},   {SDLK_ESCAPE, "escape"},   {SDLK_AC_BACK, "escape"}, {SDLK_RETURN, "return"},
       {SDLK_KP_ENTER, "return"}, {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"}, {SDLK_F11, "f11"},
       {SDLK_a, "a"},           {SDLK_w, "w"},             {SDLK_z, "z"},           {SDLK_0, "0"},
-      {SDLK_9, "9"},           {SDLK_F1, ""},             {SDLK_LSHIFT, ""},
+      {SDLK_9, "9"},           {SDLK_F1, ""},             {SDLK_LSHIFT, "shift"},  {SDLK_RSHIFT, "shift"},
+      {SDLK_LCTRL, ""},
   };
   for (auto [sym, name] : cases) EXPECT_EQ(SdlInput::keyName(sym), name) << SDL_GetKeyName(sym);
 }
@@ -98,6 +99,18 @@ TEST(SdlInput, KeysArriveHeldPressedAndReleasedAndRepeatsAreNoNewPress) {
   in.beginFrame();
   EXPECT_TRUE(in.released("left"));
   EXPECT_FALSE(in.held("left"));
+
+  // Alt+Enter switches fullscreen: it must not also press the focused control.
+  SDL_Event altEnter = key(SDL_KEYDOWN, SDLK_RETURN);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  EXPECT_FALSE(sdl.handle(altEnter));
+  sdl.handle(key(SDL_KEYUP, SDLK_RETURN));
+  in.beginFrame();
+  EXPECT_FALSE(in.pressed("return"));
+  EXPECT_FALSE(in.released("return"));
+  sdl.handle(key(SDL_KEYDOWN, SDLK_RETURN));
+  in.beginFrame();
+  EXPECT_TRUE(in.pressed("return")) << "a plain Enter still counts";
 }
 
 TEST(SdlInput, MouseAndFingersArriveInDrawingPixels) {
@@ -170,7 +183,9 @@ TEST(SdlInput, ControllerButtonsBecomeKeysAndTheStickAnAxis) {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down"},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"},
       {SDL_CONTROLLER_BUTTON_A, "space"},          {SDL_CONTROLLER_BUTTON_START, "escape"},
-      {SDL_CONTROLLER_BUTTON_BACK, "escape"},
+      {SDL_CONTROLLER_BUTTON_BACK, "escape"},      {SDL_CONTROLLER_BUTTON_B, "escape"},
+      {SDL_CONTROLLER_BUTTON_X, "return"},         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "lb"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rb"},
   };
   for (auto [button, name] : buttons) {
     Input in;

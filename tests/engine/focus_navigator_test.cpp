@@ -1,0 +1,327 @@
+// Keyboard and controller focus: which controls it reaches and in what order, the keys that
+// move it and press, sliders stepped by keys, the pointer taking over, and the hover.
+#include "engine/ui_focus_navigator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui_test_support.h"
+
+using engine::UiSelectable;
+using engine::Vec2;
+
+namespace {
+
+struct FocusScreen : UiScreen {
+  engine::FocusNavigator* focus = nullptr;
+  FocusScreen() { focus = &events->object().add<engine::FocusNavigator>(); }
+
+  std::vector<std::string> order() {
+    std::vector<std::string> names;
+    for (UiSelectable* c : focus->focusOrder()) names.push_back(c->object().name());
+    return names;
+  }
+  std::string focused() const { return focus->focused() ? focus->focused()->object().name() : "-"; }
+  /// A key down for one frame, then up for one frame; "shift+tab" holds shift around it.
+  void press(const std::string& key) {
+    const bool shift = key.rfind("shift+", 0) == 0;
+    const std::string name = shift ? key.substr(6) : key;
+    if (shift) input().keyDown("shift");
+    input().keyDown(name);
+    h.step();
+    input().keyUp(name);
+    if (shift) input().keyUp("shift");
+    h.step();
+  }
+  void pressAll(const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) press(k);
+  }
+};
+
+// Controls laid out out of creation order: a row of two where the right one stands a little
+// higher, a tall slider beside a short button whose centre is higher, and a wide button at the
+// bottom.
+void addLayout(FocusScreen& s) {
+  s.button("bottom", {100, 800}, {800, 100});
+  s.button("right", {600, 90});
+  s.button("left", {100, 100});
+  s.element("slider", {100, 400}, {400, 120}).add<engine::UiSlider>();
+  s.button("small", {600, 400}, {200, 60});
+}
+
+TEST(FocusOrder, GoesByRowsFromTheTopAndEachRowFromTheLeft) {
+  FocusScreen s;
+  addLayout(s);
+  s.h.step();
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"left", "right", "slider", "small", "bottom"}));
+}
+
+TEST(FocusOrder, LeavesOutWhatAPointerCouldNotPress) {
+  struct Case {
+    const char* what;
+    std::function<void(FocusScreen&)> change;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"an unusable button", [](FocusScreen& s) { s.h.object("right")->get<engine::UiButton>()->interactable = false; },
+       {"left", "slider", "small", "bottom"}},
+      {"a hidden button", [](FocusScreen& s) { s.h.object("small")->setActive(false); },
+       {"left", "right", "slider", "bottom"}},
+      {"a panel over the top row",
+       [](FocusScreen& s) { s.element("panel", {0, 0}, {1920, 300}).add<engine::UiImage>(); },
+       {"slider", "small", "bottom"}},
+      {"controls on the panel over them",
+       [](FocusScreen& s) {
+         auto& panel = s.element("panel", {0, 0}, {1920, 1080});
+         panel.add<engine::UiImage>();
+         s.button("ok", {900, 500}, {200, 100}, &panel);
+       },
+       {"ok"}},
+      {"a button off the screen", [](FocusScreen& s) { s.button("away", {2000, 100}); },
+       {"left", "right", "slider", "small", "bottom"}},
+      {"a caption on a button, which is part of it", [](FocusScreen& s) {
+         s.caption(*s.h.object("left"), "LEFT");
+       },
+       {"left", "right", "slider", "small", "bottom"}},
+  };
+  for (const Case& c : cases) {
+    FocusScreen s;
+    addLayout(s);
+    c.change(s);
+    s.h.step();
+    EXPECT_EQ(s.order(), c.order) << c.what;
+  }
+}
+
+TEST(FocusKeys, MoveTheFocusAlongTheOrder) {
+  struct Case {
+    std::vector<std::string> keys;
+    bool arrows, emptyStop;
+    std::string focused;
+  };
+  const Case cases[] = {
+      {{}, true, false, "-"},
+      {{"tab"}, true, false, "left"},
+      {{"tab", "tab", "tab"}, true, false, "slider"},
+      {{"shift+tab"}, true, false, "bottom"},
+      {{"tab", "shift+tab"}, true, false, "bottom"},
+      {{"tab", "tab", "tab", "tab", "tab", "tab"}, true, false, "left"},  // wraps round
+      {{"rb", "rb"}, true, false, "right"},
+      {{"lb"}, true, false, "bottom"},
+      {{"down", "down", "up"}, true, false, "left"},
+      {{"right", "right"}, true, false, "right"},
+      {{"left"}, true, false, "bottom"},
+      {{"down", "right"}, false, false, "-"},  // the arrows belong to the field
+      {{"tab", "down"}, false, false, "left"},
+      {{"tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "-"},  // the stop after the last
+      {{"tab", "tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "left"},
+      {{"shift+tab"}, false, true, "bottom"},
+  };
+  for (const Case& c : cases) {
+    FocusScreen s;
+    addLayout(s);
+    s.focus->arrowKeys = c.arrows;
+    s.focus->emptyStop = c.emptyStop;
+    s.h.step();
+    s.pressAll(c.keys);
+    std::string keys;
+    for (const auto& k : c.keys) keys += k + " ";
+    EXPECT_EQ(s.focused(), c.focused) << keys << "arrows " << c.arrows << " stop " << c.emptyStop;
+    if (UiSelectable* f = s.focus->focused()) EXPECT_TRUE(f->hasFocus());
+  }
+}
+
+TEST(FocusKeys, OnlyTheFocusedControlShowsTheFocus) {
+  FocusScreen s;
+  addLayout(s);
+  s.h.step();
+  s.pressAll({"tab", "tab"});
+  int shown = 0;
+  for (UiSelectable* c : s.focus->focusOrder()) shown += c->hasFocus();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(s.h.object("right")->get<engine::UiButton>()->hasFocus());
+  EXPECT_FALSE(s.h.object("left")->get<engine::UiButton>()->hasFocus());
+}
+
+TEST(FocusPress, PressesWhileTheKeyIsDownAndClicksWhenItGoesUp) {
+  FocusScreen s;
+  auto& b = s.button("b", {100, 100});
+  Calls press, release, click;
+  b.onPress.push_back(press.listener());
+  b.onRelease.push_back(release.listener());
+  b.onClick.push_back(click.listener());
+  s.h.step();
+  s.press("tab");
+
+  s.input().keyDown("return");
+  s.h.step();
+  EXPECT_EQ(press.n, 1);
+  EXPECT_EQ(b.state(), UiSelectable::State::Pressed) << "it looks pressed while the key is held";
+  EXPECT_EQ(click.n, 0);
+  s.h.step(3);
+  EXPECT_EQ(press.n, 1) << "a held key presses once";
+  s.input().keyUp("return");
+  s.h.step();
+  EXPECT_EQ(release.n, 1);
+  EXPECT_EQ(click.n, 1);
+  EXPECT_EQ(b.state(), UiSelectable::State::Normal);
+
+  s.press("space");
+  EXPECT_EQ(click.n, 2) << "space presses as return does";
+  s.focus->spaceKey = false;
+  s.press("space");
+  EXPECT_EQ(click.n, 2) << "space fires on a battle screen, it does not press";
+}
+
+TEST(FocusPress, ClicksNothingWhenTheFocusMovesOrTheControlGoesAway) {
+  struct Case {
+    const char* what;
+    std::function<void(FocusScreen&)> meanwhile;
+  };
+  const Case cases[] = {
+      {"tab while the key is down", [](FocusScreen& s) { s.press("tab"); }},
+      {"the button made unusable", [](FocusScreen& s) { s.h.object("a")->get<engine::UiButton>()->interactable = false; }},
+      {"the button hidden", [](FocusScreen& s) { s.h.object("a")->setActive(false); }},
+  };
+  for (const Case& c : cases) {
+    FocusScreen s;
+    auto& a = s.button("a", {100, 100});
+    s.button("b", {100, 300});
+    Calls click;
+    a.onClick.push_back(click.listener());
+    s.h.step();
+    s.press("tab");
+    s.input().keyDown("return");
+    s.h.step();
+    c.meanwhile(s);
+    s.input().keyUp("return");
+    s.h.step(2);
+    EXPECT_EQ(click.n, 0) << c.what;
+    EXPECT_FALSE(a.isPressed()) << c.what;
+  }
+}
+
+TEST(FocusPress, FlipsAFocusedToggle) {
+  FocusScreen s;
+  auto& t = s.element("t", {100, 100}, {300, 80}).add<engine::UiToggle>();
+  s.h.step();
+  s.pressAll({"tab", "return"});
+  EXPECT_TRUE(t.isOn());
+  s.press("return");
+  EXPECT_FALSE(t.isOn());
+}
+
+TEST(FocusSlider, LeftAndRightStepAFocusedSliderOntoItsGrid) {
+  struct Case {
+    float start;
+    std::vector<std::string> keys;
+    float value;
+  };
+  const Case cases[] = {
+      {0.5f, {"left"}, 0.4f},       {0.5f, {"right", "right"}, 0.7f}, {0.55f, {"right"}, 0.6f},
+      {0.55f, {"left"}, 0.5f},      {0.95f, {"right"}, 1.0f},         {1.0f, {"right"}, 1.0f},
+      {0.0f, {"left"}, 0.0f},       {0.3f, {"right", "left"}, 0.3f},
+  };
+  for (const Case& c : cases) {
+    FocusScreen s;
+    auto& slider = s.element("s", {100, 100}, {400, 60}).add<engine::UiSlider>();
+    slider.setValue(c.start);
+    int changes = 0;
+    slider.onValueChanged.push_back([&changes](float) { ++changes; });
+    s.h.step();
+    s.press("tab");
+    s.pressAll(c.keys);
+    EXPECT_NEAR(slider.value(), c.value, 1e-5f) << "from " << c.start;
+    EXPECT_EQ(s.focused(), "s") << "left and right stay on the slider";
+  }
+  // With the arrows given to the field, left and right leave a slider alone.
+  FocusScreen s;
+  auto& slider = s.element("s", {100, 100}, {400, 60}).add<engine::UiSlider>();
+  slider.setValue(0.5f);
+  s.focus->arrowKeys = false;
+  s.h.step();
+  s.pressAll({"tab", "right"});
+  EXPECT_FLOAT_EQ(slider.value(), 0.5f);
+}
+
+TEST(FocusPointer, APointerPressHidesTheFocusAndALostFocusMovesToTheFirstControl) {
+  FocusScreen s;
+  addLayout(s);
+  s.h.step();
+  s.pressAll({"tab", "tab"});
+  ASSERT_EQ(s.focused(), "right");
+  s.tap({1500, 900});  // on nothing
+  EXPECT_EQ(s.focused(), "-");
+  s.h.step();
+  EXPECT_EQ(s.focused(), "-") << "it stays hidden until a key moves it";
+
+  s.pressAll({"tab", "tab"});
+  s.h.object("right")->setActive(false);  // a page changes under the keyboard player
+  s.h.step();
+  EXPECT_EQ(s.focused(), "left");
+
+  // Where the field takes the keys, a lost focus stays lost.
+  s.focus->emptyStop = true;
+  s.h.object("left")->setActive(false);
+  s.h.step();
+  EXPECT_EQ(s.focused(), "-");
+}
+
+TEST(Hover, TheControlUnderTheMouseIsHoveredEvenOverItsCaption) {
+  FocusScreen s;
+  auto& a = s.button("a", {100, 100});
+  auto& b = s.button("b", {100, 300});
+  s.caption(a.object(), "A");
+  b.interactable = false;
+  s.h.step();
+  EXPECT_FALSE(a.isHovered()) << "no mouse seen yet";
+
+  s.input().mouseMove({150, 150});
+  s.h.step();
+  EXPECT_TRUE(a.isHovered());
+  EXPECT_EQ(a.state(), UiSelectable::State::Hovered);
+  EXPECT_EQ(s.events->hovered(), &a);
+
+  s.input().mouseDown({150, 150});
+  s.h.step();
+  EXPECT_EQ(a.state(), UiSelectable::State::Pressed) << "pressed shows over hovered";
+  s.input().mouseUp({150, 150});
+  s.h.step();
+
+  s.input().mouseMove({150, 350});
+  s.h.step();
+  EXPECT_FALSE(a.isHovered());
+  EXPECT_TRUE(b.isHovered());
+  EXPECT_EQ(b.state(), UiSelectable::State::Disabled) << "an unusable control does not light up";
+
+  s.input().mouseMove({1500, 900});
+  s.h.step();
+  EXPECT_FALSE(b.isHovered());
+  EXPECT_EQ(s.events->hovered(), nullptr);
+}
+
+TEST(Hover, FocusAndChosenMarksAreDrawnAroundTheControl) {
+  FocusScreen s;
+  auto& a = s.button("a", {100, 100});
+  s.h.step();
+  auto fillsOutside = [&] {
+    engine::DrawList list;
+    a.draw(list, 0);
+    const engine::RectF r = a.rect()->screenRect();
+    int n = 0;
+    for (const auto& c : list.commands())
+      if (c.kind == engine::DrawCommand::Kind::Fill &&
+          (c.dest.x < r.x || c.dest.y < r.y || c.dest.x + c.dest.w > r.x + r.w || c.dest.y + c.dest.h > r.y + r.h))
+        ++n;
+    return n;
+  };
+  EXPECT_EQ(fillsOutside(), 0);
+  s.press("tab");
+  EXPECT_EQ(fillsOutside(), 4) << "a frame of four sides";
+  a.chosen = true;
+  EXPECT_EQ(fillsOutside(), 8) << "the chosen frame inside the focus frame";
+}
+
+}  // namespace

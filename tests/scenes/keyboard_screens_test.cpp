@@ -1,0 +1,163 @@
+// The screens without a mouse: the focus order on several screens, the menu and the options
+// operated by keys alone, the battle screens keeping the arrows and Space for the tank, and the
+// hover of the mouse through the game's own pointer module.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scene_numbers.h"
+#include "engine/object.h"
+#include "engine/pointer_event_system.h"
+#include "engine/ui_focus_navigator.h"
+#include "engine/ui_button.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_toggle.h"
+#include "harness/harness.h"
+#include "scenes/game_assets.h"
+
+using testing_support::Harness;
+
+namespace {
+
+struct Screen {
+  Harness h;
+  explicit Screen(int scene) {
+    scenes::registerGameSounds(h.engine());
+    h.load(scene);
+    h.step();
+  }
+  engine::FocusNavigator& focus() { return *h.find<engine::FocusNavigator>(); }
+  std::vector<std::string> order() {
+    std::vector<std::string> names;
+    for (engine::UiSelectable* c : focus().focusOrder()) names.push_back(c->object().name());
+    return names;
+  }
+  std::string focused() {
+    engine::UiSelectable* f = focus().focused();
+    return f ? f->object().name() : "-";
+  }
+  void press(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      h.engine().input().keyDown(key);
+      h.step();
+      h.engine().input().keyUp(key);
+      h.step();
+    }
+  }
+  int scene() { return h.engine().scenes().current(); }
+};
+
+std::vector<std::string> slots(const char* prefix, int from, int to) {
+  std::vector<std::string> names;
+  for (int n = from; n <= to; ++n) names.push_back(prefix + std::to_string(n));
+  return names;
+}
+
+TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
+  std::vector<std::string> custom{"PlayToggle", "EditToggle"};
+  for (const std::string& s : slots("Slot", 1, 12)) custom.push_back(s);
+  custom.push_back("BackButton");
+  struct Case {
+    int scene;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {core::Menu, {"PlayGamesButton", "UpgradeTankButton", "BuyPowerupButton", "OptionsButton", "ExitButton"}},
+      {core::Options,
+       {"SoundEffectsSlider", "MusicSlider", "VibrationOn", "VibrationOff", "PreviousLanguage", "NextLanguage",
+        "BackButton"}},
+      {core::CustomLevelSelect, custom},
+      {core::RandomLevel, {"BackButton"}},
+  };
+  for (const Case& c : cases) {
+    Screen s(c.scene);
+    EXPECT_EQ(s.order(), c.order) << "scene " << c.scene;
+  }
+}
+
+TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
+  struct Case {
+    std::vector<std::string> keys;
+    int scene;
+  };
+  const Case cases[] = {
+      {{"down", "down", "down", "down", "return"}, core::Options},
+      {{"tab", "tab", "space"}, core::TankUpgrade},
+      {{"up", "up", "return"}, core::Options},  // from the end of the order
+      // The play page replaces the main page: the focus moves onto its first button.
+      {{"down", "return", "down", "down", "return"}, core::RandomLevel},
+      {{"down", "return", "return"}, core::ClassicLevelSelect},
+  };
+  for (const Case& c : cases) {
+    Screen s(core::Menu);
+    s.press(c.keys);
+    s.h.step();
+    std::string keys;
+    for (const auto& k : c.keys) keys += k + " ";
+    EXPECT_EQ(s.scene(), c.scene) << keys;
+  }
+
+  // Escape leaves the play page as before, and the focus lands on the main page again.
+  Screen s(core::Menu);
+  s.press({"down", "return"});
+  EXPECT_EQ(s.focused(), "ClassicLevelsButton");
+  s.press({"escape"});
+  EXPECT_EQ(s.focused(), "PlayGamesButton");
+}
+
+TEST(KeyboardScreens, TheOptionsAreSetByKeysAlone) {
+  Screen s(core::Options);
+  s.press({"down", "left", "left", "left"});
+  EXPECT_EQ(s.focused(), "SoundEffectsSlider");
+  EXPECT_FLOAT_EQ(s.h.store().getFloat("SoundEffects"), 0.7f);
+  s.press({"down", "left"});
+  EXPECT_FLOAT_EQ(s.h.store().getFloat("Music"), 0.9f);
+
+  s.press({"down", "down", "return"});
+  EXPECT_EQ(s.focused(), "VibrationOff");
+  EXPECT_EQ(s.h.store().getInt("VibrateOption"), 0);
+  EXPECT_TRUE(s.h.object("VibrationOff")->get<engine::UiToggle>()->isOn());
+  EXPECT_FALSE(s.h.object("VibrationOn")->get<engine::UiToggle>()->isOn());
+
+  // The language pages start before English, as with the mouse: two steps reach German.
+  s.press({"right", "right", "return", "return"});
+  EXPECT_EQ(s.h.store().getString("LoadLanguage"), "DE");
+
+  s.press({"escape"});
+  s.h.step();
+  EXPECT_EQ(s.scene(), core::Menu);
+}
+
+TEST(KeyboardScreens, BattleScreensKeepTheArrowsAndSpaceForTheTank) {
+  for (int scene : {core::RandomLevel, core::LevelBattle, core::CustomBattle}) {
+    Screen s(scene);
+    s.press({"down", "right", "up", "left", "space"});
+    EXPECT_EQ(s.focused(), "-") << "scene " << scene;
+    s.press({"tab"});
+    EXPECT_EQ(s.focused(), "BackButton") << "scene " << scene;
+    s.press({"space", "up"});
+    EXPECT_EQ(s.scene(), scene) << "space fires, it does not press the focused button";
+    EXPECT_EQ(s.focused(), "BackButton");
+    s.press({"tab"});
+    EXPECT_EQ(s.focused(), "-") << "after the last control the keys go back to the field";
+    s.press({"rb", "return"});
+    s.h.step();
+    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter leave scene " << scene;
+  }
+}
+
+TEST(KeyboardScreens, TheMouseHoversThroughTheGamesPointerModule) {
+  Screen s(core::Menu);
+  auto* options = s.h.object("OptionsButton")->get<engine::UiButton>();
+  const engine::RectF r = options->rect()->screenRect();
+  s.h.engine().input().mouseMove({r.x + r.w / 2, r.y + r.h / 2});
+  s.h.step();
+  EXPECT_TRUE(options->isHovered());
+  EXPECT_EQ(options->state(), engine::UiSelectable::State::Hovered);
+  s.h.engine().input().mouseMove({5, 5});
+  s.h.step();
+  EXPECT_FALSE(options->isHovered());
+}
+
+}  // namespace
