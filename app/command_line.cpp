@@ -53,6 +53,9 @@ std::string usage() {
          "  --size WxH       window size (default 1280x720), or headless screen size in pixels\n"
          "                   (default 1920x1080)\n"
          "  --level-sheet F  write a PNG of all sixty built-in levels to F and end\n"
+         "  --ads RESULT     show no advertisement: answer each at once with RESULT, one of\n"
+         "                   finished, skipped, failed\n"
+         "  --offline        the game counts as offline (no free coins, no extra-life offer)\n"
          "  --store-panel    open the store panel (four values of its own, kept in the\n"
          "                   store) on a screen of its own instead of a scene\n"
          "  --help           show this text\n"
@@ -89,6 +92,12 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     } else if (arg == "--replay") {
       if (!value(v) || v.empty()) return ParseError{"--replay needs an input script"};
       o.replay = v;
+    } else if (arg == "--ads") {
+      if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))
+        return ParseError{"--ads needs finished, skipped or failed"};
+      o.ads = v;
+    } else if (arg == "--offline") {
+      o.offline = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

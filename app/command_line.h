@@ -32,6 +32,8 @@ struct Options {
   std::optional<std::filesystem::path> record;  // write the run's input as a script
   std::optional<std::filesystem::path> replay;  // play a script back
   std::optional<std::filesystem::path> levelSheet;  // write the picture of all built-in levels
+  std::optional<std::string> ads;  // "finished", "skipped" or "failed": every advertisement answers so
+  bool offline = false;            // the game counts as offline for the run
   bool storePanel = false;                          // open the store panel instead of a scene
   bool help = false;
   bool version = false;

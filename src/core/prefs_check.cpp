@@ -1,6 +1,8 @@
 #include "core/prefs_check.h"
 
 #include "engine/engine.h"
+#include "engine/http_client.h"
+#include "engine/utf8.h"
 
 namespace core {
 
@@ -23,6 +25,27 @@ void PrefsCheck::onCreate() {
   defaultFloat("SoundEffects", 1.0f);
   defaultFloat("Music", 1.0f);
   defaultInt("VibrateOption", 1);
+}
+
+std::string PrefsCheck::GetHtmlFromUri(const std::string& resource) {
+  return GetHtmlFromUri(engine().http(), resource);
+}
+
+std::string PrefsCheck::GetHtmlFromUri(engine::HttpClient& client, const std::string& resource) {
+  std::string result;
+  // At most four bytes a character: enough body for the characters the probe keeps.
+  const engine::HttpClient::Response response = client.get(resource, 4 * kProbeCharacters);
+  if (!response.ok || response.status < 200 || response.status > 298) return result;
+  std::size_t at = 0;
+  int characters = 0;
+  while (at < response.body.size() && characters < kProbeCharacters) {
+    std::size_t length = 1;
+    result += engine::utf8::encode(engine::utf8::decode(response.body, at, length));
+    at += length;
+    ++characters;
+  }
+  result.append(static_cast<std::size_t>(kProbeCharacters - characters), '\0');
+  return result;
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/ad_overlay.h"
 #include "engine/log.h"
 #include "engine/physics_components.h"
 #include "engine/pointer_event_system.h"
@@ -24,12 +25,18 @@ Engine::Engine(Services services)
       store_(std::move(services.store)),
       vibration_(services.vibration ? std::move(services.vibration) : std::make_unique<HeadlessVibration>()),
       language_(services.language ? std::move(services.language) : std::make_unique<FixedSystemLanguage>()),
+      http_(services.http ? std::move(services.http) : std::make_unique<CurlHttpClient>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      world_(std::make_unique<World>(*this)) {
+      world_(std::make_unique<World>(*this)),
+      ads_(services.ads ? std::move(services.ads) : std::make_unique<OverlayAdvertisements>()) {
   if (!store_) throw std::invalid_argument("the engine needs a store");
+  ads_->bind(*this);
 }
 
-Engine::~Engine() { world_.reset(); }
+Engine::~Engine() {
+  ads_.reset();
+  world_.reset();
+}
 
 void Engine::setListenerVolume(float v) { audio_.setListenerVolume(v); }
 
@@ -45,8 +52,11 @@ void Engine::loadScene(int number) {
 }
 
 void Engine::frame(float realSeconds) {
+  ads_->deliverResults();
   time_.beginFrame(realSeconds);
   input_.beginFrame();
+  ads_->frame();
+  input_.setBlocked(ads_->showing());
 
   stepAccumulator_ += time_.delta();
   while (stepAccumulator_ >= PhysicsWorld::kStep - 1e-6) {

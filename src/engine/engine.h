@@ -2,7 +2,9 @@
 // The engine: owns the world of objects, physics, time, scenes, the store and the platform
 // services, and runs one frame at a time in a fixed order:
 //
-//   input events (fed by the platform layer before frame(), applied at its start)
+//   advertisement results that came in since the last frame (their handlers run here)
+//   input events (fed by the platform layer before frame(), applied at its start); the
+//     advertisement on screen, if any, takes the keyboard
 //   physics steps, each: every component's onPhysicsStep, one Box2D step, the trigger contacts
 //   pointer dispatch to interface controls: the scene's PointerEventSystem, then the hook
 //   onStart of components that have not started
@@ -17,9 +19,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/advertisements.h"
 #include "engine/audio.h"
 #include "engine/draw_list.h"
 #include "engine/game_time.h"
+#include "engine/http_client.h"
 #include "engine/image_library.h"
 #include "engine/input.h"
 #include "engine/physics_world.h"
@@ -37,6 +41,8 @@ class Engine {
     std::unique_ptr<Store> store;
     std::unique_ptr<Vibration> vibration;          // HeadlessVibration if null
     std::unique_ptr<SystemLanguage> language;      // FixedSystemLanguage("English") if null
+    std::unique_ptr<HttpClient> http;              // CurlHttpClient if null
+    std::unique_ptr<Advertisements> ads;           // OverlayAdvertisements if null
     std::uint64_t seed = 0;
   };
   explicit Engine(Services services);
@@ -52,6 +58,8 @@ class Engine {
   Random& random() { return random_; }
   Vibration& vibration() { return *vibration_; }
   SystemLanguage& systemLanguage() { return *language_; }
+  HttpClient& http() { return *http_; }
+  Advertisements& ads() { return *ads_; }
   Input& input() { return input_; }
   ImageLibrary& images() { return images_; }
   /// The frame's drawing, filled in the draw phase and executed by the renderer.
@@ -95,9 +103,11 @@ class Engine {
   std::unique_ptr<Store> store_;
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<SystemLanguage> language_;
+  std::unique_ptr<HttpClient> http_;
   Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
+  std::unique_ptr<Advertisements> ads_;    // after the world: its overlay lives in the world
   Input input_;
   ImageLibrary images_;
   DrawList drawList_;

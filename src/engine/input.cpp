@@ -12,6 +12,7 @@ float furthest(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; 
 }  // namespace
 
 float Input::axis(const std::string& name) const {
+  if (blocked_) return 0;
   auto keys = [&](const char* minus1, const char* minus2, const char* plus1, const char* plus2) {
     float v = 0;
     if (held(minus1) || held(minus2)) v -= 1;

@@ -38,9 +38,11 @@ struct Touch {
 class Input {
  public:
   // --- reading, during a frame ---
-  bool held(const std::string& key) const { return held_.count(key) != 0; }
-  bool pressed(const std::string& key) const { return pressed_.count(key) != 0; }
-  bool released(const std::string& key) const { return released_.count(key) != 0; }
+  // While blocked (a service such as an advertisement owns the keyboard) keys read as up and
+  // the axes as 0; touches and the mouse still arrive, for the layer on top to take.
+  bool held(const std::string& key) const { return !blocked_ && held_.count(key) != 0; }
+  bool pressed(const std::string& key) const { return !blocked_ && pressed_.count(key) != 0; }
+  bool released(const std::string& key) const { return !blocked_ && released_.count(key) != 0; }
   /// "Horizontal" (left -1, right +1) or "Vertical" (down -1, up +1): arrow keys, W A S D and a
   /// controller's stick, whichever is furthest from 0. Unknown names read 0.
   float axis(const std::string& name) const;
@@ -55,6 +57,12 @@ class Input {
   /// True once any mouse event has arrived: before that the mouse position means nothing
   /// (a phone, a headless run), and pointer dispatch leaves the mouse alone.
   bool mousePresent() const { return mousePresent_; }
+
+  /// Hides keys and axes from the game; the engine sets it while a platform service owns the
+  /// keyboard. The service itself reads through the block.
+  void setBlocked(bool blocked) { blocked_ = blocked; }
+  bool blocked() const { return blocked_; }
+  bool pressedThroughBlock(const std::string& key) const { return pressed_.count(key) != 0; }
 
   // --- feeding, between frames ---
   void keyDown(const std::string& key);
@@ -98,6 +106,7 @@ class Input {
   Vec2 stick_;
   Vec2 mouse_;
   bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;
+  bool blocked_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The buy handlers of the upgrade screen and the power-up shop. Each raises a stored level or
+// stock by one and takes the price from the stored coins. They check nothing themselves: the
+// screens make a button unusable when coins are short or the top level is reached.
+
+#include "engine/component.h"
+
+namespace progression {
+
+class BuyButtonFuctions : public engine::Component {
+ public:
+  // Upgrades: the price is the price table's entry at the level before the purchase.
+  void BuyMoveSpeedButton();
+  void BuyLifeOnStartButton();
+  void BuyPowerupChanceButton();
+  void BuyStarsButton();
+
+  // Power-ups: one more in stock at the fixed price.
+  void BuyKaskaButton();
+  void BuyTimerButton();
+  void BuyLopataButton();
+  void BuyBombaButton();
+  void BuyLifePowerUpButton();
+
+ private:
+  void buyUpgrade(const char* key, bool stars);
+  void buyPowerup(const char* key, int price);
+};
+
+}  // namespace progression

@@ -1,0 +1,112 @@
+#include "scenes/upgrade_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/scene_numbers.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_label.h"
+#include "engine/world.h"
+#include "progression/buy_button_fuctions.h"
+#include "progression/ui_tank_upgrade.h"
+#include "scenes/common_objects.h"
+#include "scenes/screen_frame.h"
+#include "scenes/ui_builder.h"
+#include "text/load_text.h"
+#include "text/text_ids.h"
+
+namespace scenes {
+
+namespace {
+
+// Four rows, one per upgrade: its name, a row of level indicators, and its buy button.
+struct UpgradeLayout {
+  float coinsY = -310;
+  engine::Vec2 coinsSize{800, 70};
+  float firstRowY = -185;
+  float rowStep = 135;
+  // Columns fit the narrowest screen (5:4 shows 1350 reference pixels across).
+  float nameX = -470;
+  engine::Vec2 nameSize{370, 110};
+  float firstIndicatorX = -240;
+  float indicatorStep = 50;
+  engine::Vec2 indicatorSize{42, 42};
+  float buyX = 480;
+  engine::Vec2 buySize{300, 116};
+  engine::Color dimIndicator{70, 70, 86, 255};
+  engine::Color activeIndicator{255, 196, 57, 255};
+};
+
+struct Row {
+  const char* name;  // the buy button is "Buy" + name, its label "Buy" + name + "Text"
+  int nameText;
+  int levels;
+};
+constexpr std::array<Row, 4> kRows{{{"MoveSpeed", text::kTextTankSpeed, 10},
+                                    {"Lifes", text::kTextLifeOnStart, 10},
+                                    {"PowerupChance", text::kTextPowerupGetChance, 10},
+                                    {"Stars", text::kTextTankLevelOnStart, 4}}};
+
+}  // namespace
+
+void buildUpgradeScene(engine::World& world) {
+  const UpgradeLayout layout;
+  engine::Object& canvas = menuScreen(world);
+  auto& buy = world.create("BuyButtonFuctions").add<progression::BuyButtonFuctions>();
+  auto& screen = world.create("TankUpgrade").add<progression::Ui_TankUpgrade>();
+  screen.Active = layout.activeIndicator;
+
+  screen.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
+
+  const std::array<std::function<void()>, 4> handlers{
+      [&buy] { buy.BuyMoveSpeedButton(); }, [&buy] { buy.BuyLifeOnStartButton(); },
+      [&buy] { buy.BuyPowerupChanceButton(); }, [&buy] { buy.BuyStarsButton(); }};
+  for (std::size_t r = 0; r < kRows.size(); ++r) {
+    const Row& row = kRows[r];
+    const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
+    engine::Object& group = ui::element(world, canvas, std::string(row.name) + "Row", {0, y}, {1300, layout.rowStep});
+    ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText, {layout.nameX, 0}, layout.nameSize, 40,
+                  34);
+
+    engine::Object& indicators = ui::element(world, group, row.name, {0, 0}, {1, 1});
+    std::array<engine::UiImage*, progression::Ui_TankUpgrade::kTopLevel> images{};
+    for (int i = 0; i < row.levels; ++i) {
+      const float x = layout.firstIndicatorX + layout.indicatorStep * static_cast<float>(i);
+      engine::Object& pip = ui::picture(world, indicators, "Level" + std::to_string(i + 1), "ui.star", {x, 0},
+                                        layout.indicatorSize);
+      auto* image = pip.get<engine::UiImage>();
+      image->color = layout.dimIndicator;
+      images[static_cast<std::size_t>(i)] = image;
+    }
+
+    engine::UiButton& button = ui::symbolButton(world, group, std::string("Buy") + row.name, "", {layout.buyX, 0},
+                                                layout.buySize, handlers[r]);
+    engine::Object& captionObject = *button.object().findChild("Label");
+    captionObject.setName(std::string("Buy") + row.name + "Text");
+    auto* caption = captionObject.get<engine::UiLabel>();
+    captionObject.add<text::Load_Text>(36, 30);  // the caption is written in the current language
+
+    switch (r) {
+      case 0:
+        screen.MoveSpeed = images, screen.BuyMoveSpeed = &button, screen.BuyMoveSpeedText = caption;
+        break;
+      case 1:
+        screen.Lifes = images, screen.BuyLifes = &button, screen.BuyLifesText = caption;
+        break;
+      case 2:
+        screen.PowerupChance = images, screen.BuyPowerupChance = &button, screen.BuyPowerupChanceText = caption;
+        break;
+      default:
+        std::copy_n(images.begin(), screen.Stars.size(), screen.Stars.begin());
+        screen.BuyStars = &button, screen.BuyStarsText = caption;
+        break;
+    }
+  }
+
+  addScreenFrame(world, canvas, text::kTextUpgradeTank, core::Menu);
+}
+
+}  // namespace scenes
