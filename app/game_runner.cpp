@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/prefs_check.h"
+#include "engine/ad_overlay.h"
 #include "engine/controller_vibration.h"
 #include "engine/engine.h"
 #include "engine/input_script.h"
@@ -57,6 +59,12 @@ std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem:
 }
 
 // Fonts of the three families; Latin and Cyrillic texts share DejaVu Sans Bold.
+engine::Advertisements::Result adResult(const std::string& name) {
+  if (name == "finished") return engine::Advertisements::Result::Finished;
+  if (name == "skipped") return engine::Advertisements::Result::Skipped;
+  return engine::Advertisements::Result::Failed;
+}
+
 void addGameFonts(Presentation& presentation) {
   scenes::GameFonts& fonts = scenes::gameFonts();
   fonts.latin = presentation.fonts().addFont(text::fontFile(text::FontFamily::Latin).string());
@@ -64,30 +72,73 @@ void addGameFonts(Presentation& presentation) {
   fonts.japanese = presentation.fonts().addFont(text::fontFile(text::FontFamily::Japanese).string());
 }
 
-}  // namespace
+// One run of the game in three phases: start() sets everything up and loads the first scene,
+// frame() runs one frame (events, the script, the engine, the picture), finish() writes what the
+// command line asked for once the last frame has run. Members are declared in the order they
+// are made, so they are torn down in reverse and SDL is shut down last.
+class GameRun {
+ public:
+  explicit GameRun(const Options& options) : options_(options) {}
 
-int runGame(const Options& options) {
+  /// Everything before the first frame. An exit code when the game cannot start.
+  std::optional<int> start();
+
+  enum class Next { Continue, Finish, Fail };
+  /// One frame, or the end of the run: the frame count reached, the window closed, the game or
+  /// the script asked to quit (Finish), or a script expectation failed (Fail, already reported).
+  Next frame();
+
+  /// The screenshot and the dumps; the exit code.
+  int finish();
+
+ private:
+  /// Real seconds since the frame before, from SDL's performance counter.
+  float measureRealSeconds();
+  engine::Engine& engine() { return *engine_; }
+
+  struct SdlSession {
+    bool started = false;
+    ~SdlSession() {
+      if (started) SDL_Quit();
+    }
+  };
+
+  const Options& options_;
+  SdlSession sdl_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Presentation> presentation_;
+  std::optional<engine::SdlInput> deviceInput_;
+  std::ofstream recording_;
+  std::optional<engine::InputRecorder> recorder_;
+  std::optional<engine::ScriptPlayer> player_;
+
+  float fixedDt_ = 0;                // seconds of every frame; 0: real time
+  std::optional<long long> frames_;  // frames to run; none: until the game ends
+  long long frame_ = 0;              // frames run
+  Uint64 lastCounter_ = 0;
+  double ticksPerSecond_ = 1;
+};
+
+std::optional<int> GameRun::start() {
   const Uint64 started = SDL_GetPerformanceCounter();
   std::optional<std::vector<engine::ScriptStep>> script;
-  if (options.replay) {
+  if (options_.replay) {
     int exitCode = 0;
-    script = loadScript(*options.replay, exitCode);
+    script = loadScript(*options_.replay, exitCode);
     if (!script) return exitCode;
   }
 
-  if (options.headless) {
+  if (options_.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  const Uint32 systems = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+  const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(systems) != 0) {
     std::cerr << "tankwaves: no display available (" << SDL_GetError() << "); use --headless to run without a window\n";
     return 1;
   }
-  struct SdlQuit {
-    ~SdlQuit() { SDL_Quit(); }
-  } sdlQuit;
-  if (!options.headless) {
+  sdl_.started = true;
+  if (!options_.headless) {
     // SDL falls back to its offscreen or dummy driver when there is no display at all.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
@@ -98,7 +149,7 @@ int runGame(const Options& options) {
 
   std::unique_ptr<engine::Store> store;
   try {
-    store = engine::Store::open(engine::storeFolder(options.dataDir) / engine::kStoreFileName);
+    store = engine::Store::open(engine::storeFolder(options_.dataDir) / engine::kStoreFileName);
   } catch (const std::exception& e) {
     std::cerr << "tankwaves: cannot open the save store: " << e.what() << "\n";
     return 1;
@@ -107,54 +158,65 @@ int runGame(const Options& options) {
   engine::Engine::Services services;
   services.store = std::move(store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
-  if (!options.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
-  services.seed = options.seed ? *options.seed : freshSeed();
-  engine::Engine engine(std::move(services));
-  scenes::registerScenes(engine.scenes());
-  if (options.storePanel) scenes::registerStorePanelScene(engine.scenes());
-  scenes::registerGameArt(engine.images());
-  scenes::registerGameSounds(engine);
+  if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
+  services.seed = options_.seed ? *options_.seed : freshSeed();
+  engine::OverlayAdvertisements* overlay = nullptr;
+  if (options_.ads) {
+    services.ads = std::make_unique<engine::AnsweringAdvertisements>(adResult(*options_.ads));
+  } else {
+    auto ads = std::make_unique<engine::OverlayAdvertisements>();
+    overlay = ads.get();
+    services.ads = std::move(ads);
+  }
+  engine_ = std::make_unique<engine::Engine>(std::move(services));
+  if (options_.offline) {
+    core::PrefsCheck::Noconnection = true;
+    engine().ads().setOnline(false);
+  }
+  scenes::registerScenes(engine().scenes());
+  if (options_.storePanel) scenes::registerStorePanelScene(engine().scenes());
+  scenes::registerGameArt(engine().images());
+  scenes::registerGameSounds(engine());
 
-  Presentation presentation(engine);
+  presentation_ = std::make_unique<Presentation>(engine());
+  Presentation& presentation = *presentation_;
   presentation.measureStartupFrom(started);
   try {
     addGameFonts(presentation);
+    if (overlay) overlay->setLook(scenes::advertisementLook());
   } catch (const std::exception& e) {
     std::cerr << "tankwaves: " << e.what() << "\n";
     return 1;
   }
-  if (options.headless) {
-    const Size size = options.size.value_or(kHeadlessSize);
+  if (options_.headless) {
+    const Size size = options_.size.value_or(kHeadlessSize);
     presentation.setHeadlessSize(size.width, size.height);
   } else {
-    const Size size = options.size.value_or(kWindowSize);
+    const Size size = options_.size.value_or(kWindowSize);
     std::string error;
     if (!presentation.openWindow(size.width, size.height, error)) {
       std::cerr << "tankwaves: cannot open the game window: " << error << "\n";
       return 1;
     }
-    engine.audio().openDevice();
+    engine().audio().openDevice();
   }
 
-  engine::SdlInput deviceInput(engine.input());
-  std::ofstream recording;
-  std::optional<engine::InputRecorder> recorder;
-  if (options.record) {
-    recording.open(*options.record, std::ios::binary);
-    if (!recording) {
-      std::cerr << "tankwaves: cannot write the input script " << options.record->string() << "\n";
+  deviceInput_.emplace(engine().input());
+  if (options_.record) {
+    recording_.open(*options_.record, std::ios::binary);
+    if (!recording_) {
+      std::cerr << "tankwaves: cannot write the input script " << options_.record->string() << "\n";
       return 1;
     }
-    recording << "# tankwaves input, recorded with --seed " << engine.random().seed() << "\n";
-    recorder.emplace([&recording](const std::string& line) { recording << line << "\n" << std::flush; });
-    engine.input().setRecorder(&*recorder);
+    recording_ << "# tankwaves input, recorded with --seed " << engine().random().seed() << "\n";
+    recorder_.emplace([this](const std::string& line) { recording_ << line << "\n" << std::flush; });
+    engine().input().setRecorder(&*recorder_);
   }
-  std::optional<engine::ScriptPlayer> player;
   if (script) {
     engine::ScriptHost host;
-    host.findClickTarget = [&engine](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
-      auto target = byName ? engine::findControlByName(engine.world(), text)
-                           : engine::findControlByCaption(engine.world(), text);
+    host.findClickTarget = [this](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
+      auto target = byName ? engine::findControlByName(engine().world(), text)
+                           : engine::findControlByCaption(engine().world(), text);
       if (!target) return std::nullopt;
       return target->centre;
     };
@@ -167,66 +229,96 @@ int runGame(const Options& options) {
         return false;
       }
     };
-    host.uiDump = [&engine] { return engine::formatUiDump(engine.world()); };
-    player.emplace(std::move(*script), std::move(host));
+    host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
+    player_.emplace(std::move(*script), std::move(host));
   }
 
-  engine.loadScene(options.storePanel ? scenes::kStorePanelScene : options.scene);
+  engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
 
-  const float fixedDt = options.fixedDt ? *options.fixedDt : (options.headless ? kHeadlessFrameSeconds : 0.0f);
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
   // A headless screenshot without a frame count or a script is of the first frame.
-  std::optional<long long> frames = options.frames;
-  if (!frames && options.headless && options.screenshot && !player) frames = 1;
-  bool running = true;
-  for (long long frame = 0; running && (!frames || frame < *frames); ++frame) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) running = false;
-      presentation.handleEvent(event);
-      if (!player) deviceInput.handle(event);  // a replay alone drives the input
-    }
-    if (!running) break;
-    if (Window* window = presentation.window()) {
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window->sdl(), &w, &h);
-      deviceInput.setWindowSize({static_cast<float>(w), static_cast<float>(h)}, engine.screenSize());
-    }
-    if (player) {
-      auto status = player->beforeFrame(engine);
-      if (status == engine::ScriptPlayer::Status::Failed) {
-        std::cerr << "tankwaves: " << options.replay->string() << ": " << player->message() << "\n";
-        return 1;
-      }
-      if (status == engine::ScriptPlayer::Status::Finished) break;
-    }
+  frames_ = options_.frames;
+  if (!frames_ && options_.headless && options_.screenshot && !player_) frames_ = 1;
+  lastCounter_ = SDL_GetPerformanceCounter();
+  ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  return std::nullopt;
+}
 
-    Uint64 now = SDL_GetPerformanceCounter();
-    float real = static_cast<float>((now - last) / ticksPerSecond);
-    last = now;
-    presentation.beginFrame();
-    engine.frame(fixedDt > 0 ? fixedDt : real);
-    presentation.endFrame();
-    if (presentation.window()) deviceInput.syncTextInput();
-    if (engine.quitRequested()) break;
+float GameRun::measureRealSeconds() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float real = static_cast<float>((now - lastCounter_) / ticksPerSecond_);
+  lastCounter_ = now;
+  return real;
+}
+
+GameRun::Next GameRun::frame() {
+  if (frames_ && frame_ >= *frames_) return Next::Finish;
+  bool closed = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) closed = true;
+    presentation_->handleEvent(event);
+    if (!player_) deviceInput_->handle(event);  // a replay alone drives the input
   }
-  engine.input().setRecorder(nullptr);
+  if (closed) return Next::Finish;
+  if (Window* window = presentation_->window()) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdl(), &w, &h);
+    deviceInput_->setWindowSize({static_cast<float>(w), static_cast<float>(h)}, engine().screenSize());
+  }
+  if (player_) {
+    auto status = player_->beforeFrame(engine());
+    if (status == engine::ScriptPlayer::Status::Failed) {
+      std::cerr << "tankwaves: " << options_.replay->string() << ": " << player_->message() << "\n";
+      return Next::Fail;
+    }
+    if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
+  }
 
-  if (options.screenshot) {
+  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
+  const float real = measureRealSeconds();
+  presentation_->beginFrame();
+  engine().frame(fixedDt_ > 0 ? fixedDt_ : real);
+  presentation_->endFrame();
+  if (presentation_->window()) deviceInput_->syncTextInput();
+  ++frame_;
+  return engine().quitRequested() ? Next::Finish : Next::Continue;
+}
+
+int GameRun::finish() {
+  engine().input().setRecorder(nullptr);
+
+  if (options_.screenshot) {
     try {
-      presentation.takeScreenshot(*options.screenshot);
+      presentation_->takeScreenshot(*options_.screenshot);
     } catch (const std::exception& e) {
       std::cerr << "tankwaves: " << e.what() << "\n";
       return 1;
     }
   }
 
-  if (options.dumpStore) std::cout << engine::formatStoreDump(engine.store().entries());
-  if (options.dumpScene) std::cout << engine::formatSceneDump(engine.world());
-  if (options.dumpUi) std::cout << engine::formatUiDump(engine.world());
+  if (options_.dumpStore) std::cout << engine::formatStoreDump(engine().store().entries());
+  if (options_.dumpScene) std::cout << engine::formatSceneDump(engine().world());
+  if (options_.dumpUi) std::cout << engine::formatUiDump(engine().world());
   std::cout.flush();
   return 0;
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+  GameRun run(options);
+  if (auto exitCode = run.start()) return *exitCode;
+  for (;;) {
+    switch (run.frame()) {
+      case GameRun::Next::Continue:
+        break;
+      case GameRun::Next::Finish:
+        return run.finish();
+      case GameRun::Next::Fail:
+        return 1;
+    }
+  }
 }
 
 }  // namespace app

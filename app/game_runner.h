@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game: set-up, then frames until the window closes or the frame count is reached,
-// then the dumps the command line asked for.
+// Runs the game: start (set-up and the first scene), then one frame at a time until the window
+// closes, the frame count is reached or the game quits, then finish (the screenshot and the
+// dumps the command line asked for).
 
 #include "command_line.h"
 

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "game_runner.h"
 #include "level_sheet.h"
+#include "tankwaves_version.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

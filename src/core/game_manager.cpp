@@ -1,14 +1,14 @@
 #include "core/game_manager.h"
 
-#include "battle/level_manager.h"
 #include "engine/engine.h"
+#include "state/level_manager.h"
 
 namespace core {
 
 void GameManager::onCreate() {
   engine::Store& store = engine().store();
   PowerupChance = static_cast<float>(store.getInt("PowerupChance") * 3 + 10);
-  battle::LevelManager::lifes = store.getInt("Lifes");
+  state::LevelManager::lifes = store.getInt("Lifes");
   SoundEffects = store.getFloat("SoundEffects");
   Music = store.getFloat("Music");
   VibrateOption = store.getInt("VibrateOption");

@@ -1,39 +1,16 @@
 #pragma once
-// The global game state: the fixed price lists and fast copies of stored values that many
-// screens read every frame. A GameManager in a scene loads the settings when it is created and
-// refreshes coins and stock from the store every frame; the store stays the authority.
-
-#include <array>
+// The GameManager component: keeps the global game state (state/game_manager.h, whose fields it
+// inherits under its own name) current. When it is created it loads the settings and sets the
+// battle's lives from the upgrade level; every frame it refreshes coins and stock from the store.
+// A scene whose components read the copies needs one of its own.
 
 #include "engine/component.h"
+#include "state/game_manager.h"
 
 namespace core {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public state::GameManager {
  public:
-  // Prices, fixed for the life of the process.
-  static constexpr std::array<int, 11> Price{10, 20, 30, 40, 50, 75, 100, 125, 150, 200, 0};
-  static constexpr std::array<int, 7> StarPrice{100, 200, 300, 500, 50, 100, 200};
-  static constexpr int UnlockLevelPrice = 10;
-  static constexpr int KaskaPrice = 25;
-  static constexpr int TimerPrice = 25;
-  static constexpr int LopataPrice = 50;
-  static constexpr int BombaPrice = 100;
-  static constexpr int LifePrice = 100;
-  static constexpr int AdsShowPrice = 25;
-
-  // Copies of stored values.
-  static inline int Coins = 0;
-  static inline int Kaska = 0;
-  static inline int Timer = 0;
-  static inline int Lopata = 0;
-  static inline int Bomba = 0;
-  static inline int LifePowerUp = 0;
-  static inline float SoundEffects = 0.0f;
-  static inline float Music = 0.0f;
-  static inline float PowerupChance = 0.0f;  // percent; level x 3 + 10
-  static inline int VibrateOption = 0;       // 1 = vibrate
-
   void onCreate() override;
   void onFrame() override;
 };

@@ -19,9 +19,6 @@ class PrefsCheck : public engine::Component {
   /// True once the game counts as offline; read by the free-coins button and the extra-life
   /// offer. False when the process starts.
   static inline bool Noconnection = false;
-  /// Declared beside the flag; nothing reads them.
-  static inline bool OneStart = false;
-  static inline bool IsInitialized = false;
 
   /// Characters of a page the probe returns: empty, or exactly this many (NUL-padded).
   static constexpr int kProbeCharacters = 80;

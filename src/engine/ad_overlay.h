@@ -38,6 +38,8 @@ class OverlayAdvertisements : public Advertisements {
 
   OverlayAdvertisements() = default;
   explicit OverlayAdvertisements(Look look) : look_(std::move(look)) {}
+  /// What the next placement shows (the game sets it once its fonts are loaded).
+  void setLook(Look look) { look_ = std::move(look); }
   ~OverlayAdvertisements() override;
 
   void frame() override;

@@ -10,16 +10,6 @@
 
 namespace engine {
 
-float GameTime::fixedDelta() const { return PhysicsWorld::kStep; }
-
-void GameTime::beginFrame(float realSeconds) {
-  unscaledDelta_ = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
-  delta_ = unscaledDelta_ * timeScale_;
-  now_ += delta_;
-  realNow_ += unscaledDelta_;
-  ++frames_;
-}
-
 Engine::Engine(Services services)
     : random_(services.seed),
       store_(std::move(services.store)),
@@ -58,11 +48,7 @@ void Engine::frame(float realSeconds) {
   ads_->frame();
   input_.setBlocked(ads_->showing());
 
-  stepAccumulator_ += time_.delta();
-  while (stepAccumulator_ >= PhysicsWorld::kStep - 1e-6) {
-    stepAccumulator_ -= PhysicsWorld::kStep;
-    runPhysicsStep();
-  }
+  while (time_.takePhysicsStep()) runPhysicsStep();
 
   // Pointer dispatch: the scene's event system (the first active one), then the hook.
   if (auto* events = world_->findComponent<PointerEventSystem>(); events && events->created()) events->dispatch();

@@ -113,7 +113,6 @@ class Engine {
   DrawList drawList_;
   Vec2 screenSize_{1920, 1080};
   const TextMeasure* textMeasure_ = nullptr;
-  double stepAccumulator_ = 0;
   bool quitRequested_ = false;
 };
 

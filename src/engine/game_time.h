@@ -1,5 +1,12 @@
 #pragma once
-// Frame time and the global time scale. Timers in the game count scaled time.
+// Frame time, the global time scale and the physics-step clock: the one place where a frame's
+// real time is clamped, scaled and turned into fixed physics steps. Timers in the game count
+// scaled time.
+//
+// Pure arithmetic on the real seconds the caller measured, so it is tested without waiting:
+//   time.beginFrame(realSeconds);               // clamp, scale, add to the step accumulator
+//   while (time.takePhysicsStep()) stepPhysics();
+// The engine does exactly this at the start of every frame.
 
 namespace engine {
 
@@ -26,15 +33,21 @@ class GameTime {
   /// into dozens of physics steps.
   static constexpr float kMaxFrameSeconds = 0.1f;
 
- private:
-  friend class Engine;
+  /// Starts a frame that lasted `realSeconds` of real time: clamped to 0 to kMaxFrameSeconds,
+  /// then scaled by the time scale; the scaled time is added to the physics-step accumulator.
   void beginFrame(float realSeconds);
+  /// True, and one fixed step taken from the accumulator, while a whole step is due. Scaled
+  /// time that does not fill a step waits for the next frame; at time scale 0 none is due.
+  bool takePhysicsStep();
+
+ private:
   float delta_ = 0;
   float unscaledDelta_ = 0;
   double now_ = 0;
   double realNow_ = 0;
   long long frames_ = 0;
   float timeScale_ = 1;
+  double stepAccumulator_ = 0;  // scaled seconds not yet run as physics steps
 };
 
 }  // namespace engine

@@ -2,13 +2,11 @@
 
 #include "engine/engine.h"
 #include "levels/builtin_levels.h"
-#include "levels/levels.h"
 
 namespace levels {
 
 void ClassicLevels::classicLevelLoad() {
-  Levels::newlevelload = 0;
-  classiclevelload = 1;
+  state::chooseLevelSet(state::BuiltinSet::Classic);
   const int n = engine().store().getInt("LevelToLoad");
   const BuiltinLevel level = builtinLevel(LevelSet::Classic, n);
   if (level.grid != nullptr) {

@@ -7,18 +7,18 @@
 
 #include "engine/component.h"
 #include "levels/level_grid.h"
+#include "state/level_set.h"
 
 namespace levels {
 
-class ClassicLevels : public engine::Component {
+class ClassicLevels : public engine::Component, public state::ClassicLevels {
  public:
   /// Where levelForm writes its next value; starts at row 0, column 0 and is never reset, so
   /// one component serves one load from text.
   int ArrayIndexY = 0;
   int ArrayIndexX = 0;
 
-  /// 1 while a classic level is the chosen one.
-  static inline int classiclevelload = 0;
+  // classiclevelload, 1 while a classic level is the chosen one, comes from state::ClassicLevels.
   /// The current classic level; all 0 until one is loaded.
   static inline LevelGrid classicLevel{};
 

@@ -2,13 +2,11 @@
 
 #include "engine/engine.h"
 #include "levels/builtin_levels.h"
-#include "levels/classic_levels.h"
 
 namespace levels {
 
 void Levels::newLevelLoad() {
-  ClassicLevels::classiclevelload = 0;
-  newlevelload = 1;
+  state::chooseLevelSet(state::BuiltinSet::New);
   const int n = engine().store().getInt("LevelToLoad");
   const BuiltinLevel level = builtinLevel(LevelSet::New, n);
   if (level.grid != nullptr) {

@@ -7,17 +7,17 @@
 
 #include "engine/component.h"
 #include "levels/level_grid.h"
+#include "state/level_set.h"
 
 namespace levels {
 
-class Levels : public engine::Component {
+class Levels : public engine::Component, public state::Levels {
  public:
   /// Where levelForm writes its next value; starts at row 0, column 0 and is never reset.
   int ArrayIndexY = 0;
   int ArrayIndexX = 0;
 
-  /// 1 while a new level is the chosen one.
-  static inline int newlevelload = 0;
+  // newlevelload, 1 while a new level is the chosen one, comes from state::Levels.
   /// The current new level; all 0 until one is loaded.
   static inline LevelGrid NewLevel{};
 

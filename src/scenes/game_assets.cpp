@@ -6,6 +6,7 @@
 #include "art/sprite_catalogue.h"
 #include "art/ui_metrics.h"
 #include "engine/engine.h"
+#include "scenes/game_fonts.h"
 
 namespace scenes {
 
@@ -40,6 +41,14 @@ void registerGameArt(engine::ImageLibrary& images) {
 
 void registerGameSounds(engine::Engine& engine) {
   for (const engine::SoundClip& clip : art::allSounds()) engine.audio().add(clip);
+}
+
+engine::AdOverlayLook advertisementLook() {
+  engine::AdOverlayLook look;
+  look.headline = "TANK WAVES";
+  look.picture = "tank.player.3";
+  look.font = gameFonts().latin;
+  return look;
 }
 
 }  // namespace scenes

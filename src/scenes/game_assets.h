@@ -1,5 +1,8 @@
 #pragma once
-// Puts the game's own art and sounds into the engine's libraries at start-up.
+// Puts the game's own art and sounds into the engine's libraries at start-up, and gives the
+// advertisement overlay the game's own look.
+
+#include "engine/ad_overlay.h"
 
 namespace engine {
 class Engine;
@@ -13,5 +16,8 @@ namespace scenes {
 void registerGameArt(engine::ImageLibrary& images);
 /// Every synthesised clip into the engine's sound library.
 void registerGameSounds(engine::Engine& engine);
+/// The game's own advertisement: its name in its own letters over the player's tank. Call once
+/// the fonts are loaded.
+engine::AdOverlayLook advertisementLook();
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 
 #include "app/run_process.h"
 #include "harness/temp_folder.h"
+#include "tankwaves_version.h"
 
 using testing_support::runProcess;
 using testing_support::TempFolder;

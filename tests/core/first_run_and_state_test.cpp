@@ -1,7 +1,6 @@
 // First-run defaults, the global state copies and the navigation handlers.
 #include <gtest/gtest.h>
 
-#include "battle/level_manager.h"
 #include "core/functions.h"
 #include "core/game_manager.h"
 #include "core/prefs_check.h"
@@ -9,6 +8,7 @@
 #include "core/scene_numbers.h"
 #include "engine/store_dump.h"
 #include "harness/harness.h"
+#include "state/level_manager.h"
 
 using testing_support::Harness;
 
@@ -98,7 +98,7 @@ TEST(GameState, SettingsAreLoadedWhenTheComponentIsCreated) {
     h.store().setInt("VibrateOption", 0);
     h.load(core::Menu);
     EXPECT_EQ(core::GameManager::PowerupChance, c.expectedChance);
-    EXPECT_EQ(battle::LevelManager::lifes, 4);
+    EXPECT_EQ(state::LevelManager::lifes, 4);
     EXPECT_EQ(core::GameManager::SoundEffects, 0.25f);
     EXPECT_EQ(core::GameManager::Music, 0.5f);
     EXPECT_EQ(core::GameManager::VibrateOption, 0);

@@ -1,6 +1,7 @@
 // Deferred scene loads, objects kept across loads, frame time and fixed physics steps.
 #include <gtest/gtest.h>
 
+#include "engine/game_time.h"
 #include "harness/harness.h"
 #include "probe.h"
 
@@ -84,6 +85,39 @@ TEST(Time, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(j.count("p.step"), c.expectedSteps) << "time scale " << c.timeScale;
     EXPECT_EQ(j.count("p.frame"), c.frames) << "frames run at every time scale";
   }
+}
+
+// The time object alone, frame after frame: what part of a step is left waits for the next
+// frame, also through a freeze, and a clock that runs backwards counts as no time.
+TEST(Time, PartStepsCarryOverFromFrameToFrame) {
+  struct Frame {
+    float timeScale;
+    float realSeconds;
+    int expectedSteps;
+    float expectedDelta;
+  };
+  const Frame frames[] = {
+      {1.0f, 0.015f, 0, 0.015f},
+      {1.0f, 0.015f, 1, 0.015f},  // 0.03 s: one step, 0.01 s left over
+      {0.0f, 0.05f, 0, 0.0f},     // frozen: the 0.01 s waits
+      {1.0f, 0.01f, 1, 0.01f},    // and completes a step now
+      {1.0f, -0.5f, 0, 0.0f},
+      {2.0f, 0.1f, 10, 0.2f},
+      {1.0f, 1.0f, 5, 0.1f},      // clamped before it is scaled
+      {4.0f, 1.0f, 20, 0.4f},
+  };
+  engine::GameTime time;
+  int n = 0;
+  for (const Frame& f : frames) {
+    time.setTimeScale(f.timeScale);
+    time.beginFrame(f.realSeconds);
+    int steps = 0;
+    while (time.takePhysicsStep()) ++steps;
+    EXPECT_EQ(steps, f.expectedSteps) << "frame " << n;
+    EXPECT_FLOAT_EQ(time.delta(), f.expectedDelta) << "frame " << n;
+    ++n;
+  }
+  EXPECT_EQ(time.frameCount(), n);
 }
 
 TEST(Time, FrameTimeIsScaled) {

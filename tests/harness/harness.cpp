@@ -4,6 +4,7 @@
 
 #include "engine/store_folder.h"
 #include "engine/ui_dump.h"
+#include "scenes/class_wide_fields.h"
 #include "scenes/scene_registry.h"
 
 namespace testing_support {
@@ -15,6 +16,8 @@ Harness::Harness(bool registerGameScenes, std::uint64_t seed) : registerGameScen
 Harness::~Harness() = default;
 
 void Harness::start() {
+  // A started game is a fresh process: nothing left over from an earlier harness or run.
+  scenes::resetClassWideFields();
   // Information lines would drown the test output; tests that read the log use its sink.
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
   engine::Engine::Services services;

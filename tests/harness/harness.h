@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real engine headless, frame by frame: a temporary store, the game's scenes, a
-// fixed frame time, and ways to find objects and read the store.
+// fixed frame time, and ways to find objects and read the store. Every start (the constructor,
+// restart()) is a fresh process: the game's class-wide fields are back at their start values.
 //
 //   Harness h;                 // empty store, nothing loaded
 //   h.load(core::Menu);        // scene 0 at once
@@ -31,7 +32,8 @@ class Harness {
   void load(int scene) { engine_->loadScene(scene); }
   /// Runs `frames` frames of `seconds` each.
   void step(int frames = 1, float seconds = kFrameSeconds);
-  /// Ends this engine and starts a new one on the same store file (a restart of the game).
+  /// Ends this engine and starts a new one on the same store file (a restart of the game, so the
+  /// class-wide fields start over too).
   void restart();
   /// The same, on a device whose system language is `name` ("Polish", "French" …).
   void restartWithLanguage(std::string name);

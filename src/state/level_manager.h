@@ -1,9 +1,13 @@
 #pragma once
-// The battle controller's class-wide counters, shared by tanks, bullets, power-ups, the wave
-// controller and the battle display. They live for the whole process and cross scene loads.
-// The battle controller component that runs a battle is built on these.
+// The battle counters as data, shared by tanks, bullets, power-ups, the wave controller, the
+// battle display and the global state (which sets `lifes` when it is created). Plain class-wide
+// fields, no behaviour: the battle controller component of battle/ derives from this class and
+// so reads and writes them under its own name, `LevelManager::lifes`.
+//
+// The fields live for the whole process and cross scene loads; resetClassWideFields() (scenes/)
+// puts them back to the values below.
 
-namespace battle {
+namespace state {
 
 class LevelManager {
  public:
@@ -19,4 +23,4 @@ class LevelManager {
   static inline int adsShowNumber = 0;       // battle starts since the last skippable advert
 };
 
-}  // namespace battle
+}  // namespace state

@@ -1,0 +1,73 @@
+#include "scenes/class_wide_fields.h"
+
+#include "actors/ui_input.h"
+#include "core/prefs_check.h"
+#include "levels/classic_levels.h"
+#include "levels/create_level_board.h"
+#include "levels/levels.h"
+#include "levels/ui_loader_level.h"
+#include "levels/ui_play_edit_toggle.h"
+#include "levels/ui_save_level_manager.h"
+#include "online/ui_leaderboard_google_id.h"
+#include "settings/ui_music_play.h"
+#include "state/game_manager.h"
+#include "state/level_manager.h"
+#include "state/level_set.h"
+#include "text/text_library.h"
+
+namespace scenes {
+
+void resetClassWideFields() {
+  using state::GameManager;
+  GameManager::Coins = 0;
+  GameManager::Kaska = 0;
+  GameManager::Timer = 0;
+  GameManager::Lopata = 0;
+  GameManager::Bomba = 0;
+  GameManager::LifePowerUp = 0;
+  GameManager::SoundEffects = 0.0f;
+  GameManager::Music = 0.0f;
+  GameManager::PowerupChance = 0.0f;
+  GameManager::VibrateOption = 0;
+
+  using state::LevelManager;
+  LevelManager::LvlCompilt = 5;
+  LevelManager::TanksKillsOnWave = 0;
+  LevelManager::TanksLeft = 0;
+  LevelManager::TanksKills = 0;
+  LevelManager::TanksSpawned = 0;
+  LevelManager::spawnsCount = 0.0f;
+  LevelManager::gameOverPub = false;
+  LevelManager::lifes = 0;
+  LevelManager::score = 0.0f;
+  LevelManager::adsShowNumber = 0;
+
+  state::ClassicLevels::classiclevelload = 0;
+  state::Levels::newlevelload = 0;
+
+  core::PrefsCheck::Noconnection = false;
+  online::UI_LeaderboardGoogleID::LeaderboardID.clear();
+
+  text::TextLibrary::load = nullptr;
+  text::TextLibrary::publicFont = engine::kNoFont;
+  text::TextLibrary::lang = 0;
+  text::TextLibrary::option = 0;
+
+  levels::ClassicLevels::classicLevel = levels::LevelGrid{};
+  levels::Levels::NewLevel = levels::LevelGrid{};
+  levels::CreateLevelBoard::CreateLevel = levels::LevelGrid{};
+  levels::CreateLevelBoard::LvlString.reset();
+  levels::Ui_LoaderLevel::LevelToSave = 0;
+  levels::UI_SaveLevelManager::regime.reset();
+  levels::Ui_PlayEdit_Toggle::CustumChange = 0;
+
+  settings::UI_MusicPlay::Misic = {};
+
+  actors::UI_Input::MoveUp = 0;
+  actors::UI_Input::MoveDown = 0;
+  actors::UI_Input::MoveLeft = 0;
+  actors::UI_Input::MoveRight = 0;
+  actors::UI_Input::Fire = 0;
+}
+
+}  // namespace scenes

@@ -1,0 +1,4 @@
+#pragma once
+#include <engine/ok_image.h>
+#include <vector>
+#include <SDL.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "../text/ok_label.h"
+#include <settings/audio.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/ok_image.h"
+#include "text/font.h"

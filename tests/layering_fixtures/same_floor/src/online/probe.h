@@ -1,0 +1,3 @@
+#pragma once
+#include "battle/ok_waves.h"
+#include "progression/shop.h"
