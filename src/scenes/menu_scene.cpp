@@ -1,15 +1,19 @@
 #include "scenes/menu_scene.h"
 
+#include "battle/ads_coins.h"
 #include "core/back_on_escape.h"
 #include "core/functions.h"
 #include "engine/engine.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
+#include "progression/coins_text.h"
+#include "progression/tank_kiled_total.h"
 #include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/load_text.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -29,6 +33,17 @@ struct MenuLayout {
   int buttonTextSize = 48;
   int buttonTextSizeOther = 40;
   engine::Vec2 pageSize{1920.0f, 1080.0f};     // a page covers the layout
+  float coinsY = -280.0f;                      // "YOU HAVE COINS: 50", between logo and buttons
+  engine::Vec2 coinsSize{900.0f, 64.0f};
+  int coinsTextSize = 44;
+  int coinsTextSizeOther = 38;
+  float sideX = 520.0f;                        // the kill total (left) and free coins (right)
+  float sideY = 32.0f;
+  engine::Vec2 sideSize{280.0f, 128.0f};       // fits beside the buttons on a 5:4 screen
+  int killsTextSize = 36;
+  int killsTextSizeOther = 30;
+  int freeCoinsTextSize = 34;
+  int freeCoinsTextSizeOther = 28;
 };
 
 constexpr MenuLayout kLayout{};
@@ -90,6 +105,22 @@ void buildMenuScene(engine::World& world) {
   button(mainPage, "OptionsButton", kTextOptions, 3, [&functions] { functions.LoadOptions(); });
   engine::Engine& engine = world.engine();
   button(mainPage, "ExitButton", kTextExit, 4, [&engine] { engine.requestQuit(); });
+
+  // The balance, the lifetime kill total and the free-coins advertisement.
+  engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize,
+                                          l.coinsTextSize, l.coinsTextSizeOther);
+  coins.object().add<progression::CoinsText>(&coins);
+  engine::Object& kills = ui::element(world, mainPage, "TankKiledTotal", {-l.sideX, l.sideY}, l.sideSize);
+  auto& killsLabel = kills.add<engine::UiLabel>();
+  killsLabel.color = ui::kText;
+  killsLabel.wrap = true;
+  kills.add<progression::TankKiledTotal>(&killsLabel, l.killsTextSize, l.killsTextSizeOther);
+  engine::UiButton& freeCoins = ui::symbolButton(world, mainPage, "AdsCoins", "", {l.sideX, l.sideY}, l.sideSize, {});
+  engine::Object& freeCoinsCaption = *freeCoins.object().findChild("Label");
+  freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
+  freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
+  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
+  freeCoins.onClick.push_back([&ads] { ads.adsShow(); });
 }
 
 }  // namespace scenes

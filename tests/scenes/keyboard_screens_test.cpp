@@ -63,7 +63,9 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
     std::vector<std::string> order;
   };
   const Case cases[] = {
-      {core::Menu, {"PlayGamesButton", "UpgradeTankButton", "BuyPowerupButton", "OptionsButton", "ExitButton"}},
+      // The free-coins button stands right of the column, level with UPGRADE TANK.
+      {core::Menu,
+       {"PlayGamesButton", "UpgradeTankButton", "AdsCoins", "BuyPowerupButton", "OptionsButton", "ExitButton"}},
       {core::Options,
        {"SoundEffectsSlider", "MusicSlider", "VibrationOn", "VibrationOff", "PreviousLanguage", "NextLanguage",
         "BackButton"}},
@@ -82,7 +84,7 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
     int scene;
   };
   const Case cases[] = {
-      {{"down", "down", "down", "down", "return"}, core::Options},
+      {{"down", "down", "down", "down", "down", "return"}, core::Options},
       {{"tab", "tab", "space"}, core::TankUpgrade},
       {{"up", "up", "return"}, core::Options},  // from the end of the order
       // The play page replaces the main page: the focus moves onto its first button.
