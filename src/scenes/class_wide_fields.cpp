@@ -1,5 +1,6 @@
 #include "scenes/class_wide_fields.h"
 
+#include "actors/battle_controller.h"
 #include "actors/ui_input.h"
 #include "core/prefs_check.h"
 #include "levels/classic_levels.h"
@@ -13,6 +14,7 @@
 #include "state/game_manager.h"
 #include "state/level_manager.h"
 #include "state/level_set.h"
+#include "state/sound_handler.h"
 #include "text/text_library.h"
 
 namespace scenes {
@@ -41,6 +43,15 @@ void resetClassWideFields() {
   LevelManager::lifes = 0;
   LevelManager::score = 0.0f;
   LevelManager::adsShowNumber = 0;
+
+  using state::SoundHandler;
+  for (SoundHandler::Channel* channel :
+       {&SoundHandler::borderHit, &SoundHandler::enemyBang, &SoundHandler::life, &SoundHandler::pause,
+        &SoundHandler::playerBang, &SoundHandler::powerup, &SoundHandler::shot, &SoundHandler::star,
+        &SoundHandler::typeFourHit, &SoundHandler::wallHit, &SoundHandler::move, &SoundHandler::stop,
+        &SoundHandler::Music})
+    *channel = {};
+  actors::BattleController::current = {};
 
   state::ClassicLevels::classiclevelload = 0;
   state::Levels::newlevelload = 0;
