@@ -106,7 +106,7 @@ BENCHMARK(BM_LevelBattleField_HeaviestBuiltinLevel)->Unit(benchmark::kMicrosecon
 void BM_RandomLevelField(benchmark::State& state) {
   BenchEngine b;
   auto& generator = b.world().create("Generator").add<levels::BoardManager>(
-      levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)));
+      levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)), levels::randomFloorCodes());
   for (auto _ : state) {
     generator.SetupScene();
     b.engine->physics().step();
