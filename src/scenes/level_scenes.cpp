@@ -6,6 +6,8 @@
 #include "core/functions.h"
 #include "core/reset_audio_and_game_speed.h"
 #include "engine/camera.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_image.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
@@ -171,6 +173,7 @@ constexpr float kPaletteFirstY = -372, kPaletteStepY = 124;
 constexpr Vec2 kArrowSize{70, 70};
 constexpr float kPadX = -112, kPadY = -300, kPadStep = 76;
 constexpr Vec2 kFileButtonSize{204, 112};
+constexpr engine::Color kShadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
 
 using Placement = void (levels::CreateLevelBoard::*)();
 struct PaletteEntry {
@@ -268,8 +271,20 @@ void buildLevelEditor(engine::World& world) {
   sideControls.emplace_back(&save.object());
   sideControls.emplace_back(&load.object());
 
-  // The slot panel over the field.
-  engine::Object& panel = ui::panel(world, canvas, "SlotPanel", {0, 0}, {920, 700});
+  // The slot panel and its question on a canvas of their own above the screen's, each over a
+  // shade that takes every pointer: while one is open nothing below it reacts.
+  engine::Object& modal = ui::canvas(world);
+  modal.setName("SlotPanelCanvas");
+  modal.get<engine::Canvas>()->sortOrder = 1;
+  auto shade = [&world, &modal](const char* name) -> engine::Object& {
+    engine::Object& o = ui::element(world, modal, name, {0, 0}, {0, 0});
+    o.get<engine::UiRect>()->fillParent();
+    o.add<engine::UiImage>().look = {"", kShadeColor};
+    o.setActive(false);
+    return o;
+  };
+  panelSwitch.panelShade = &shade("SlotPanelShade");
+  engine::Object& panel = ui::panel(world, modal, "SlotPanel", {0, 0}, {920, 700});
   auto& title = world.create("PanelTitle", &panel).add<levels::UI_Regime_text>();
   title.object().add<engine::UiRect>().pinAt({0.5f, 0}, {0, 70}, {820, 90});
   auto& titleLabel = title.object().add<engine::UiLabel>();
@@ -291,7 +306,8 @@ void buildLevelEditor(engine::World& world) {
   panel.setActive(false);
 
   // The confirmation over the panel.
-  engine::Object& confirmation = ui::panel(world, canvas, "Confirmation", {0, 0}, {1000, 400});
+  panelSwitch.confirmationShade = &shade("ConfirmationShade");
+  engine::Object& confirmation = ui::panel(world, modal, "Confirmation", {0, 0}, {1000, 400});
   auto& loader = confirmation.add<levels::Ui_LoaderLevel>();
   loader.createlevelboard = &editor;
   loader.ui_savelevelmanager = &manager;
@@ -306,6 +322,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.panel = &panel;
   panelSwitch.confirmation = &confirmation;
   panelSwitch.loader = &loader;
+  panelSwitch.editor = &editor.object();
 
   addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, {1, 1}, {kPadX, -70}, {204, 90});
   sideControls.emplace_back(canvas.findChild("BackButton"));
