@@ -108,6 +108,8 @@ TEST(OptionsScene, ExactlyOneVibrationToggleIsOnWhateverIsClicked) {
       {1, {"OFF", "OFF"}, 0},
       {0, {"ON", "ON", "OFF", "OFF"}, 0},
       {1, {"OFF", "ON"}, 1},
+      {7, {"OFF"}, 7},  // a value the game never stores shows OFF and is kept until a choice
+      {-1, {"ON"}, 1},
   };
   for (const Case& c : cases) {
     Options o;
@@ -115,6 +117,9 @@ TEST(OptionsScene, ExactlyOneVibrationToggleIsOnWhateverIsClicked) {
     o.h.load(core::Options);
     o.h.step();
     std::string trail = std::to_string(c.stored);
+    EXPECT_NE(o.h.object("VibrationOn")->get<engine::UiToggle>()->isOn(),
+              o.h.object("VibrationOff")->get<engine::UiToggle>()->isOn())
+        << trail << ": one is on when the screen opens";
     for (const std::string& caption : c.clicks) {
       trail += " " + caption;
       ASSERT_TRUE(o.h.click(caption)) << trail;
