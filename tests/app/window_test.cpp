@@ -45,7 +45,11 @@ TEST(Window, FullscreenWithoutAWindowManagerDrawsAtTheWindowsRealSize) {
                         << "\nquit\n";
   auto r = runProcess(kXvfbRun, {"-a", "-s", "-screen 0 1920x1080x24", TANKWAVES_EXE, "--data-dir",
                                  data.path().string(), "--fixed-dt", "0.0166667", "--replay", script.string()},
-                      {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+                      {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                       // With the sanitizers on: full stacks, so that the leaks of the system
+                       // libraries a window loads can be told from the game's own.
+                       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0",
+                       "LSAN_OPTIONS=suppressions=" TANKWAVES_SOURCE_DIR "/tests/app/window_leaks.supp"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
   // What the game drew, step by step: its picture is the renderer's output.
