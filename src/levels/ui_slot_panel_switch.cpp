@@ -9,11 +9,6 @@ void Ui_SlotPanelSwitch::show(const engine::ObjectRef& ref, bool shown) {
   if (engine::Object* o = ref.get()) o->setActive(shown);
 }
 
-bool Ui_SlotPanelSwitch::isOpen() const {
-  const engine::Object* o = panel.get();
-  return o && o->activeSelf();
-}
-
 void Ui_SlotPanelSwitch::OpenPanel() {
   show(editor, false);
   show(panelShade, true);

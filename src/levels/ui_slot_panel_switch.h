@@ -32,9 +32,6 @@ class Ui_SlotPanelSwitch : public engine::Component {
   void Yes();
   void No();
 
-  /// True while the panel (with or without its confirmation) is shown.
-  bool isOpen() const;
-
  private:
   static void show(const engine::ObjectRef& ref, bool shown);
 };
