@@ -2,7 +2,10 @@
 
 #include <SDL_timer.h>
 
+#include <string>
+
 #include "engine/log.h"
+#include "x11_window.h"
 
 namespace app {
 
@@ -67,12 +70,13 @@ void Presentation::setHeadlessSize(int width, int height) {
 
 void Presentation::handleEvent(const SDL_Event& event) {
   if (!window_) return;
-  window_->handleEvent(event);
+  if (window_->handleEvent(event)) reportSize_ = true;
   if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED) renderer_->invalidate();
 }
 
 void Presentation::beginFrame() {
   if (window_) {
+    if (reportSize_) logWindowSize();
     engine_.setScreenSize(renderer_->outputSize());
     window_->updateIcon(engine_.images());
   } else {
@@ -80,7 +84,31 @@ void Presentation::beginFrame() {
   }
 }
 
+void Presentation::logWindowSize() {
+  reportSize_ = false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->sdl(), &w, &h);
+  const engine::Vec2 drawn = renderer_->outputSize();
+  const auto real = realWindowSize(window_->sdl());
+  auto size = [](int width, int height) { return std::to_string(width) + "x" + std::to_string(height); };
+  std::string line = std::string("window: fullscreen ") + window_->modeName() + ", SDL " + size(w, h) + ", drawn " +
+                     size(static_cast<int>(drawn.x), static_cast<int>(drawn.y));
+  if (real) line += ", on the X server " + size(real->width, real->height);
+  // Window coordinates are pixels here unless the display scales; then only the drawing and the
+  // server's size can be compared.
+  const bool agree = !real || (real->width == static_cast<int>(drawn.x) && real->height == static_cast<int>(drawn.y));
+  if (agree) {
+    engine::log::info(line);
+  } else {
+    engine::log::warning(line + ": the drawing does not match the window");
+  }
+}
+
 void Presentation::endFrame() {
+  if (window_ && engine_.input().pressed("f11")) {
+    window_->toggleFullscreen();
+    reportSize_ = true;
+  }
   fonts_.newFrame();
   if (pacer_) {
     const double wait = pacer_->frameDone(secondsNow(), presented_);

@@ -35,12 +35,15 @@ class Presentation {
   /// Headless: the screen size in pixels that frames are laid out for and screenshots drawn at.
   void setHeadlessSize(int width, int height);
 
-  /// The window's own events (fullscreen keys).
+  /// The window's own events (Alt+Enter).
   void handleEvent(const SDL_Event& event);
-  /// Before engine.frame(): the screen size in pixels, the window icon.
+  /// Before engine.frame(): the screen size in pixels, the window icon. After a fullscreen
+  /// change, one log line with the size SDL reports, the renderer's output size and the size the
+  /// window has on the X server; a warning when they disagree.
   void beginFrame();
-  /// After engine.frame(): ages the text caches and, with a window that vsync does not pace,
-  /// waits out the rest of the frame.
+  /// After engine.frame(): F11 pressed in that frame (from the keyboard or an input script)
+  /// toggles fullscreen; ages the text caches and, with a window that vsync does not pace, waits
+  /// out the rest of the frame.
   void endFrame();
 
   /// Writes a PNG of the last frame at the output size (a window's drawable size, or the
@@ -66,7 +69,9 @@ class Presentation {
   long long drawnFrame_ = -1;  // engine frame that last filled the draw list for the window
   bool presented_ = false;     // whether this frame changed the picture in the window
   std::uint64_t startCounter_ = 0;
+  bool reportSize_ = false;  // a fullscreen change waits for its log line
   void firstFrameDrawn();
+  void logWindowSize();
 };
 
 }  // namespace app

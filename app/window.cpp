@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "x11_window.h"
+
 namespace app {
 
 std::unique_ptr<Window> Window::open(const char* title, int width, int height, std::string& error) {
@@ -14,15 +16,54 @@ std::unique_ptr<Window> Window::open(const char* title, int width, int height, s
 
 Window::~Window() { SDL_DestroyWindow(window_); }
 
-bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Window::fullscreen() const {
+  return mode_ == Mode::Borderless || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
-void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+const char* Window::modeName() const {
+  if (mode_ == Mode::Borderless) return "borderless";
+  return fullscreen() ? "desktop" : "off";
+}
+
+void Window::toggleFullscreen() {
+  if (fullscreen()) {
+    leaveFullscreen();
+  } else {
+    enterFullscreen();
+  }
+}
+
+void Window::enterFullscreen() {
+  if (windowManagerTakesFullscreen(window_)) {
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) mode_ = Mode::Desktop;
+    return;
+  }
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  mode_ = Mode::Borderless;
+}
+
+void Window::leaveFullscreen() {
+  if (mode_ != Mode::Borderless) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  mode_ = Mode::Windowed;
+}
 
 bool Window::handleEvent(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
   const SDL_Keycode key = event.key.keysym.sym;
   const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+  if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
     toggleFullscreen();
     return true;
   }

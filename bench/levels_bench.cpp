@@ -11,6 +11,7 @@
 #include "levels/editor_marks.h"
 #include "levels/field_build.h"
 #include "levels/floor_tiles.h"
+#include "levels/random_field.h"
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 
@@ -106,7 +107,7 @@ BENCHMARK(BM_LevelBattleField_HeaviestBuiltinLevel)->Unit(benchmark::kMicrosecon
 void BM_RandomLevelField(benchmark::State& state) {
   BenchEngine b;
   auto& generator = b.world().create("Generator").add<levels::BoardManager>(
-      levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)));
+      levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)), levels::randomFloorCodes());
   for (auto _ : state) {
     generator.SetupScene();
     b.engine->physics().step();
@@ -115,6 +116,22 @@ void BM_RandomLevelField(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RandomLevelField)->Unit(benchmark::kMicrosecond);
+
+// The generator's grid alone: the draws, the check that every entry reaches the base, and the
+// redraws of the fields that fail it; no tile is copied.
+void BM_RandomFieldGrid(benchmark::State& state) {
+  const std::vector<std::int32_t> codes = levels::randomFloorCodes();
+  engine::Random random(1);
+  long draws = 0, fields = 0;
+  for (auto _ : state) {
+    const levels::RandomField field = levels::drawRandomField(random, codes);
+    benchmark::DoNotOptimize(field.entry);
+    draws += field.draws;
+    ++fields;
+  }
+  state.counters["draws_per_field"] = fields ? static_cast<double>(draws) / static_cast<double>(fields) : 0;
+}
+BENCHMARK(BM_RandomFieldGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "levels/board_manager.h"
 
 #include "engine/engine.h"
+#include "levels/tile_code.h"
 
 namespace levels {
 
@@ -9,19 +10,23 @@ void BoardManager::onStart() {
   SetupScene();
 }
 
-void BoardManager::SetupScene() {
+RandomField BoardManager::SetupScene() {
   engine::World& world = object().world();
   engine::Object& holder = world.create(kBoardName);
   boardHolder = &holder;
-  if (floorTiles.empty()) return;
-  const int last = static_cast<int>(floorTiles.size()) - 1;
-  engine::Random& random = engine().random();
+  if (floorTiles.empty()) return {};
+  std::vector<std::int32_t> codes = floorCodes;
+  codes.resize(floorTiles.size(), kEmpty);
+  const RandomField field = drawRandomField(engine().random(), codes);
   engine::World::Build build(world);
   walkField({columns, rows, clearPisition}, [&](int x, int y, bool keptClear) {
-    const int r = keptClear ? 0 : random.intInclusive(0, last);
+    const int row = (12 - y) / 2, column = (x + 12) / 2;
+    const bool inGrid = row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns;
+    const int r = keptClear || !inGrid ? 0 : field.entry[row][column];
     const engine::TemplateRef& tile = floorTiles[static_cast<std::size_t>(r)];
     if (tile) world.copy(*tile, {static_cast<float>(x), static_cast<float>(y), 0}, 0, &holder);
   });
+  return field;
 }
 
 }  // namespace levels

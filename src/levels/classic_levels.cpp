@@ -12,6 +12,10 @@ void ClassicLevels::classicLevelLoad() {
   if (level.grid != nullptr) {
     classicLevel = *level.grid;
   } else if (!level.text.empty()) {
+    // Every load reads its text from the first cell, so one component serves any number of
+    // loads (a level chosen again after a battle goes through the same component).
+    ArrayIndexY = 0;
+    ArrayIndexX = 0;
     levelForm(level.text);
   }
 }

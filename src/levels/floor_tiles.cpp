@@ -21,11 +21,16 @@ constexpr Share kShares[] = {
 
 }  // namespace
 
+std::vector<std::int32_t> randomFloorCodes() {
+  std::vector<std::int32_t> codes;
+  for (const Share& s : kShares) codes.insert(codes.end(), static_cast<std::size_t>(s.count), s.code);
+  return codes;
+}
+
 TileTemplates randomFloorTiles(const TileTemplates& tiles) {
   TileTemplates list;
-  for (const Share& s : kShares) {
-    if (static_cast<std::size_t>(s.code) >= tiles.size()) continue;
-    for (int i = 0; i < s.count; ++i) list.push_back(tiles[static_cast<std::size_t>(s.code)]);
+  for (std::int32_t code : randomFloorCodes()) {
+    if (static_cast<std::size_t>(code) < tiles.size()) list.push_back(tiles[static_cast<std::size_t>(code)]);
   }
   return list;
 }

@@ -13,7 +13,8 @@ namespace levels {
 
 class Levels : public engine::Component, public state::Levels {
  public:
-  /// Where levelForm writes its next value; starts at row 0, column 0 and is never reset.
+  /// Where levelForm writes its next value; starts at row 0, column 0. A load from text sets it
+  /// back to row 0, column 0 first; levelForm on its own goes on from where it stands.
   int ArrayIndexY = 0;
   int ArrayIndexX = 0;
 

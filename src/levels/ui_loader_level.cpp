@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "levels/create_level_board.h"
+#include "levels/level_grid.h"
 #include "levels/slot_keys.h"
 #include "levels/ui_save_level_manager.h"
 #include "text/text_ids.h"
@@ -39,12 +40,15 @@ void Ui_LoaderLevel::Save_LoadLevel() {
   const auto& mode = UI_SaveLevelManager::regime;
   const int n = LevelToSave;
   if (mode == "SaveLevel") {
-    if (n < 1 || !CreateLevelBoard::LvlString) {
-      // The panel opens only after a slot press and the editor's save, so this is a slip in
-      // the screen's wiring; nothing is written over a slot.
-      engine::log::warning("SaveLevel: no slot or no level text to save");
+    if (n < 1) {
+      // The confirmation opens only after a slot press, so this is a slip in the screen's
+      // wiring; nothing is written over a slot.
+      engine::log::warning("SaveLevel: no slot chosen");
       return;
     }
+    // The level as it stands now, when YES is pressed: the text made by the editor's save
+    // button, made again from the edit grid.
+    CreateLevelBoard::LvlString = writeLevelText(CreateLevelBoard::CreateLevel);
     engine().store().setString(slotKey(n), *CreateLevelBoard::LvlString);
     engine::log::info("SaveLevel");
     if (ui_savelevelmanager) ui_savelevelmanager->СheckLevel();

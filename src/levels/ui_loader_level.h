@@ -24,8 +24,9 @@ class Ui_LoaderLevel : public engine::Component {
   void onStart() override;
   void onFrame() override { writeQuestion(); }
 
-  /// YES: in saving mode stores the editor's level text under the slot's key and recolours the
-  /// panel; in loading mode reads the slot into the editor. One log line each.
+  /// YES: in saving mode stores the level text of the edit grid as it is now under the slot's
+  /// key and recolours the panel; in loading mode reads the slot into the editor. One log line
+  /// each.
   void Save_LoadLevel();
 
  private:

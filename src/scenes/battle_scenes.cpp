@@ -47,7 +47,7 @@ void addBattleBack(engine::World& world, engine::Object& canvas) {
 void buildRandomLevel(engine::World& world) {
   engine::Object& canvas = addBattleField(world);
   world.create("BoardBuilder").add<levels::BoardManager>(
-      levels::randomFloorTiles(levels::makeTileTemplates(tileLook())));
+      levels::randomFloorTiles(levels::makeTileTemplates(tileLook())), levels::randomFloorCodes());
   addBattleBack(world, canvas);
 }
 

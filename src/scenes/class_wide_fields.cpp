@@ -63,6 +63,7 @@ void resetClassWideFields() {
   text::TextLibrary::publicFont = engine::kNoFont;
   text::TextLibrary::lang = 0;
   text::TextLibrary::option = 0;
+  text::TextLibrary::warnedCodes.clear();
 
   levels::ClassicLevels::classicLevel = levels::LevelGrid{};
   levels::Levels::NewLevel = levels::LevelGrid{};

@@ -9,6 +9,8 @@
 #include "core/scene_numbers.h"
 #include "engine/object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_image.h"
 #include "engine/ui_focus_navigator.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
@@ -68,6 +70,7 @@ struct EditorLayout {
   float closeY = 260.0f;                   // the panel's BACK, from the panel's centre
   Vec2 closeSize{360.0f, 90.0f};
   Vec2 confirmationSize{820.0f, 400.0f};   // over the panel
+  engine::Color shadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
   float questionY = -70.0f;
   Vec2 questionSize{760.0f, 180.0f};
   int questionTextSize = 48, questionTextSizeOther = 40;
@@ -197,9 +200,21 @@ void buildLevelEditor(engine::World& world) {
     panelSwitch.OpenPanel();
   });
 
-  // The slot panel over the field. Its title is written by the panel's logic, in the font of the
-  // current language.
-  engine::Object& panel = ui::panel(world, canvas, "SlotPanel", {0, 0}, l.panelSize);
+  // The slot panel and its question on a canvas of their own above the screen's, each over a
+  // shade that takes every pointer: while one is open nothing below it reacts. The panel's title
+  // is written by the panel's logic, in the font of the current language.
+  engine::Object& modal = ui::canvas(world);
+  modal.setName("SlotPanelCanvas");
+  modal.get<engine::Canvas>()->sortOrder = 1;
+  auto shade = [&world, &modal, &l](const char* name) -> engine::Object& {
+    engine::Object& o = ui::element(world, modal, name, {0, 0}, {0, 0});
+    o.get<engine::UiRect>()->fillParent();
+    o.add<engine::UiImage>().look = {"", l.shadeColor};
+    o.setActive(false);
+    return o;
+  };
+  panelSwitch.panelShade = &shade("SlotPanelShade");
+  engine::Object& panel = ui::panel(world, modal, "SlotPanel", {0, 0}, l.panelSize);
   auto& title = world.create("PanelTitle", &panel).add<levels::UI_Regime_text>();
   title.object().add<engine::UiRect>().pinAt({0.5f, 0}, {0, l.panelTitleTop}, l.panelTitleSize);
   auto& titleLabel = title.object().add<engine::UiLabel>();
@@ -221,7 +236,8 @@ void buildLevelEditor(engine::World& world) {
   panel.setActive(false);
 
   // The confirmation over the panel.
-  engine::Object& confirmation = ui::panel(world, canvas, "Confirmation", {0, 0}, l.confirmationSize);
+  panelSwitch.confirmationShade = &shade("ConfirmationShade");
+  engine::Object& confirmation = ui::panel(world, modal, "Confirmation", {0, 0}, l.confirmationSize);
   auto& loader = confirmation.add<levels::Ui_LoaderLevel>();
   loader.createlevelboard = &editor;
   loader.ui_savelevelmanager = &manager;
@@ -238,6 +254,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.panel = &panel;
   panelSwitch.confirmation = &confirmation;
   panelSwitch.loader = &loader;
+  panelSwitch.editor = &editor.object();
 
   sideControls.emplace_back(&addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
   canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));

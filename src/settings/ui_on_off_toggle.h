@@ -1,6 +1,7 @@
 #pragma once
 // The vibration setting: two toggles, ON and OFF, whose labels show the chosen one in the active
-// colour. A change stores the setting at once.
+// colour. A change stores the setting at once. Exactly one toggle is on after every change:
+// switching off the chosen one puts it back, and with both on OFF wins.
 
 #include "engine/component.h"
 #include "engine/draw_list.h"
@@ -23,7 +24,7 @@ class Ui_OnOff_Toggle : public engine::Component {
   engine::Color NonActive;
 
   void onStart() override;
-  /// Bound to a change of either toggle.
+  /// Bound to a change of either toggle; afterwards exactly one of them is on.
   void CheckUI();
 
  private:

@@ -1,6 +1,9 @@
 #include "text/text_library.h"
 
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace text {
 
@@ -19,8 +22,20 @@ void TextLibrary::onCreate() {
 }
 
 void TextLibrary::SetLanguage() {
-  auto language = languageFromCode(engine().store().getString("LoadLanguage"));
-  if (!language) return;
+  const std::string code = engine().store().getString("LoadLanguage");
+  auto language = languageFromCode(code);
+  if (!language) {
+    // An old or edited store may hold a code the game never writes. With a table already in
+    // use it stays; with none yet every caption would be blank, so English stands in. The
+    // stored code is left as it is. One log line per such code and run.
+    const bool fallBack = load == nullptr;
+    if (warnedCodes.insert(code).second) {
+      engine::log::warning("LoadLanguage holds the unknown language code \"" + code + "\": " +
+                           (fallBack ? "showing English" : "keeping the language in use"));
+    }
+    if (!fallBack) return;
+    language = Language::English;
+  }
   load = &table(*language);
   switch (fontFor(*language)) {
     case FontFamily::Latin: publicFont = ENFont; break;

@@ -3,6 +3,8 @@
 // reads. On the very first start it picks the language from the device's language; later
 // creations select the table from the stored code again.
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/component.h"
@@ -42,9 +44,13 @@ class TextLibrary : public engine::Component {
   static std::string_view Text(int index);
 
   void onCreate() override;
-  /// Points `load` and `publicFont` at the stored language's table and font; a stored code that
-  /// names no language changes nothing.
+  /// Points `load` and `publicFont` at the stored language's table and font. A stored code that
+  /// names no language keeps the table in use, or takes English when none is chosen yet (so
+  /// captions never go blank); either way one warning per such code and run is logged.
   void SetLanguage();
+
+  /// Unknown stored codes already logged this run.
+  static inline std::set<std::string> warnedCodes;
 };
 
 }  // namespace text

@@ -16,6 +16,7 @@
 #include "levels/tile_code.h"
 #include "levels/ui_change_level_parameter.h"
 #include "levels/ui_check_level_color.h"
+#include "levels/ui_loader_level.h"
 #include "levels/ui_regime_text.h"
 #include "levels/ui_save_loader.h"
 #include "levels/ui_slot_panel_switch.h"
@@ -322,6 +323,110 @@ TEST_F(CustomSlots, TheQuestionFollowsTheChosenSlotAndTheLanguage) {
   text::TextLibrary::load = &text::kGermanTexts;
   h.step();
   EXPECT_EQ(loader().regime.text, std::string(text::kGermanTexts[44]) + "1 " + std::string(text::kGermanTexts[48]) + "?");
+}
+
+// --- the panel and its question are modal ---
+
+TEST_F(CustomSlots, WhileThePanelOrItsQuestionIsOpenNothingElseReacts) {
+  struct Attempt {
+    const char* what;
+    const char* click;  // a control by name, or null for a key
+    const char* key;
+    bool questionOnly;  // a control of the panel itself: blocked only under the question
+  };
+  const Attempt attempts[] = {
+      {"a palette button", "#BigMetal", nullptr, false},
+      {"an arrow button", "#RightButton", nullptr, false},
+      {"an arrow key", nullptr, "down", false},
+      {"SAVE LEVEL", "#SaveButton", nullptr, false},
+      {"LOADING LEVEL", "#LoadButton", nullptr, false},
+      {"the screen's BACK", "#BackButton", nullptr, false},
+      {"another slot", "#SlotButton5", nullptr, true},
+      {"the panel's BACK", "#ClosePanelButton", nullptr, true},
+  };
+  h.store().setString("Levels8", writeLevelText(*classicGrid(2)));  // a slot a load could take
+  for (const bool question : {false, true}) {
+    for (const Attempt& a : attempts) {
+      if (a.questionOnly && !question) continue;
+      SCOPED_TRACE(std::string(a.what) + (question ? " under the question" : " under the panel"));
+      testing::resetLevelState();
+      CreateLevelBoard& editor = openEditor();
+      ASSERT_TRUE(h.click("#RightButton"));
+      ASSERT_TRUE(h.click("#Water"));
+      ASSERT_TRUE(h.click("#BigBrick"));
+      const LevelGrid drawn = CreateLevelBoard::CreateLevel;
+      ASSERT_EQ(drawn[0][1], kWater);
+      ASSERT_TRUE(h.click("#SaveButton"));
+      ASSERT_TRUE(panel().activeSelf());
+      if (question) {
+        ASSERT_TRUE(h.click("#SlotButton3"));
+        ASSERT_TRUE(confirmation().activeSelf());
+      }
+      const int row = editor.ArrayIndexY, column = editor.ArrayIndexX;
+
+      if (a.click) {
+        EXPECT_TRUE(h.click(a.click)) << "shown and usable, only covered";
+      } else {
+        h.engine().input().keyDown(a.key);
+        h.step();
+        h.engine().input().keyUp(a.key);
+      }
+      h.step(2);
+      ASSERT_EQ(scene(), core::LevelEditor);
+      EXPECT_EQ(CreateLevelBoard::CreateLevel, drawn);
+      EXPECT_EQ(editor.ArrayIndexY, row);
+      EXPECT_EQ(editor.ArrayIndexX, column);
+      EXPECT_EQ(UI_SaveLevelManager::regime, "SaveLevel");
+      EXPECT_TRUE(panel().activeSelf());
+      EXPECT_EQ(confirmation().activeSelf(), question);
+      if (!question) continue;
+      EXPECT_EQ(Ui_LoaderLevel::LevelToSave, 3);
+      EXPECT_EQ(loader().regime.text, "ARE YOU REALLY WANT TO SAVE 3 SLOT?");
+      ASSERT_TRUE(h.click("#YesButton"));
+      EXPECT_EQ(h.store().getString("Levels3"), writeLevelText(drawn));
+      EXPECT_EQ(h.store().getString("Levels8"), writeLevelText(*classicGrid(2)));
+      EXPECT_EQ(CreateLevelBoard::CreateLevel, drawn) << "nothing was loaded over the drawing";
+      EXPECT_FALSE(panel().activeSelf());
+    }
+  }
+}
+
+TEST_F(CustomSlots, EscapeClosesTheQuestionThenThePanelAndTheEditorReactsAgain) {
+  h.store().setString("Levels1", writeLevelText(*classicGrid(2)));
+  CreateLevelBoard& editor = openEditor();
+  ASSERT_TRUE(h.click("#LoadButton"));
+  ASSERT_TRUE(h.click("#SlotButton1"));
+  auto escape = [this] {
+    h.engine().input().keyDown("escape");
+    h.step();
+    h.engine().input().keyUp("escape");
+    h.step();
+  };
+  escape();
+  EXPECT_FALSE(confirmation().activeSelf());
+  EXPECT_TRUE(panel().activeSelf());
+  escape();
+  EXPECT_FALSE(panel().activeSelf());
+  EXPECT_EQ(scene(), core::LevelEditor);
+  ASSERT_TRUE(h.click("#Bush"));
+  EXPECT_EQ(CreateLevelBoard::CreateLevel[0][0], kBush);
+  h.engine().input().keyDown("down");
+  h.step(2);
+  EXPECT_EQ(editor.ArrayIndexY, 1) << "the arrow keys move the cursor again";
+  escape();
+  EXPECT_EQ(scene(), core::CustomLevelSelect) << "with no panel open Escape leaves the editor";
+}
+
+TEST_F(CustomSlots, YesSavesTheFieldAsItIsWhenPressed) {
+  CreateLevelBoard& editor = openEditor();
+  editor.Ice();
+  editor.SaveLevel();
+  panelSwitch().OpenPanel();
+  chooseSlot(4);
+  editor.Water();  // changed by code after the save button made its text
+  panelSwitch().Yes();
+  EXPECT_EQ(h.store().getString("Levels4"), writeLevelText(CreateLevelBoard::CreateLevel));
+  EXPECT_EQ(CreateLevelBoard::CreateLevel[0][1], kWater);
 }
 
 TEST(SlotKeys, NumbersAndKeys) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "field_test_support.h"
 #include "harness/harness.h"
@@ -101,6 +102,37 @@ TEST_F(LevelSets, EveryNewLevelBecomesTheCurrentOneAndOnlyOneFlagIsSet) {
   loadClassic(3);
   EXPECT_EQ(Levels::newlevelload, 0);
   EXPECT_EQ(ClassicLevels::classiclevelload, 1);
+}
+
+TEST_F(LevelSets, OneComponentServesEveryLoadInARow) {
+  // A level chosen, played and chosen again goes through the same set component: each load
+  // must read its text from the first cell again, text after text and grid between texts.
+  struct Case {
+    LevelSet set;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {LevelSet::Classic, {12, 16, 45, 12}},
+      {LevelSet::Classic, {16, 1, 30}},
+      {LevelSet::New, {9, 15, 10}},
+      {LevelSet::New, {9, 2, 14}},
+  };
+  for (const Case& c : cases) {
+    testing::resetLevelState();
+    auto& object = h.world().create("Set");
+    auto& classic = object.add<ClassicLevels>();
+    auto& fresh = object.add<Levels>();
+    for (int n : c.numbers) {
+      h.store().setInt("LevelToLoad", n);
+      if (c.set == LevelSet::Classic) {
+        classic.classicLevelLoad();
+        EXPECT_EQ(ClassicLevels::classicLevel, *resolvedLevel(c.set, n)) << "classic " << n;
+      } else {
+        fresh.newLevelLoad();
+        EXPECT_EQ(Levels::NewLevel, *resolvedLevel(c.set, n)) << "new " << n;
+      }
+    }
+  }
 }
 
 TEST_F(LevelSets, LevelFormReadsFromTheComponentsPositionAndLeavesItAfterTheText) {

@@ -1,12 +1,16 @@
 // The options screen: volumes with their samples, vibration, language pages, the labels' sizes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/game_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/sound_player.h"
 #include "engine/ui_dump.h"
 #include "engine/ui_label.h"
 #include "engine/ui_slider.h"
+#include "engine/ui_toggle.h"
 #include "harness/harness.h"
 #include "scenes/game_assets.h"
 #include "settings/ui_audio_options.h"
@@ -89,6 +93,44 @@ TEST(OptionsScene, VibrationTogglesExcludeEachOtherAndStoreTheChoice) {
   EXPECT_NE(engine::formatUiDump(o.h.world()).find("\t0 ON\n"), std::string::npos) << "ON went off";
   ASSERT_TRUE(o.h.click("ON"));
   EXPECT_EQ(o.h.store().getInt("VibrateOption"), 1);
+}
+
+TEST(OptionsScene, ExactlyOneVibrationToggleIsOnWhateverIsClicked) {
+  struct Case {
+    int stored;
+    std::vector<std::string> clicks;
+    int expected;
+  };
+  const Case cases[] = {
+      {1, {"ON"}, 1},                    // the chosen one clicked again
+      {1, {"ON", "ON", "ON"}, 1},
+      {0, {"OFF"}, 0},
+      {1, {"OFF", "OFF"}, 0},
+      {0, {"ON", "ON", "OFF", "OFF"}, 0},
+      {1, {"OFF", "ON"}, 1},
+      {7, {"OFF"}, 7},  // a value the game never stores shows OFF and is kept until a choice
+      {-1, {"ON"}, 1},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.h.store().setInt("VibrateOption", c.stored);
+    o.h.load(core::Options);
+    o.h.step();
+    std::string trail = std::to_string(c.stored);
+    EXPECT_NE(o.h.object("VibrationOn")->get<engine::UiToggle>()->isOn(),
+              o.h.object("VibrationOff")->get<engine::UiToggle>()->isOn())
+        << trail << ": one is on when the screen opens";
+    for (const std::string& caption : c.clicks) {
+      trail += " " + caption;
+      ASSERT_TRUE(o.h.click(caption)) << trail;
+      auto* on = o.h.object("VibrationOn")->get<engine::UiToggle>();
+      auto* off = o.h.object("VibrationOff")->get<engine::UiToggle>();
+      EXPECT_NE(on->isOn(), off->isOn()) << trail;
+      EXPECT_EQ(on->isOn(), o.h.store().getInt("VibrateOption") == 1) << trail << ": the on toggle is the setting";
+    }
+    EXPECT_EQ(o.h.store().getInt("VibrateOption"), c.expected) << trail;
+    EXPECT_EQ(core::GameManager::VibrateOption, c.expected) << trail;
+  }
 }
 
 TEST(OptionsScene, LanguagePagesChangeEveryLabelAtOnce) {

@@ -1,6 +1,12 @@
 // The text library's first-start choice and selection, and the language pages.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/scene_numbers.h"
+#include "engine/log.h"
+#include "engine/ui_dump.h"
 #include "harness/harness.h"
 #include "text/text_library.h"
 #include "text/ui_language_switch.h"
@@ -87,4 +93,32 @@ TEST(LanguagePages, StepsWrapRoundTheFivePagesFromZeroEachRun) {
   EXPECT_EQ(TextLibrary::Text(53), "日本の") << "the table follows only when SetLanguage runs";
   lib.h.find<TextLibrary>()->SetLanguage();
   EXPECT_EQ(TextLibrary::Text(53), "УКРАЇНСЬКА");
+}
+
+TEST(TextLibrary, AnUnknownStoredCodeOnAFreshRunShowsEnglishAndSaysSoOnce) {
+  // Codes the game never writes, as an old or edited store may hold them.
+  const char* codes[] = {"PO", "xx", "", "ENGLISH", "en"};
+  for (const char* code : codes) {
+    Harness h;  // the game's scenes
+    h.store().setString("LoadLanguage", code);
+    TextLibrary::load = nullptr;
+    TextLibrary::publicFont = engine::kNoFont;
+    std::vector<std::string> warnings;
+    engine::log::setSink([&warnings](engine::log::Level level, const std::string& line) {
+      if (level == engine::log::Level::Warning && line.find("LoadLanguage") != std::string::npos) {
+        warnings.push_back(line);
+      }
+    });
+    h.load(core::Menu);
+    h.step(2);
+    EXPECT_TRUE(engine::findControlByCaption(h.world(), "OPTIONS")) << '"' << code << "\"\n"
+                                                                     << engine::formatUiDump(h.world());
+    EXPECT_EQ(TextLibrary::publicFont, h.find<TextLibrary>()->ENFont) << code;
+    ASSERT_TRUE(h.click("OPTIONS")) << code;
+    h.step(2);
+    EXPECT_TRUE(engine::findControlByCaption(h.world(), "BACK")) << code;
+    engine::log::setSink({});
+    EXPECT_EQ(warnings.size(), 1u) << '"' << code << "\": one line however many scenes select the table";
+    EXPECT_EQ(h.store().getString("LoadLanguage"), code) << "the stored code is left as it is";
+  }
 }
