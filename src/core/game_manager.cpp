@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "core/saturating.h"
 #include "engine/engine.h"
 #include "state/level_manager.h"
 
@@ -7,7 +8,9 @@ namespace core {
 
 void GameManager::onCreate() {
   engine::Store& store = engine().store();
-  PowerupChance = static_cast<float>(store.getInt("PowerupChance") * 3 + 10);
+  // Level x 3 + 10, in int as the rule says, saturating for levels no game writes.
+  const int level = store.getInt("PowerupChance");
+  PowerupChance = static_cast<float>(saturatingAdd(saturatingAdd(saturatingAdd(level, level), level), 10));
   state::LevelManager::lifes = store.getInt("Lifes");
   SoundEffects = store.getFloat("SoundEffects");
   Music = store.getFloat("Music");

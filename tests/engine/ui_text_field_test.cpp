@@ -225,6 +225,9 @@ TEST(UiTextField, TheCaretStandsBehindItsCharacterAndBlinks) {
   // Text too wide for the box is drawn smaller, so it and the caret still fit.
   f.field->setTextWithoutNotify(std::string(100, 'w'));
   f.s.h.step(60);  // whichever phase: look at the text
-  for (const DrawCommand& c : f.drawn)
-    if (c.kind == DrawCommand::Kind::Text) EXPECT_LE(100 * c.fontSize / 4, 568.0f);
+  for (const DrawCommand& c : f.drawn) {
+    if (c.kind == DrawCommand::Kind::Text) {
+      EXPECT_LE(100 * c.fontSize / 4, 568.0f);
+    }
+  }
 }

@@ -54,8 +54,9 @@ TEST(CameraAutoScale, TheFieldWithItsMarginStaysInViewFromFourByThreeToBeyondTwe
       EXPECT_GE(size, field.height() / 2 + margin - 1e-4f);
       EXPECT_GE(size * a, field.width() / 2 + margin - 1e-4f);
       const float rule = settings::CameraAutoScale::sizeFor(screen, {});
-      if (rule >= field.height() / 2 + margin && rule * a >= field.width() / 2 + margin)
+      if (rule >= field.height() / 2 + margin && rule * a >= field.width() / 2 + margin) {
         EXPECT_FLOAT_EQ(size, rule) << "the rule already shows the field";
+      }
       // And on the screen: the field's rectangle lies inside the window.
       const engine::RectF r = scenes::fieldOnScreen(h.world());
       EXPECT_GE(r.x, 0);

@@ -99,10 +99,12 @@ TEST(TextFontCoverage, EveryLabelOfEveryScreenHasAFontWithAllItsGlyphs) {
           const auto decoded = test_utf8::decodeUtf8(label->text);
           ASSERT_TRUE(decoded.has_value()) << o.name();
           const FontFamily family = familyOf(label->font);
-          for (char32_t cp : *decoded)
-            if (cp != U'\n')
+          for (char32_t cp : *decoded) {
+            if (cp != U'\n') {
               EXPECT_TRUE(has(family, cp)) << o.name() << " shows \"" << label->text << "\": no glyph U+" << std::hex
                                            << static_cast<unsigned>(cp) << std::dec << " in its font";
+            }
+          }
         }
         for (const engine::Object* child : o.children()) walk(*child);
       };
