@@ -1,7 +1,8 @@
 #pragma once
 // The buy handlers of the upgrade screen and the power-up shop. Each raises a stored level or
-// stock by one and takes the price from the stored coins. They check nothing themselves: the
-// screens make a button unusable when coins are short or the top level is reached.
+// stock by one and takes the price from the stored coins. The screens make a button unusable
+// when coins are short or the top level is reached; the handlers check the same rule again, as
+// a press can come in the frame before the button shows it.
 
 #include "engine/component.h"
 

@@ -55,9 +55,14 @@ void Ui_LevelUnlocker::onFrame() {
 }
 
 void Ui_LevelUnlocker::UnlockLevel() {
+  // The control's rule again, against the store: a second press in the frame of the first comes
+  // before the control shows the new price.
   engine::Store& store = engine().store();
-  store.setInt(key(), saturatingAdd(store.getInt(key()), 1));
-  store.setInt("Coins", saturatingAdd(store.getInt("Coins"), -price()));
+  const int open = store.getInt(key());
+  const int coins = store.getInt("Coins");
+  if (open != UnlockerLevels || open >= static_cast<int>(Levels.size()) || price() > coins) return;
+  store.setInt(key(), saturatingAdd(open, 1));
+  store.setInt("Coins", saturatingAdd(coins, -price()));
 }
 
 }  // namespace progression

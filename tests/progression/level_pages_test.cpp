@@ -7,6 +7,7 @@
 #include "levels/builtin_levels.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
+#include "progression/ui_level_unlocker.h"
 #include "progression_test_support.h"
 
 using testing_support::Harness;
@@ -119,4 +120,17 @@ TEST(LevelPages, ALockedLevelCannotBeStarted) {
   p.h.step();
   EXPECT_EQ(p.h.engine().scenes().current(), core::ClassicLevelSelect);
   EXPECT_FALSE(p.h.store().hasKey("LevelToLoad"));
+}
+
+TEST(LevelPages, TwoUnlockPressesInOneFrameOpenOneLevel) {
+  Pages p(core::ClassicLevelSelect, 100);
+  auto& unlocker = *p.h.find<progression::Ui_LevelUnlocker>();
+  unlocker.UnlockLevel();
+  unlocker.UnlockLevel();
+  EXPECT_EQ(p.h.store().getInt("ClassicLevels"), 2);
+  EXPECT_EQ(p.h.store().getInt("Coins"), 90);
+  p.h.step();
+  unlocker.UnlockLevel();
+  EXPECT_EQ(p.h.store().getInt("ClassicLevels"), 3);
+  EXPECT_EQ(p.h.store().getInt("Coins"), 70);
 }

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/scene_numbers.h"
 #include "harness/harness.h"
+#include "progression/buy_button_fuctions.h"
 #include "progression_test_support.h"
 
 using testing_support::Harness;
@@ -83,4 +84,14 @@ TEST(PowerupShop, AStockAtTheTopOfTheRangeStaysThere) {
   ASSERT_TRUE(s.h.click("#BuyBomba"));
   EXPECT_EQ(s.h.store().getInt("Bomba"), INT_MAX);
   EXPECT_EQ(labelText(s.h, "BombaOnStock"), std::to_string(INT_MAX));
+}
+
+TEST(PowerupShop, PressesInOneFrameBuyOnlyWhatTheCoinsAllow) {
+  Shop s(60);
+  auto& buy = *s.h.find<progression::BuyButtonFuctions>();
+  buy.BuyKaskaButton();  // 60 > 25
+  buy.BuyKaskaButton();  // 35 > 25
+  buy.BuyKaskaButton();  // 10: refused
+  EXPECT_EQ(s.h.store().getInt("Kaska"), 7);
+  EXPECT_EQ(s.h.store().getInt("Coins"), 10);
 }

@@ -6,6 +6,7 @@
 #include "core/scene_numbers.h"
 #include "engine/ui_image.h"
 #include "harness/harness.h"
+#include "progression/buy_button_fuctions.h"
 #include "progression/ui_tank_upgrade.h"
 #include "progression_test_support.h"
 
@@ -113,5 +114,43 @@ TEST(UpgradeScreen, StoredLevelsOutsideTheTablesShowASaneScreen) {
       EXPECT_EQ(h.store().getInt("PowerupChance"), c.level + 1);
       EXPECT_EQ(h.store().getInt("Coins"), c.coins - 10) << "the table's first entry";
     }
+  }
+}
+
+// A button's state is a frame old: presses that come before it shows the purchase (two in one
+// frame, a script, an edited store) buy nothing the screen would refuse.
+TEST(Purchases, NoPressOverspendsOrPassesTheTop) {
+  struct Case {
+    const char* what;
+    const char* key;
+    int level;
+    int coins;
+    int presses;
+    int levelAfter;
+    int coinsAfter;
+  };
+  const Case cases[] = {
+      {"two presses, coins for one", "MoveSpeed", 1, 20, 2, 2, 0},
+      {"at the top", "Lifes", 10, 1000, 1, 10, 1000},
+      {"past the top", "Lifes", 12, 1000, 1, 12, 1000},
+      {"stars at four", "Stars", 4, 1000, 3, 4, 1000},
+      {"debt", "PowerupChance", 1, -50, 1, 1, -50},
+      {"three presses to the top", "MoveSpeed", 8, 1000, 3, 10, 1000 - 150 - 200},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.store().setInt(c.key, c.level);
+    h.store().setInt("Coins", c.coins);
+    h.load(core::TankUpgrade);
+    h.step();
+    auto& buy = *h.find<progression::BuyButtonFuctions>();
+    for (int i = 0; i < c.presses; ++i) {
+      if (std::string(c.key) == "MoveSpeed") buy.BuyMoveSpeedButton();
+      if (std::string(c.key) == "Lifes") buy.BuyLifeOnStartButton();
+      if (std::string(c.key) == "PowerupChance") buy.BuyPowerupChanceButton();
+      if (std::string(c.key) == "Stars") buy.BuyStarsButton();
+    }
+    EXPECT_EQ(h.store().getInt(c.key), c.levelAfter) << c.what;
+    EXPECT_EQ(h.store().getInt("Coins"), c.coinsAfter) << c.what;
   }
 }
