@@ -69,7 +69,8 @@ void buildUpgradeScene(engine::World& world) {
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
     engine::Object& group = ui::element(world, canvas, std::string(row.name) + "Row", {0, y}, {1300, layout.rowStep});
     ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText, {layout.nameX, 0}, layout.nameSize, 40,
-                  34);
+                  34)
+        .wrap = true;  // long names take two lines rather than shrinking
 
     engine::Object& indicators = ui::element(world, group, row.name, {0, 0}, {1, 1});
     std::array<engine::UiImage*, progression::Ui_TankUpgrade::kTopLevel> images{};
