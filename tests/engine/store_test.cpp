@@ -279,12 +279,6 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
                 "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES ('Coins', '5');");
        },
        "different shape"},
-      {"a store row of an unknown kind",
-       [](const std::filesystem::path& file) {
-         Store::open(file)->setInt("Coins", 5);
-         runSql(file, "PRAGMA ignore_check_constraints=ON; INSERT INTO kv VALUES ('Odd', 7, 1, NULL, NULL);");
-       },
-       "CHECK constraint"},
       {"a store with a damaged page",
        [](const std::filesystem::path& file) {
          {
@@ -347,6 +341,37 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
   }
 }
 
+TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
+  const char* rows[] = {
+      "('Odd', 7, 1, NULL, NULL)",                   // unknown kind
+      "('Odd', 0, 2147483648, NULL, NULL)",          // beyond the int range
+      "('Odd', 0, -2147483649, NULL, NULL)",
+      "('Odd', 0, NULL, NULL, NULL)",                // an int without its value
+      "('Odd', 1, NULL, 4294967296, NULL)",          // more than 32 float bits
+      "('Odd', 1, NULL, -1, NULL)",
+      "('Odd', 2, NULL, NULL, NULL)",                // a string without its text
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    TempFolder folder;
+    const auto file = folder / kFileName;
+    Store::open(file)->setInt("Coins", 4321);
+    runSql(file, std::string("PRAGMA ignore_check_constraints=ON; INSERT INTO kv VALUES ") + row + ";");
+
+    LogCapture log;
+    auto store = Store::open(file);
+    expectSameEntries(store->entries(), {intEntry("Coins", 4321)});
+    EXPECT_FALSE(store->hasKey("Odd"));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("Odd"), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(folder.names(), std::vector<std::string>({kFileName, std::string(kFileName) + "-shm",
+                                                        std::string(kFileName) + "-wal"}));
+    store->setInt("Odd", 3);  // writing the key again replaces the bad row
+    store.reset();
+    expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 4321), intEntry("Odd", 3)});
+  }
+}
+
 TEST(Store, AnEmptyFileBecomesAStoreInPlace) {
   TempFolder folder;
   writeBytes(folder / kFileName, "");
@@ -386,26 +411,31 @@ TEST(Store, AFileLockedByAnotherConnectionIsLeftAlone) {
   EXPECT_EQ(Store::open(file)->getInt("Coins"), 70);
 }
 
-TEST(Store, AFailedWriteLogsOnceAndKeepsTheOldValue) {
+TEST(Store, AFailedWriteLogsOncePerKeyAndKeepsTheOldValue) {
   TempFolder folder;
   const auto file = folder / kFileName;
   auto store = Store::open(file);
   store->setInt("Coins", 50);
   store->setInt("Kaska", 5);
   // Another connection makes the file refuse two particular writes.
-  runSql(file,
-         "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-         "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  const std::string refuse =
+      "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+      "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+  runSql(file, refuse);
 
   LogCapture log;
   store->setInt("Coins", 60);
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("Coins"), std::string::npos) << log.errors()[0];
+  // A screen that retries every frame: the same key stays silent, of any kind.
+  for (int frame = 0; frame < 1000; ++frame) store->setInt("Coins", 61 + frame);
   store->setString("Coins", "sixty");
+  EXPECT_EQ(log.errors().size(), 1u);
   store->deleteKey("Kaska");
-  EXPECT_EQ(log.errors().size(), 3u);
+  store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 2u);
   store->setInt("Timer", 4);  // other keys still write
-  EXPECT_EQ(log.errors().size(), 3u);
+  EXPECT_EQ(log.errors().size(), 2u);
 
   const std::vector<StoreEntry> expected = {intEntry("Coins", 50), intEntry("Kaska", 5), intEntry("Timer", 4)};
   expectSameEntries(store->entries(), expected);
@@ -416,6 +446,11 @@ TEST(Store, AFailedWriteLogsOnceAndKeepsTheOldValue) {
   runSql(file, "DROP TRIGGER refuse_coins; DROP TRIGGER refuse_kaska;");
   store->setInt("Coins", 60);
   store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 2u);
+  // After a success the next failure of the key is news again.
+  runSql(file, refuse);
+  store->setInt("Coins", 70);
+  store->setInt("Coins", 71);
   EXPECT_EQ(log.errors().size(), 3u);
   store.reset();
   expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 60), intEntry("Timer", 4)});
