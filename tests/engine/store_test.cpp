@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -474,6 +475,44 @@ TEST(StoreFolder, DefaultsToTheUsersDataFolder) {
 
   EXPECT_EQ(found, folder / "TankWaves" / "tankwaves");
   EXPECT_TRUE(std::filesystem::is_directory(found));
+}
+
+TEST(StoreFolder, TheGamesFoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {
+  namespace fs = std::filesystem;
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  const fs::perms privateFolder = fs::perms::owner_all;
+  const fs::perms privateFile = fs::perms::owner_read | fs::perms::owner_write;
+  for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const mode_t old = ::umask(mask);
+    const fs::path data = engine::storeFolder(folder / "data" / "nested");
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+    const fs::path preferred = engine::storeFolder(std::nullopt);
+    saved ? ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    auto store = Store::open(data / kFileName);
+    store->setInt("Coins", 1);
+    ::umask(old);
+
+    EXPECT_EQ(mode(folder / "data"), privateFolder);
+    EXPECT_EQ(mode(data), privateFolder);
+    EXPECT_EQ(mode(preferred), privateFolder);
+    EXPECT_EQ(mode(folder.path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read)
+        << "a folder the game did not create keeps its mode";
+    for (const char* name : {kFileName, "store.sqlite3-wal", "store.sqlite3-shm"}) {
+      EXPECT_EQ(mode(data / name), privateFile) << name;
+    }
+  }
+  // A store of an older version, readable by everyone, becomes private when it opens.
+  TempFolder folder;
+  Store::open(folder / kFileName)->setInt("Coins", 1);
+  fs::permissions(folder / kFileName, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+  auto store = Store::open(folder / kFileName);
+  EXPECT_EQ(mode(folder / kFileName), privateFile);
 }
 
 TEST(CorruptFile, MovesTheFileAndItsSideFilesToAFreeName) {
