@@ -2,12 +2,13 @@
 
 #include "battle/level_manager.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 
 namespace core {
 
 void GameManager::onCreate() {
   engine::Store& store = engine().store();
-  PowerupChance = static_cast<float>(store.getInt("PowerupChance") * 3 + 10);
+  PowerupChance = static_cast<float>(engine::saturate(std::int64_t{store.getInt("PowerupChance")} * 3 + 10));
   battle::LevelManager::lifes = store.getInt("Lifes");
   SoundEffects = store.getFloat("SoundEffects");
   Music = store.getFloat("Music");
