@@ -10,6 +10,7 @@
 
 #include "engine/controller_vibration.h"
 #include "engine/engine.h"
+#include "engine/file_write.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/scene_dump.h"
@@ -36,22 +37,37 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-// The script of --replay, parsed before anything starts; exits with 2 on a bad line.
+// The script of --replay, parsed before anything starts; exits with 2 on a bad line. Only a
+// regular file up to kMaxScriptBytes is read: a device or a pipe could block or never end.
 std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem::path& file, int& exitCode) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "tankwaves: cannot read the input script " << file.string() << "\n";
-    exitCode = 2;
+  constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+  exitCode = 2;
+  const std::string name = engine::excerptForMessage(file.string());
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  std::string problem;
+  if (ec) problem = ec.message();
+  else if (!std::filesystem::is_regular_file(status)) problem = "not a regular file";
+  else if (std::filesystem::file_size(file, ec) > kMaxScriptBytes || ec) problem = "larger than 64 MB";
+  std::string text;
+  if (problem.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || !in.is_open()) problem = "cannot read it";
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) problem = "larger than 64 MB";
+  }
+  if (!problem.empty()) {
+    std::cerr << "tankwaves: cannot read the input script " << name << ": " << problem << "\n";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = engine::parseInputScript(text.str());
+  auto parsed = engine::parseInputScript(text);
   if (auto* error = std::get_if<engine::ScriptError>(&parsed)) {
-    std::cerr << "tankwaves: " << file.string() << ":" << error->line << ": " << error->reason << "\n";
-    exitCode = 2;
+    std::cerr << "tankwaves: " << name << ":" << error->line << ": " << error->reason << "\n";
     return std::nullopt;
   }
+  exitCode = 0;
   return std::get<std::vector<engine::ScriptStep>>(std::move(parsed));
 }
 
@@ -135,16 +151,12 @@ int runGame(const Options& options) {
   }
 
   engine::SdlInput deviceInput(engine.input());
-  std::ofstream recording;
+  // The recorded script is kept in memory and written whole when the run ends.
+  std::string recording;
   std::optional<engine::InputRecorder> recorder;
   if (options.record) {
-    recording.open(*options.record, std::ios::binary);
-    if (!recording) {
-      std::cerr << "tankwaves: cannot write the input script " << options.record->string() << "\n";
-      return 1;
-    }
-    recording << "# tankwaves input, recorded with --seed " << engine.random().seed() << "\n";
-    recorder.emplace([&recording](const std::string& line) { recording << line << "\n" << std::flush; });
+    recording = "# tankwaves input, recorded with --seed " + std::to_string(engine.random().seed()) + "\n";
+    recorder.emplace([&recording](const std::string& line) { recording += line + "\n"; });
     engine.input().setRecorder(&*recorder);
   }
   std::optional<engine::ScriptPlayer> player;
@@ -194,7 +206,7 @@ int runGame(const Options& options) {
     if (player) {
       auto status = player->beforeFrame(engine);
       if (status == engine::ScriptPlayer::Status::Failed) {
-        std::cerr << "tankwaves: " << options.replay->string() << ": " << player->message() << "\n";
+        std::cerr << "tankwaves: " << engine::excerptForMessage(options.replay->string()) << ": " << player->message() << "\n";
         return 1;
       }
       if (status == engine::ScriptPlayer::Status::Finished) break;
@@ -209,6 +221,12 @@ int runGame(const Options& options) {
     if (engine.quitRequested()) break;
   }
   engine.input().setRecorder(nullptr);
+  if (options.record) {
+    if (const std::string error = engine::writeWholeFile(*options.record, recording); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
 
   if (options.screenshot) {
     try {
@@ -223,6 +241,10 @@ int runGame(const Options& options) {
   if (options.dumpScene) std::cout << engine::formatSceneDump(engine.world());
   if (options.dumpUi) std::cout << engine::formatUiDump(engine.world());
   std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "tankwaves: cannot write the dump to standard output\n";
+    return 1;
+  }
   return 0;
 }
 
