@@ -249,6 +249,14 @@ TEST(StoreDump, EscapesBackslashTabAndNewline) {
       {"\t\n", "\\t\\n"},
       {"\\t", "\\\\t"},  // a backslash before a t stays told apart from a tab
       {"a\r\nb", "a\r\\nb"},
+      // NUL and bytes outside well-formed UTF-8 become \0 and \xNN, so a dump is one line a row.
+      {std::string("a\0b", 3), "a\\0b"},
+      {"\xff\xfe", "\\xFF\\xFE"},
+      {"\xc3\xa9 \xc3", "\xc3\xa9 \\xC3"},            // a cut sequence
+      {"\xc0\xaf", "\\xC0\\xAF"},                       // an overlong slash
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},         // beyond U+10FFFF
+      {"\xf0\x9f\x98\x80\\x41", "\xf0\x9f\x98\x80\\\\x41"},  // a real \x stays apart from an escape
       {"Привіт\tсвіт", "Привіт\\tсвіт"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(engine::escapeDumpText(text), escaped) << text;
