@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace engine {
@@ -16,6 +17,14 @@ StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file) {
   // The store's own connection does the last full copy when it closes.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_wal_autocheckpoint(db_, 0);
+  // A connection learns that the file keeps a log at its first read; until then it has no
+  // log to copy.
+  if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot read " + file.string() + " on a second connection: " + message);
+  }
   thread_ = std::thread([this] { run(); });
 }
 
@@ -56,12 +65,25 @@ void StoreCheckpointer::run() {
     if (stopping_) return;
     requested_ = false;
     lock.unlock();
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    const std::string message = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
+    // Passes until the whole log is in the main file: only then does the next write start
+    // the log over from its beginning, which keeps it small. Frames written during a pass
+    // wait a moment for the next one, so a burst of writes does not meet a busy disk.
+    std::string message;
+    for (;;) {
+      int logFrames = 0, copiedFrames = 0;
+      const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+      // A busy checkpoint (another copy running) simply waits for the next request.
+      if (rc != SQLITE_OK) {
+        if ((rc & 0xff) != SQLITE_BUSY) message = sqlite3_errmsg(db_);
+        break;
+      }
+      if (copiedFrames >= logFrames) break;
+      std::unique_lock pause(mutex_);
+      if (wake_.wait_for(pause, std::chrono::milliseconds(2), [this] { return stopping_; })) break;
+    }
     lock.lock();
     ++completed_;
-    // A busy checkpoint (another copy running) is simply retried at the next request.
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) failure_ = message;
+    if (!message.empty()) failure_ = message;
   }
 }
 
