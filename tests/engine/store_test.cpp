@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/corrupt_file.h"
 #include "engine/store.h"
@@ -379,6 +380,34 @@ TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
     store.reset();
     expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 4321), intEntry("Odd", 3)});
   }
+}
+
+TEST(Store, ItsThreadCopiesTheLogIntoTheMainFileWithoutAWrite) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  auto store = Store::open(file);
+  for (int n = 1; n <= 600; ++n) store->setInt("Coins", n);  // several hundred pages of log
+  store->checkpointSoon();
+  // The main file alone, copied without its log, shows the last value once the copy is done.
+  const auto mainFileAlone = [&] {
+    TempFolder copy;
+    std::filesystem::copy_file(file, copy / kFileName);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((copy / kFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ival FROM kv WHERE key = 'Coins'", -1, &query, nullptr);
+    const int coins = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return coins;
+  };
+  int seen = -1;
+  for (int attempt = 0; attempt < 500 && seen != 600; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = mainFileAlone();
+  }
+  EXPECT_EQ(seen, 600);
+  EXPECT_EQ(store->getInt("Coins"), 600);
 }
 
 TEST(Store, AnEmptyFileBecomesAStoreInPlace) {
