@@ -56,40 +56,53 @@ std::size_t utf8Length(std::string_view text) {
 
 }  // namespace
 
-std::string escapeDumpText(std::string_view text) {
+namespace {
+
+// Appends the escaped form of the first character (or stray byte) of `text`, which must not
+// be empty; returns the bytes of `text` it took.
+std::size_t escapeFirst(std::string_view text, std::string& out) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  switch (text[0]) {
+    case '\\': out += "\\\\"; return 1;
+    case '\t': out += "\\t"; return 1;
+    case '\n': out += "\\n"; return 1;
+    case '\0': out += "\\0"; return 1;
+    default: break;
+  }
+  const std::size_t length = utf8Length(text);
+  if (length > 0) {
+    out.append(text.substr(0, length));
+    return length;
+  }
+  const auto byte = static_cast<unsigned char>(text[0]);
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+  return 1;
+}
+
+}  // namespace
+
+std::string escapeDumpText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const char c = text[at];
-    switch (c) {
-      case '\\': out += "\\\\"; ++at; continue;
-      case '\t': out += "\\t"; ++at; continue;
-      case '\n': out += "\\n"; ++at; continue;
-      case '\0': out += "\\0"; ++at; continue;
-      default: break;
-    }
-    const std::size_t length = utf8Length(text.substr(at));
-    if (length == 0) {
-      const auto byte = static_cast<unsigned char>(c);
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-      ++at;
-    } else {
-      out.append(text.substr(at, length));
-      at += length;
-    }
-  }
+  for (std::size_t at = 0; at < text.size();) at += escapeFirst(text.substr(at), out);
   return out;
 }
 
 std::string excerptForMessage(std::string_view text) {
-  constexpr std::size_t kMaxBytes = 200;
-  if (text.size() <= kMaxBytes) return escapeDumpText(text);
-  std::size_t cut = kMaxBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-  return escapeDumpText(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+  constexpr std::size_t kMaxChars = 200;  // of the escaped form
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::string piece;
+    const std::size_t taken = escapeFirst(text.substr(at), piece);
+    if (out.size() + piece.size() > kMaxChars) break;
+    out += piece;
+    at += taken;
+  }
+  if (at < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
 }
 
 std::string formatStoreDump(const std::vector<StoreEntry>& entries) {

@@ -263,6 +263,35 @@ TEST(StoreDump, EscapesBackslashTabAndNewline) {
   for (const auto& [text, escaped] : cases) EXPECT_EQ(engine::escapeDumpText(text), escaped) << text;
 }
 
+TEST(StoreDump, MessagesQuoteAtMost200EscapedBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"short", "short"},
+      {std::string(200, 'a'), std::string(200, 'a')},
+      {std::string(201, 'a'), std::string(200, 'a') + "... (201 bytes)"},
+      // Escapes count in their escaped length and are never cut in half; nor is a character.
+      {std::string(1000, '\xff'), [] {
+         std::string out;
+         for (int n = 0; n < 50; ++n) out += "\\xFF";
+         return out + "... (1000 bytes)";
+       }()},
+      {"a" + std::string(150, '\t'), "a" + [] {
+         std::string out;
+         for (int n = 0; n < 99; ++n) out += "\\t";
+         return out + "... (151 bytes)";
+       }()},
+      {[] {
+         std::string in;
+         for (int n = 0; n < 101; ++n) in += "\xc3\xa9";
+         return in;
+       }(), [] {
+         std::string out;
+         for (int n = 0; n < 100; ++n) out += "\xc3\xa9";
+         return out + "... (202 bytes)";
+       }()},
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
+}
+
 TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
   struct Case {
     const char* name;
