@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,9 @@ class OpenError : public std::runtime_error {
 };
 
 [[noreturn]] void fail(sqlite3* db, const std::string& doing, int code) {
-  throw OpenError(doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)), code);
+  std::string message = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  if (const int error = db ? sqlite3_system_errno(db) : 0; error != 0) message += " (" + std::string(std::strerror(error)) + ")";
+  throw OpenError(message, code);
 }
 
 // A one-off statement, finalized when it goes out of scope.
@@ -309,6 +312,9 @@ void Store::prepareFile() {
   // log of another database would overwrite the bytes that are to be kept aside.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+  // SQLite quietly opens a file it may not write read-only; the game could then save nothing.
+  if (sqlite3_db_readonly(db_, "main") == 1) throw OpenError("the file is read-only", SQLITE_READONLY);
+
   // Only reads until the file is known to be a store (or new): a foreign file moved aside
   // keeps its bytes.
   checkIntegrity(db_);
@@ -376,7 +382,7 @@ void Store::loadValues() {
   while (query.next()) {
     std::string key = columnText(row, 0);
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-      log::error("store: " + file_.string() + " holds a key that is not text (\"" + escapeDumpText(key) +
+      log::error("store: " + file_.string() + " holds a key that is not text (\"" + excerptForMessage(key) +
                  "\"); it is ignored");
       continue;
     }
@@ -395,7 +401,7 @@ void Store::loadValues() {
       value = columnText(row, 4);
     } else {
       // One bad row costs that key alone: it reads as absent until it is written again.
-      log::error("store: " + file_.string() + " holds a malformed value under key \"" + escapeDumpText(key) +
+      log::error("store: " + file_.string() + " holds a malformed value under key \"" + excerptForMessage(key) +
                  "\"; the key reads as absent");
       continue;
     }
@@ -452,7 +458,7 @@ void Store::write(std::string_view key, Value value) {
   sqlite3_reset(put_);
   sqlite3_clear_bindings(put_);
   if (rc != SQLITE_DONE) {
-    reportFailure(key, "store: writing key \"" + escapeDumpText(key) + "\" to " + file_.string() + " failed: " + message);
+    reportFailure(key, "store: writing key \"" + excerptForMessage(key) + "\" to " + file_.string() + " failed: " + message);
     return;
   }
   reportSuccess(key);
@@ -474,7 +480,7 @@ void Store::deleteKey(std::string_view key) {
   sqlite3_reset(remove_);
   sqlite3_clear_bindings(remove_);
   if (rc != SQLITE_DONE) {
-    reportFailure(key, "store: deleting key \"" + escapeDumpText(key) + "\" from " + file_.string() + " failed: " + message);
+    reportFailure(key, "store: deleting key \"" + excerptForMessage(key) + "\" from " + file_.string() + " failed: " + message);
     return;
   }
   reportSuccess(key);

@@ -178,18 +178,57 @@ TEST(StoreStart, EachShapeOfTheDataFolderEndsKeptAsideOrUntouchedNeverLost) {
   }
 }
 
-TEST(StoreStart, AStoreWithoutReadPermissionIsLeftAlone) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000 anyway; run as a normal user to check this";
-  TempFolder folder;
-  const fs::path file = folder / kFileName;
-  saveCoins(file);
-  const std::string before = readBytes(file);
-  fs::permissions(file, fs::perms::none);
-  const ProcessResult run = runGame(folder.path());
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(run.exitCode, 1) << run.err;
-  EXPECT_NE(lineWith(run.err, "tankwaves: ").find(file.string()), std::string::npos) << run.err;
-  EXPECT_EQ(readBytes(file), before);
-  EXPECT_TRUE(movedNames(folder).empty());
-  EXPECT_NE(runGame(folder.path()).out.find(kSavedCoins), std::string::npos);
+TEST(StoreStart, AStoreThePlayerMayNotReadOrWriteIsLeftAlone) {
+  // Permissions bind a normal user only: under root the game runs as "nobody" on files it owns.
+  const bool root = ::geteuid() == 0;
+  const std::vector<std::string> asUser =
+      root ? std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+           : std::vector<std::string>{};
+  if (root && runProcess(asUser[0], {asUser[1], asUser[2], asUser[3], TANKWAVES_EXE, "--version"}).exitCode != 0)
+    GTEST_SKIP() << "running as root without a way to run the game as another user (setpriv as nobody)";
+  const auto runAsUser = [&](const fs::path& folder) {
+    std::vector<std::string> args(asUser.begin() + (asUser.empty() ? 0 : 1), asUser.end());
+    for (const char* arg : {TANKWAVES_EXE, "--headless", "--data-dir"}) args.push_back(arg);
+    args.push_back(folder.string());
+    for (const char* arg : {"--frames", "1", "--dump-store"}) args.push_back(arg);
+    return root ? runProcess(asUser[0], args) : runProcess(args[0], {args.begin() + 1, args.end()});
+  };
+  struct Case {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+  };
+  const Case cases[] = {
+      {"a store of mode 000", fs::perms::none, fs::perms::owner_all},
+      {"a read-only store", fs::perms::owner_read, fs::perms::owner_all},
+      {"a store in a folder that takes no new files", fs::perms::owner_read | fs::perms::owner_write,
+       fs::perms::owner_read | fs::perms::owner_exec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directory(data);
+    const fs::path file = data / kFileName;
+    saveCoins(file);
+    const std::string before = readBytes(file);
+    if (root) {
+      ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(file, c.file);
+    fs::permissions(data, c.folder);
+    const ProcessResult run = runAsUser(data);
+    fs::permissions(data, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(lineWith(run.err, "tankwaves: ").find(file.string()), std::string::npos) << run.err;
+    EXPECT_EQ(readBytes(file), before);
+    std::vector<std::string> moved;
+    for (const auto& item : fs::directory_iterator(data)) {
+      if (item.path().filename().string().find(".corrupt-") != std::string::npos) moved.push_back(item.path());
+    }
+    EXPECT_TRUE(moved.empty());
+    EXPECT_NE(runGame(data).out.find(kSavedCoins), std::string::npos);
+  }
 }
