@@ -75,9 +75,9 @@ class Store {
   /// make the file bad: that key is logged and reads as absent; the row stays in the file
   /// until the key is written again.
   ///
-  /// Side files with no store next to them, and a "-wal" that is not a write-ahead log, are
-  /// moved aside the same way before the store opens (SQLite would otherwise apply or
-  /// overwrite them).
+  /// Side files with no store next to them, a "-wal" that is not a write-ahead log and a
+  /// rollback "-journal" (a store never uses one) are moved aside the same way before the
+  /// store opens; SQLite would otherwise apply them to the store or overwrite them.
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
 
   /// Finalizes the statements and closes the file. Every write has already been committed.
