@@ -355,7 +355,7 @@ void Store::prepareFile() {
 
 void Store::startCheckpointer() {
   try {
-    checkpointer_ = std::make_unique<StoreCheckpointer>(file_);
+    checkpointer_ = std::make_unique<StoreCheckpointer>(file_, "PRAGMA user_version=" + std::to_string(kSchemaVersion));
   } catch (const std::runtime_error& e) {
     throw OpenError(e.what(), SQLITE_CANTOPEN);
   }

@@ -22,8 +22,11 @@ namespace engine {
 
 class StoreCheckpointer {
  public:
-  /// Opens the second connection; throws std::runtime_error when it can't.
-  explicit StoreCheckpointer(const std::filesystem::path& file);
+  /// Opens the second connection; throws std::runtime_error when it can't. `touchSql` is a
+  /// statement that rewrites a page without changing anything; once the whole log is in the
+  /// main file, the thread runs it so that the log starts over here: the first write of a
+  /// new log syncs its header, and that sync then costs the game's writes nothing.
+  StoreCheckpointer(const std::filesystem::path& file, std::string touchSql);
   ~StoreCheckpointer();
   StoreCheckpointer(const StoreCheckpointer&) = delete;
   StoreCheckpointer& operator=(const StoreCheckpointer&) = delete;
@@ -39,6 +42,7 @@ class StoreCheckpointer {
   void run();
 
   sqlite3* db_ = nullptr;
+  std::string touchSql_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool requested_ = false;

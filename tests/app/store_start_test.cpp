@@ -157,7 +157,9 @@ TEST(StoreStart, EachShapeOfTheDataFolderEndsKeptAsideOrUntouchedNeverLost) {
         const std::string line = lineWith(run.err, "tankwaves: ");
         EXPECT_NE(line.find(file.string()), std::string::npos) << run.err;
         EXPECT_TRUE(movedNames(folder).empty()) << testing::PrintToString(folder.names());
-        if (!mainBefore.empty()) EXPECT_EQ(readBytes(file), mainBefore);
+        if (!mainBefore.empty()) {
+          EXPECT_EQ(readBytes(file), mainBefore);
+        }
         if (fs::is_regular_file(file)) {
           const ProcessResult again = runGame(folder.path());
           EXPECT_NE(again.out.find(kSavedCoins), std::string::npos) << again.err;
