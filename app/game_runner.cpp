@@ -46,17 +46,19 @@ std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem:
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
   std::string problem;
+  std::uintmax_t size = 0;
   if (ec) problem = ec.message();
   else if (!std::filesystem::is_regular_file(status)) problem = "not a regular file";
-  else if (std::filesystem::file_size(file, ec) > kMaxScriptBytes || ec) problem = "larger than 64 MB";
+  else if (size = std::filesystem::file_size(file, ec); ec) problem = ec.message();
+  else if (size > kMaxScriptBytes) problem = "larger than 64 MB";
   std::string text;
   if (problem.empty()) {
     std::ifstream in(file, std::ios::binary);
-    text.resize(kMaxScriptBytes + 1);
+    text.resize(static_cast<std::size_t>(size) + 1);  // one byte more shows a file that grew
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad() || !in.is_open()) problem = "cannot read it";
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxScriptBytes) problem = "larger than 64 MB";
+    if (text.size() > size) problem = "it changed while it was read";
   }
   if (!problem.empty()) {
     std::cerr << "tankwaves: cannot read the input script " << name << ": " << problem << "\n";

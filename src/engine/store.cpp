@@ -160,7 +160,6 @@ bool sameValue(const std::variant<std::int32_t, float, std::string>& a,
   return a == b;
 }
 
-
 fs::path withSuffix(const fs::path& path, const char* suffix) {
   fs::path result = path;
   result += suffix;
@@ -201,7 +200,7 @@ void keepStraySideFilesAside(const fs::path& file) {
     log::error("store: side files of a missing store " + file.string() + " moved to " + moved.string() + "-*");
     return;
   }
-  if (exists(withSuffix(file, "-journal"))) {
+  if (present(withSuffix(file, "-journal"))) {
     const fs::path moved = moveSideFileAside(file, "-journal", now);
     log::error("store: a rollback journal next to " + file.string() + " moved to " + moved.string());
   }
