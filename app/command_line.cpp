@@ -2,26 +2,27 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "engine/store_dump.h"
 
 namespace app {
 
 namespace {
 
+// The one number parser of the command line: the whole text, decimal only ("12", "-3",
+// "0.25", "1e-2"), no spaces, no sign "+", no hex, and for floats nothing infinite or NaN.
 template <typename T>
-bool parseWhole(const std::string& text, T& out) {
+bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool parseSeconds(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
+  std::from_chars_result result{};
+  if constexpr (std::is_floating_point_v<T>) {
+    result = std::from_chars(text.data(), end, out, std::chars_format::general);
+    if (result.ec == std::errc() && !std::isfinite(out)) return false;
+  } else {
+    result = std::from_chars(text.data(), end, out);
   }
+  return result.ec == std::errc() && result.ptr == end && !text.empty();
 }
 
 // "WIDTHxHEIGHT", each a whole number from 1 to kMaxSide.
@@ -29,7 +30,7 @@ bool parseSize(const std::string& text, Size& out) {
   constexpr int kMaxSide = 16384;
   auto x = text.find('x');
   if (x == std::string::npos) return false;
-  return parseWhole(text.substr(0, x), out.width) && parseWhole(text.substr(x + 1), out.height) && out.width >= 1 &&
+  return parseNumber(text.substr(0, x), out.width) && parseNumber(text.substr(x + 1), out.height) && out.width >= 1 &&
          out.height >= 1 && out.width <= kMaxSide && out.height <= kMaxSide;
 }
 
@@ -107,30 +108,30 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       o.dataDir = v;
     } else if (arg == "--scene") {
       int n = 0;
-      if (!value(v) || !parseWhole(v, n) || n < 0 || n > 10)
+      if (!value(v) || !parseNumber(v, n) || n < 0 || n > 10)
         return ParseError{"--scene needs a scene number from 0 to 10"};
       o.scene = n;
       sceneGiven = true;
     } else if (arg == "--frames") {
       long long n = 0;
-      if (!value(v) || !parseWhole(v, n) || n < 0) return ParseError{"--frames needs a whole number of frames, 0 or more"};
+      if (!value(v) || !parseNumber(v, n) || n < 0) return ParseError{"--frames needs a whole number of frames, 0 or more"};
       o.frames = n;
     } else if (arg == "--fixed-dt") {
       float s = 0;
-      if (!value(v) || !parseSeconds(v, s) || s <= 0 || s > 1)
+      if (!value(v) || !parseNumber(v, s) || s <= 0 || s > 1)
         return ParseError{"--fixed-dt needs a frame time in seconds, above 0 and at most 1"};
       o.fixedDt = s;
     } else if (arg == "--seed") {
       std::uint64_t n = 0;
-      if (!value(v) || !parseWhole(v, n)) return ParseError{"--seed needs a whole number, 0 or more"};
+      if (!value(v) || !parseNumber(v, n)) return ParseError{"--seed needs a whole number, 0 or more"};
       o.seed = n;
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return ParseError{"--screenshot needs a file name for the PNG"};
       std::filesystem::path file(v);
       std::error_code ec;
       if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
-        return ParseError{"--screenshot needs a file in an existing folder: " + v};
-      if (std::filesystem::is_directory(file, ec)) return ParseError{"--screenshot needs a file, not a folder: " + v};
+        return ParseError{"--screenshot needs a file in an existing folder: " + engine::excerptForMessage(v)};
+      if (std::filesystem::is_directory(file, ec)) return ParseError{"--screenshot needs a file, not a folder: " + engine::excerptForMessage(v)};
       o.screenshot = file;
     } else if (arg == "--size") {
       Size size;
@@ -138,7 +139,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         return ParseError{"--size needs WIDTHxHEIGHT, whole numbers of pixels from 1 to 16384"};
       o.size = size;
     } else {
-      return ParseError{"unknown option: " + arg};
+      return ParseError{"unknown option: " + engine::excerptForMessage(arg)};
     }
   }
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};

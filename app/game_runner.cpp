@@ -12,6 +12,7 @@
 #include "engine/ad_overlay.h"
 #include "engine/controller_vibration.h"
 #include "engine/engine.h"
+#include "engine/file_write.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
 #include "engine/scene_dump.h"
@@ -39,32 +40,50 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-// The script of --replay, parsed before anything starts; exits with 2 on a bad line.
+// The script of --replay, parsed before anything starts; exits with 2 on a bad line. Only a
+// regular file up to kMaxScriptBytes is read: a device or a pipe could block or never end.
 std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem::path& file, int& exitCode) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "tankwaves: cannot read the input script " << file.string() << "\n";
-    exitCode = 2;
+  constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+  exitCode = 2;
+  const std::string name = engine::excerptForMessage(file.string());
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  std::string problem;
+  std::uintmax_t size = 0;
+  if (ec) problem = ec.message();
+  else if (!std::filesystem::is_regular_file(status)) problem = "not a regular file";
+  else if (size = std::filesystem::file_size(file, ec); ec) problem = ec.message();
+  else if (size > kMaxScriptBytes) problem = "larger than 64 MB";
+  std::string text;
+  if (problem.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    text.resize(static_cast<std::size_t>(size) + 1);  // one byte more shows a file that grew
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || !in.is_open()) problem = "cannot read it";
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > size) problem = "it changed while it was read";
+  }
+  if (!problem.empty()) {
+    std::cerr << "tankwaves: cannot read the input script " << name << ": " << problem << "\n";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = engine::parseInputScript(text.str());
+  auto parsed = engine::parseInputScript(text);
   if (auto* error = std::get_if<engine::ScriptError>(&parsed)) {
-    std::cerr << "tankwaves: " << file.string() << ":" << error->line << ": " << error->reason << "\n";
-    exitCode = 2;
+    std::cerr << "tankwaves: " << name << ":" << error->line << ": " << error->reason << "\n";
     return std::nullopt;
   }
+  exitCode = 0;
   return std::get<std::vector<engine::ScriptStep>>(std::move(parsed));
 }
 
-// Fonts of the three families; Latin and Cyrillic texts share DejaVu Sans Bold.
+// The answer every advertisement gets under --ads.
 engine::Advertisements::Result adResult(const std::string& name) {
   if (name == "finished") return engine::Advertisements::Result::Finished;
   if (name == "skipped") return engine::Advertisements::Result::Skipped;
   return engine::Advertisements::Result::Failed;
 }
 
+// Fonts of the three families; Latin and Cyrillic texts share DejaVu Sans Bold.
 void addGameFonts(Presentation& presentation) {
   scenes::GameFonts& fonts = scenes::gameFonts();
   fonts.latin = presentation.fonts().addFont(text::fontFile(text::FontFamily::Latin).string());
@@ -108,7 +127,7 @@ class GameRun {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Presentation> presentation_;
   std::optional<engine::SdlInput> deviceInput_;
-  std::ofstream recording_;
+  std::string recording_;  // the recorded script, written whole when the run ends
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
 
@@ -203,13 +222,8 @@ std::optional<int> GameRun::start() {
 
   deviceInput_.emplace(engine().input());
   if (options_.record) {
-    recording_.open(*options_.record, std::ios::binary);
-    if (!recording_) {
-      std::cerr << "tankwaves: cannot write the input script " << options_.record->string() << "\n";
-      return 1;
-    }
-    recording_ << "# tankwaves input, recorded with --seed " << engine().random().seed() << "\n";
-    recorder_.emplace([this](const std::string& line) { recording_ << line << "\n" << std::flush; });
+    recording_ = "# tankwaves input, recorded with --seed " + std::to_string(engine().random().seed()) + "\n";
+    recorder_.emplace([this](const std::string& line) { recording_ += line + "\n"; });
     engine().input().setRecorder(&*recorder_);
   }
   if (script) {
@@ -269,7 +283,8 @@ GameRun::Next GameRun::frame() {
   if (player_) {
     auto status = player_->beforeFrame(engine());
     if (status == engine::ScriptPlayer::Status::Failed) {
-      std::cerr << "tankwaves: " << options_.replay->string() << ": " << player_->message() << "\n";
+      std::cerr << "tankwaves: " << engine::excerptForMessage(options_.replay->string()) << ": " << player_->message()
+                << "\n";
       return Next::Fail;
     }
     if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
@@ -287,6 +302,12 @@ GameRun::Next GameRun::frame() {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
+  if (options_.record) {
+    if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
 
   if (options_.screenshot) {
     try {
@@ -301,6 +322,10 @@ int GameRun::finish() {
   if (options_.dumpScene) std::cout << engine::formatSceneDump(engine().world());
   if (options_.dumpUi) std::cout << engine::formatUiDump(engine().world());
   std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "tankwaves: cannot write the dump to standard output\n";
+    return 1;
+  }
   return 0;
 }
 

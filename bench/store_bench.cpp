@@ -1,9 +1,13 @@
 // What a store write (committed to disk) and a store read cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <vector>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/store.h"
@@ -45,6 +49,44 @@ void BM_StoreWriteCommitted(benchmark::State& state) {
   for (auto _ : state) store->setInt("Coins", ++coins);  // a new value each time: a real commit
 }
 BENCHMARK(BM_StoreWriteCommitted);
+
+// The time of each of 100,000 committed writes: the median and the tail, in microseconds, and
+// the largest the log grew. The writes come in bursts of 1,000 with one frame (16 ms) between
+// bursts, far more than a game writes in a frame; the argument 0 writes without any pause,
+// where the log can only be copied at its size bound, inside a write.
+void BM_StoreWriteLatency(benchmark::State& state) {
+  constexpr int kWrites = 100'000;
+  constexpr int kBurst = 1'000;
+  const auto pause = std::chrono::milliseconds(state.range(0));
+  std::vector<double> micros(kWrites);
+  double logBytes = 0;
+  for (auto _ : state) {
+    BenchFolder folder;
+    const auto file = folder.path() / "store.sqlite3";
+    auto store = engine::Store::open(file);
+    fillLikeTheGame(*store);
+    logBytes = 0;
+    for (int n = 0; n < kWrites; ++n) {
+      if (n % kBurst == 0) {
+        std::error_code ec;
+        logBytes = std::max(logBytes, static_cast<double>(std::filesystem::file_size(file.string() + "-wal", ec)));
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+      }
+      const auto start = std::chrono::steady_clock::now();
+      store->setInt(n % 2 ? "Coins" : "Kaska", n);
+      micros[n] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  const auto at = [&micros](double fraction) { return micros[static_cast<std::size_t>(fraction * (micros.size() - 1))]; };
+  state.counters["median_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["p999_us"] = at(0.999);
+  state.counters["worst_us"] = micros.back();
+  state.counters["over_2ms"] = static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 2000.0));
+  state.counters["log_MB"] = logBytes / (1 << 20);
+}
+BENCHMARK(BM_StoreWriteLatency)->Arg(16)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_StoreRead(benchmark::State& state) {
   BenchFolder folder;

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/prefs_check.h"
-#include "core/saturating.h"
+#include "engine/saturate.h"
 #include "engine/engine.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
@@ -38,7 +38,7 @@ void AdsCoins::adsShow() {
 
 void AdsCoins::HandleCoinsAdResult(engine::Engine& engine, engine::Advertisements::Result result) {
   if (result != engine::Advertisements::Result::Finished) return;
-  GameManager::Coins = core::saturatingAdd(GameManager::Coins, GameManager::AdsShowPrice);
+  GameManager::Coins = engine::saturatingAdd(GameManager::Coins, GameManager::AdsShowPrice);
   engine.store().setInt("Coins", GameManager::Coins);
 }
 

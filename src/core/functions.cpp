@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 
 namespace core {
 
@@ -20,7 +21,7 @@ void Functions::LoadCustomLevels() { load(CustomLevelSelect); }
 void Functions::LoadLevelsINT() { load(INT); }
 
 void Functions::Addcoint() {
-  GameManager::Coins += 20;
+  GameManager::Coins = engine::saturatingAdd(GameManager::Coins, 20);
   engine().store().setInt("Coins", GameManager::Coins);
 }
 

@@ -1,16 +1,14 @@
 #include "core/game_manager.h"
 
-#include "core/saturating.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 #include "state/level_manager.h"
 
 namespace core {
 
 void GameManager::onCreate() {
   engine::Store& store = engine().store();
-  // Level x 3 + 10, in int as the rule says, saturating for levels no game writes.
-  const int level = store.getInt("PowerupChance");
-  PowerupChance = static_cast<float>(saturatingAdd(saturatingAdd(saturatingAdd(level, level), level), 10));
+  PowerupChance = static_cast<float>(engine::saturate(std::int64_t{store.getInt("PowerupChance")} * 3 + 10));
   state::LevelManager::lifes = store.getInt("Lifes");
   SoundEffects = store.getFloat("SoundEffects");
   Music = store.getFloat("Music");

@@ -43,12 +43,25 @@ fs::path freeName(const fs::path& file, const std::string& stamp) {
 
 fs::path moveCorruptFileAside(const fs::path& file, std::chrono::system_clock::time_point when) {
   const fs::path target = freeName(file, timestamp(when));
-  fs::rename(file, target);
+  if (taken(file)) fs::rename(file, target);
   for (const char* suffix : kSideFileSuffixes) {
     const fs::path side = withSuffix(file, suffix);
     if (taken(side)) fs::rename(side, withSuffix(target, suffix));
   }
   return target;
+}
+
+fs::path moveSideFileAside(const fs::path& file, const char* suffix, std::chrono::system_clock::time_point when) {
+  const fs::path target = withSuffix(freeName(file, timestamp(when)), suffix);
+  fs::rename(withSuffix(file, suffix), target);
+  return target;
+}
+
+bool hasSideFiles(const fs::path& file) {
+  for (const char* suffix : kSideFileSuffixes) {
+    if (taken(withSuffix(file, suffix))) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Engine::loadScene(int number) {
     return;
   }
   world_->clearForSceneLoad();
+  store_->checkpointSoon();  // a load is a moment where copying the store's log costs nothing visible
   scenes_.current_ = number;
   World::Build build(*world_);
   scenes_.scenes_.at(number).builder(*world_);

@@ -1,11 +1,14 @@
 #include "engine/input_script.h"
 
 #include <charconv>
-#include <fstream>
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/file_write.h"
 #include "engine/scene_dump.h"
+#include "engine/sdl_input.h"
 #include "engine/store_dump.h"
 #include "engine/utf8.h"
 
@@ -25,15 +28,13 @@ bool wholeNumber(const std::string& s, long long& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A finite decimal number ("12", "-3.5", "1e2"); no hex, no "nan" or "inf".
 bool number(const std::string& s, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
+
+std::string inQuotes(const std::string& text) { return "'" + excerptForMessage(text) + "'"; }
 
 // The rest of the line after the first `skip` words, trimmed.
 std::string restAfter(const std::string& line, int skip) {
@@ -143,11 +144,13 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       if (w[1] == "down") s.kind = ScriptStep::Kind::KeyDown;
       else if (w[1] == "up") s.kind = ScriptStep::Kind::KeyUp;
       else if (w[1] == "press") s.kind = ScriptStep::Kind::KeyPress;
-      else return fail("key needs down, up or press, not '" + w[1] + "'");
+      else return fail("key needs down, up or press, not " + inQuotes(w[1]));
+      if (!SdlInput::isKeyName(w[2])) return fail("unknown key name " + inQuotes(w[2]));
       s.text = w[2];
     } else if (verb == "touch") {
       long long id = 0;
       if (w.size() < 3 || !wholeNumber(w[2], id)) return fail("touch needs down, move or up and a touch id");
+      if (id < INT_MIN || id > INT_MAX) return fail("touch id " + inQuotes(w[2]) + " is beyond 32 bits");
       s.id = static_cast<int>(id);
       if (w[1] == "down" || w[1] == "move") {
         s.kind = w[1] == "down" ? ScriptStep::Kind::TouchDown : ScriptStep::Kind::TouchMove;
@@ -156,14 +159,14 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
         if (w.size() != 3) return fail("touch up needs only an id");
         s.kind = ScriptStep::Kind::TouchUp;
       } else {
-        return fail("touch needs down, move or up, not '" + w[1] + "'");
+        return fail("touch needs down, move or up, not " + inQuotes(w[1]));
       }
     } else if (verb == "mouse") {
       if (w.size() < 2) return fail("mouse needs down, move or up and X Y");
       if (w[1] == "down") s.kind = ScriptStep::Kind::MouseDown;
       else if (w[1] == "move") s.kind = ScriptStep::Kind::MouseMove;
       else if (w[1] == "up") s.kind = ScriptStep::Kind::MouseUp;
-      else return fail("mouse needs down, move or up, not '" + w[1] + "'");
+      else return fail("mouse needs down, move or up, not " + inQuotes(w[1]));
       if (!position(2, s.position)) return fail("mouse " + w[1] + " needs X Y");
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
@@ -200,7 +203,7 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       if (w.size() != 1) return fail("quit takes nothing");
       s.kind = ScriptStep::Kind::Quit;
     } else {
-      return fail("unknown step '" + verb + "'");
+      return fail("unknown step " + inQuotes(verb));
     }
     steps.push_back(std::move(s));
   }
@@ -239,10 +242,8 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
 }
 
 bool ScriptPlayer::writeFile(const std::string& file, const std::string& contents, int line) {
-  std::ofstream out(file, std::ios::binary);
-  out << contents;
-  if (!out) {
-    message_ = "line " + std::to_string(line) + ": cannot write " + file;
+  if (const std::string error = writeWholeFile(file, contents); !error.empty()) {
+    message_ = "line " + std::to_string(line) + ": " + excerptForMessage(error);
     return false;
   }
   return true;
@@ -271,7 +272,8 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       if (host_.findClickTarget) at = host_.findClickTarget(s.text, s.kind == K::ClickName);
       if (!at) {
         message_ = "line " + std::to_string(s.line) + ": no active, usable button or toggle " +
-                   (s.kind == K::ClickName ? "named " + s.text : "showing \"" + escapeDumpText(s.text) + "\"");
+                   (s.kind == K::ClickName ? "named " + excerptForMessage(s.text)
+                                           : "showing \"" + excerptForMessage(s.text) + "\"");
         return false;
       }
       input.mouseMove(*at);
@@ -282,7 +284,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     }
     case K::Screenshot:
       if (!host_.screenshot || !host_.screenshot(s.text)) {
-        message_ = "line " + std::to_string(s.line) + ": cannot write the screenshot " + s.text;
+        message_ = "line " + std::to_string(s.line) + ": cannot write the screenshot " + excerptForMessage(s.text);
         return false;
       }
       return true;
@@ -292,8 +294,8 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     case K::ExpectStore: {
       auto actual = storedValueText(engine.store(), s.text);
       if (actual && *actual == s.value) return true;
-      message_ = "line " + std::to_string(s.line) + ": expected " + s.text + " to be " + s.value + ", but it " +
-                 (actual ? "is " + *actual : "is not stored");
+      message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to be " +
+                 excerptForMessage(s.value) + ", but it " + (actual ? "is " + excerptForMessage(*actual) : "is not stored");
       return false;
     }
     case K::Wait:

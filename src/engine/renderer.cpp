@@ -1,5 +1,7 @@
 #include "engine/renderer.h"
 
+#include "engine/file_write.h"
+
 #include <SDL_hints.h>
 #include <SDL_image.h>
 
@@ -307,12 +309,39 @@ void Renderer::drawText(const DrawCommand& c) {
   }
 }
 
+namespace {
+
+// A PNG of `surface` written to `file` through the whole-file writer: SDL_image reports no
+// failed write of its own stream, so the picture is made in memory first.
+std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+  std::string bytes;
+  SDL_RWops* out = SDL_AllocRW();
+  if (!out) return std::string("cannot encode the PNG: ") + SDL_GetError();
+  out->type = SDL_RWOPS_UNKNOWN;
+  out->hidden.unknown.data1 = &bytes;
+  out->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+  out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+  out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  const bool encoded = IMG_SavePNG_RW(surface, out, 1) == 0;
+  if (!encoded) return std::string("cannot encode the PNG: ") + IMG_GetError();
+  return writeWholeFile(file, bytes);
+}
+
+}  // namespace
+
 void Renderer::takeScreenshot(const std::filesystem::path& file) const {
   IMG_Init(IMG_INIT_PNG);
   if (target_) {
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(target_, file.c_str()) != 0)
-      throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    if (const std::string error = savePng(target_, file); !error.empty()) throw std::runtime_error(error);
     return;
   }
   Vec2 size = outputSize();
@@ -322,8 +351,8 @@ void Renderer::takeScreenshot(const std::filesystem::path& file) const {
   std::string error;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();
-  else if (IMG_SavePNG(shot, file.c_str()) != 0)
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
+  else
+    error = savePng(shot, file);
   SDL_FreeSurface(shot);
   if (!error.empty()) throw std::runtime_error(error);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/store_dump.h"
 #include "engine/type_name.h"
 #include "engine/world.h"
 
@@ -22,10 +23,10 @@ std::string formatDumpNumber(double value) {
 namespace {
 
 void dumpObject(const Object& o, const std::string& parentPath, std::string& out) {
-  std::string path = parentPath.empty() ? o.name() : parentPath + "/" + o.name();
+  std::string path = parentPath.empty() ? escapeDumpText(o.name()) : parentPath + "/" + escapeDumpText(o.name());
   Vec3 p = o.position();
   out += path;
-  out += '\t' + o.tag();
+  out += '\t' + escapeDumpText(o.tag());
   out += '\t' + std::to_string(o.layer());
   out += o.activeInHierarchy() ? "\t1" : "\t0";
   out += '\t' + formatDumpNumber(p.x);

@@ -1,5 +1,7 @@
 #include "engine/sdl_input.h"
 
+#include <unordered_set>
+
 #include <cmath>
 #include <vector>
 
@@ -39,6 +41,20 @@ std::string SdlInput::keyName(SDL_Keycode key) {
     case SDLK_RSHIFT: return "shift";
     default: return "";
   }
+}
+
+bool SdlInput::isKeyName(const std::string& name) {
+  // Every keycode is a character below SDLK_SCANCODE_MASK or a scancode with the mask set.
+  static const std::unordered_set<std::string> names = [] {
+    std::unordered_set<std::string> all;
+    for (SDL_Keycode key = 0; key < 0x80; ++key) all.insert(keyName(key));
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+      all.insert(keyName(SDL_SCANCODE_TO_KEYCODE(static_cast<SDL_Scancode>(scancode))));
+    }
+    all.erase("");
+    return all;
+  }();
+  return names.count(name) != 0;
 }
 
 Vec2 SdlInput::stickValue(Sint16 x, Sint16 y, float deadZone) {

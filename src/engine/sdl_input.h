@@ -61,6 +61,8 @@ class SdlInput {
 
   /// The engine's name for an SDL keycode, or "" for keys the game does not use.
   static std::string keyName(SDL_Keycode key);
+  /// Whether `name` is one that `keyName` gives for some key (input scripts accept these alone).
+  static bool isKeyName(const std::string& name);
   /// A stick's two axes (SDL's -32768 to 32767, y down) as -1 to 1 with y up, dead zone applied.
   static Vec2 stickValue(Sint16 x, Sint16 y, float deadZone);
 

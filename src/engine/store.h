@@ -5,9 +5,17 @@
 //
 // Reads come from an in-memory copy loaded when the store opens, so reading several keys
 // every frame costs no disk access. A write goes to SQLite first; the copy changes only
-// after the commit succeeded. A write that fails (disk full, file locked, I/O error) logs
-// one error line and leaves both the copy and the file as they were: later reads keep
-// returning the old value.
+// after the commit succeeded. A write that fails (disk full, file locked, I/O error) leaves
+// both the copy and the file as they were: later reads keep returning the old value. It
+// logs one error line, and further failures of the same key stay silent until a write of
+// that key succeeds again (a screen that retries every frame must not flood the log).
+//
+// No write waits for a checkpoint: commits append to the WAL, and a thread of the store's
+// own copies the log into the main file once it has grown by a few hundred pages, or when
+// `checkpointSoon` asks. Only a log that outgrows kMaxLogPages (the thread could not keep
+// up) is copied inside a write, which bounds its size on disk.
+//
+// The store file and its side files are readable and writable by the owner only (0600).
 //
 // Keys are case-sensitive byte strings (any bytes, also empty); string values are any
 // UTF-8, tabs and newlines included. One key holds one value of one kind; writing a key
@@ -20,6 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +38,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class StoreCheckpointer;
 
 enum class StoreKind { Int, Float, String };
 
@@ -47,15 +58,26 @@ class Store {
   /// Opens the store file, or creates it (and only it: the folder must exist). The caller
   /// owns the returned store; destroying it closes the file.
   ///
-  /// A file that can't be opened, is not an SQLite database, fails `PRAGMA integrity_check`
-  /// or is not shaped like a store is never deleted: it is renamed to
-  /// "<name>.corrupt-YYYYMMDD-HHMMSS" (local time, "-2", "-3", ... appended when taken),
-  /// together with its SQLite side files, an error line naming both paths is logged, and a
-  /// fresh empty store is created in its place.
+  /// A file that is damaged or not ours (not an SQLite database, fails
+  /// `PRAGMA integrity_check`, has another application id, schema version or table) is
+  /// never deleted: it is renamed to "<name>.corrupt-YYYYMMDD-HHMMSS" (local time, "-2",
+  /// "-3", ... appended when taken), together with its SQLite side files, an error line
+  /// naming both paths is logged, and a fresh empty store is created in its place. Checking
+  /// a file writes nothing to it (no checkpoint of a foreign log into it).
   ///
-  /// Throws std::runtime_error when even a fresh store can't be created (folder missing or
-  /// not writable), when a bad file can't be moved aside, or when another connection holds
-  /// the file locked (a file in use is not corrupt and is left alone).
+  /// A file that can't be read for another reason (permissions, I/O error, full disk,
+  /// read-only file system, locked by another connection) is left exactly as it is: open
+  /// throws std::runtime_error with one line naming the file and the cause. It also throws
+  /// when no fresh store can be created (folder missing or not writable) and when a bad file
+  /// can't be moved aside.
+  ///
+  /// One row that holds no well-formed value (unknown kind, value out of range) does not
+  /// make the file bad: that key is logged and reads as absent; the row stays in the file
+  /// until the key is written again.
+  ///
+  /// Side files with no store next to them, a "-wal" that is not a write-ahead log and a
+  /// rollback "-journal" (a store never uses one) are moved aside the same way before the
+  /// store opens; SQLite would otherwise apply them to the store or overwrite them.
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
 
   /// Finalizes the statements and closes the file. Every write has already been committed.
@@ -85,6 +107,14 @@ class Store {
   /// On failure: one error line, the key keeps its value.
   void deleteKey(std::string_view key);
 
+  /// Asks the store's thread to copy the write-ahead log into the main file now; returns at
+  /// once. Meant for moments when a stall would not show anyway (a scene load). Nothing is
+  /// lost when it never runs: every write is committed in the log.
+  void checkpointSoon();
+
+  /// Log size, in pages, from which a write copies the log into the main file itself.
+  static constexpr int kMaxLogPages = 16384;  // 64 MB with 4 KB pages
+
   /// Every key with its value, sorted by key in byte order (unsigned bytes, shorter first).
   std::vector<StoreEntry> entries() const;
   /// The path the store was opened with.
@@ -95,15 +125,22 @@ class Store {
 
   explicit Store(std::filesystem::path file);
   void prepareFile();
+  void startCheckpointer();
   void loadValues();
   void write(std::string_view key, Value value);
   const Value* find(std::string_view key) const;
+  // Logs a failed write of `key` unless the last write of that key failed too.
+  void reportFailure(std::string_view key, const std::string& line);
+  void reportSuccess(std::string_view key);
+  static int onCommit(void* self, sqlite3* db, const char* name, int pages);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;  // std::string orders bytes as unsigned
+  std::set<std::string, std::less<>> failingKeys_;    // keys whose last write failed
+  std::unique_ptr<StoreCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

@@ -16,8 +16,15 @@ namespace engine {
 /// "inf", "nan"); keys and strings go through `escapeDumpText`.
 std::string formatStoreDump(const std::vector<StoreEntry>& entries);
 
-/// `text` with backslash, tab and newline written as "\\", "\t" and "\n", so that it fits
-/// in one field of a tab-separated line. Shared by every text dump of the engine.
+/// `text` with backslash, tab, newline and NUL written as "\\", "\t", "\n" and "\0",
+/// and every byte that is not part of well-formed UTF-8 as "\xNN"
+/// (upper-case hex), so that it fits in one field of a tab-separated line and a dump is
+/// always valid UTF-8, one line per row. Shared by every text dump of the engine.
 std::string escapeDumpText(std::string_view text);
+
+/// Outside input quoted in a message: escaped as above, at most 200 bytes of the escaped
+/// form (never half a character or half an escape), with "... (N bytes)" after it when cut,
+/// so a huge input can't flood a log.
+std::string excerptForMessage(std::string_view text);
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 inline constexpr const char* kStoreFileName = "store.sqlite3";
 
 /// `dataDir` when given, else SDL's preference folder for the game
-/// (SDL_GetPrefPath("TankWaves", "tankwaves")); created when missing, parents included.
+/// (SDL_GetPrefPath("TankWaves", "tankwaves")); created when missing, parents included,
+/// each of mode 0700 whatever the umask (a folder that exists keeps its mode).
 /// May run before SDL_Init. Throws std::runtime_error when SDL has no preference folder,
 /// std::filesystem::filesystem_error when `dataDir` can't be created.
 std::filesystem::path storeFolder(const std::optional<std::filesystem::path>& dataDir);

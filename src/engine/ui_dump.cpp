@@ -32,7 +32,7 @@ RectF rectOf(const Object& o) {
 std::string whole(float v) { return formatDumpNumber(std::round(v)); }
 
 void dumpObject(const Object& o, const std::string& parentPath, std::string& out) {
-  std::string path = parentPath.empty() ? o.name() : parentPath + "/" + o.name();
+  std::string path = parentPath.empty() ? escapeDumpText(o.name()) : parentPath + "/" + escapeDumpText(o.name());
   for (const auto& c : o.components()) {
     std::string kind, value;
     bool usable = true;

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "core/game_manager.h"
-#include "core/saturating.h"
+#include "engine/saturate.h"
 
 namespace progression {
 
@@ -22,6 +22,6 @@ inline int upgradePriceAt(int level) { return priceAt(core::GameManager::Price, 
 /// `StarPrice` at a star upgrade level.
 inline int starPriceAt(int level) { return priceAt(core::GameManager::StarPrice, level); }
 
-using core::saturatingAdd;
+using engine::saturatingAdd;
 
 }  // namespace progression

@@ -21,6 +21,10 @@ TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
       {"--bogus"},          {"--scene"},          {"--scene", "11"},      {"--scene", "-1"},
       {"--scene", "2x"},    {"--frames", "ten"},  {"--fixed-dt", "0"},    {"--fixed-dt", "abc"},
       {"--fixed-dt", "nan"}, {"--seed", "-5"},    {"--data-dir"},
+      // Numbers parse one way for every option: decimal only, no spaces, no sign "+".
+      {"--fixed-dt", " 0.5"}, {"--fixed-dt", "0x1p-3"}, {"--fixed-dt", "+0.5"}, {"--fixed-dt", "inf"},
+      {"--fixed-dt", "0.5 "}, {"--scene", " 3"},     {"--scene", "+3"},     {"--frames", "0x10"},
+      {"--seed", " 1"},     {"--size", " 64x48"},  {"--size", "64x 48"},
       {"--size"},           {"--size", "0x100"},  {"--size", "100x"},     {"--size", "x100"},
       {"--size", "abc"},    {"--size", "640*480"}, {"--size", "20000x10"}, {"--size", "64x48x2"},
       {"--size", "-64x48"}, {"--screenshot"},     {"--screenshot", ""},   {"--screenshot", "/no/such/folder/x.png"},
@@ -33,6 +37,14 @@ TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
     EXPECT_NE(r.err.find("usage: tankwaves [options]"), std::string::npos);
     EXPECT_TRUE(r.out.empty());
   }
+}
+
+TEST(CommandLine, AHugeBadOptionIsQuotedShort) {
+  const std::string huge = "--" + std::string(100'000, 'x');  // near the system's limit of one argument
+  auto r = runProcess(TANKWAVES_EXE, {huge});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_LT(firstLine(r.err).size(), 300u);
+  EXPECT_NE(firstLine(r.err).find("100002 bytes"), std::string::npos) << firstLine(r.err).substr(0, 300);
 }
 
 TEST(CommandLine, HelpAndVersion) {

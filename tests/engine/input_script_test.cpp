@@ -42,12 +42,43 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
       {"key down\n", 1},                {"touch down 1 10\n", 1},         {"touch up\n", 1},
       {"mouse move 1 x\n", 1},          {"click\n", 1},                   {"screenshot\n", 1},
       {"expect-store\n", 1},            {"quit now\n", 1},                {"wait 1\nwait 1\nmouse press 1 1\n", 3},
+      // Only names of the key table; numbers decimal and finite; touch ids of 32 bits.
+      {"wait 1\nkey press nosuchkey\n", 2}, {"key down \xff\n", 1},       {"key up SPACE\n", 1},
+      {"mouse move nan 1\n", 1},        {"mouse down 1 inf\n", 1},       {"touch down 1 -inf 3\n", 1},
+      {"touch move 1 0x1p3 2\n", 1},    {"mouse up 1e39 1\n", 1},        {"touch down 4294967297 1 1\n", 1},
+      {"touch up -2147483649\n", 1},
   };
   for (const Case& c : cases) {
     auto parsed = engine::parseInputScript(c.script);
     ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(parsed)) << c.script;
     EXPECT_EQ(std::get<engine::ScriptError>(parsed).line, c.line) << c.script;
   }
+}
+
+TEST(InputScript, EveryKeyOfTheTableAndOnlyThoseParse) {
+  for (const char* name : {"up", "down", "left", "right", "space", "escape", "return", "backspace", "tab", "f11", "a",
+                           "z", "0", "9"}) {
+    EXPECT_TRUE(std::holds_alternative<std::vector<engine::ScriptStep>>(
+        engine::parseInputScript(std::string("key press ") + name + "\n")))
+        << name;
+  }
+  // The edges of what still parses: 32-bit touch ids, decimal numbers in any form.
+  EXPECT_TRUE(std::holds_alternative<std::vector<engine::ScriptStep>>(
+      engine::parseInputScript("touch down 2147483647 1e2 -0.5\ntouch up -2147483648\n")));
+}
+
+TEST(InputScript, MessagesQuoteAtMost200BytesOfTheInput) {
+  const std::string huge(10'000'000, 'x');
+  auto parsed = engine::parseInputScript("key press " + huge + "\n");
+  ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(parsed));
+  const std::string& reason = std::get<engine::ScriptError>(parsed).reason;
+  EXPECT_LT(reason.size(), 300u) << reason.substr(0, 300);
+  EXPECT_NE(reason.find("10000000 bytes"), std::string::npos) << reason.substr(0, 300);
+
+  auto unknown = engine::parseInputScript(std::string("jump\0\xff\n", 7));
+  ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(unknown));
+  EXPECT_NE(std::get<engine::ScriptError>(unknown).reason.find("'jump\\0\\xFF'"), std::string::npos)
+      << std::get<engine::ScriptError>(unknown).reason;
 }
 
 TEST(InputScript, KeysActExactlyOnTheFramesTheScriptSays) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/corrupt_file.h"
 #include "engine/store.h"
@@ -248,9 +250,46 @@ TEST(StoreDump, EscapesBackslashTabAndNewline) {
       {"\t\n", "\\t\\n"},
       {"\\t", "\\\\t"},  // a backslash before a t stays told apart from a tab
       {"a\r\nb", "a\r\\nb"},
+      // NUL and bytes outside well-formed UTF-8 become \0 and \xNN, so a dump is one line a row.
+      {std::string("a\0b", 3), "a\\0b"},
+      {"\xff\xfe", "\\xFF\\xFE"},
+      {"\xc3\xa9 \xc3", "\xc3\xa9 \\xC3"},            // a cut sequence
+      {"\xc0\xaf", "\\xC0\\xAF"},                       // an overlong slash
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},         // beyond U+10FFFF
+      {"\xf0\x9f\x98\x80\\x41", "\xf0\x9f\x98\x80\\\\x41"},  // a real \x stays apart from an escape
       {"Привіт\tсвіт", "Привіт\\tсвіт"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(engine::escapeDumpText(text), escaped) << text;
+}
+
+TEST(StoreDump, MessagesQuoteAtMost200EscapedBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"short", "short"},
+      {std::string(200, 'a'), std::string(200, 'a')},
+      {std::string(201, 'a'), std::string(200, 'a') + "... (201 bytes)"},
+      // Escapes count in their escaped length and are never cut in half; nor is a character.
+      {std::string(1000, '\xff'), [] {
+         std::string out;
+         for (int n = 0; n < 50; ++n) out += "\\xFF";
+         return out + "... (1000 bytes)";
+       }()},
+      {"a" + std::string(150, '\t'), "a" + [] {
+         std::string out;
+         for (int n = 0; n < 99; ++n) out += "\\t";
+         return out + "... (151 bytes)";
+       }()},
+      {[] {
+         std::string in;
+         for (int n = 0; n < 101; ++n) in += "\xc3\xa9";
+         return in;
+       }(), [] {
+         std::string out;
+         for (int n = 0; n < 100; ++n) out += "\xc3\xa9";
+         return out + "... (202 bytes)";
+       }()},
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
 }
 
 TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
@@ -279,12 +318,6 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
                 "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES ('Coins', '5');");
        },
        "different shape"},
-      {"a store row of an unknown kind",
-       [](const std::filesystem::path& file) {
-         Store::open(file)->setInt("Coins", 5);
-         runSql(file, "PRAGMA ignore_check_constraints=ON; INSERT INTO kv VALUES ('Odd', 7, 1, NULL, NULL);");
-       },
-       "CHECK constraint"},
       {"a store with a damaged page",
        [](const std::filesystem::path& file) {
          {
@@ -347,6 +380,65 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
   }
 }
 
+TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
+  const char* rows[] = {
+      "('Odd', 7, 1, NULL, NULL)",                   // unknown kind
+      "('Odd', 0, 2147483648, NULL, NULL)",          // beyond the int range
+      "('Odd', 0, -2147483649, NULL, NULL)",
+      "('Odd', 0, NULL, NULL, NULL)",                // an int without its value
+      "('Odd', 1, NULL, 4294967296, NULL)",          // more than 32 float bits
+      "('Odd', 1, NULL, -1, NULL)",
+      "('Odd', 2, NULL, NULL, NULL)",                // a string without its text
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    TempFolder folder;
+    const auto file = folder / kFileName;
+    Store::open(file)->setInt("Coins", 4321);
+    runSql(file, std::string("PRAGMA ignore_check_constraints=ON; INSERT INTO kv VALUES ") + row + ";");
+
+    LogCapture log;
+    auto store = Store::open(file);
+    expectSameEntries(store->entries(), {intEntry("Coins", 4321)});
+    EXPECT_FALSE(store->hasKey("Odd"));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("Odd"), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(folder.names(), std::vector<std::string>({kFileName, std::string(kFileName) + "-shm",
+                                                        std::string(kFileName) + "-wal"}));
+    store->setInt("Odd", 3);  // writing the key again replaces the bad row
+    store.reset();
+    expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 4321), intEntry("Odd", 3)});
+  }
+}
+
+TEST(Store, ItsThreadCopiesTheLogIntoTheMainFileWithoutAWrite) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  auto store = Store::open(file);
+  for (int n = 1; n <= 600; ++n) store->setInt("Coins", n);  // several hundred pages of log
+  store->checkpointSoon();
+  // The main file alone, copied without its log, shows the last value once the copy is done.
+  const auto mainFileAlone = [&] {
+    TempFolder copy;
+    std::filesystem::copy_file(file, copy / kFileName);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((copy / kFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ival FROM kv WHERE key = 'Coins'", -1, &query, nullptr);
+    const int coins = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return coins;
+  };
+  int seen = -1;
+  for (int attempt = 0; attempt < 500 && seen != 600; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = mainFileAlone();
+  }
+  EXPECT_EQ(seen, 600);
+  EXPECT_EQ(store->getInt("Coins"), 600);
+}
+
 TEST(Store, AnEmptyFileBecomesAStoreInPlace) {
   TempFolder folder;
   writeBytes(folder / kFileName, "");
@@ -386,26 +478,31 @@ TEST(Store, AFileLockedByAnotherConnectionIsLeftAlone) {
   EXPECT_EQ(Store::open(file)->getInt("Coins"), 70);
 }
 
-TEST(Store, AFailedWriteLogsOnceAndKeepsTheOldValue) {
+TEST(Store, AFailedWriteLogsOncePerKeyAndKeepsTheOldValue) {
   TempFolder folder;
   const auto file = folder / kFileName;
   auto store = Store::open(file);
   store->setInt("Coins", 50);
   store->setInt("Kaska", 5);
   // Another connection makes the file refuse two particular writes.
-  runSql(file,
-         "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-         "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  const std::string refuse =
+      "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+      "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+  runSql(file, refuse);
 
   LogCapture log;
   store->setInt("Coins", 60);
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("Coins"), std::string::npos) << log.errors()[0];
+  // A screen that retries every frame: the same key stays silent, of any kind.
+  for (int frame = 0; frame < 1000; ++frame) store->setInt("Coins", 61 + frame);
   store->setString("Coins", "sixty");
+  EXPECT_EQ(log.errors().size(), 1u);
   store->deleteKey("Kaska");
-  EXPECT_EQ(log.errors().size(), 3u);
+  store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 2u);
   store->setInt("Timer", 4);  // other keys still write
-  EXPECT_EQ(log.errors().size(), 3u);
+  EXPECT_EQ(log.errors().size(), 2u);
 
   const std::vector<StoreEntry> expected = {intEntry("Coins", 50), intEntry("Kaska", 5), intEntry("Timer", 4)};
   expectSameEntries(store->entries(), expected);
@@ -416,6 +513,11 @@ TEST(Store, AFailedWriteLogsOnceAndKeepsTheOldValue) {
   runSql(file, "DROP TRIGGER refuse_coins; DROP TRIGGER refuse_kaska;");
   store->setInt("Coins", 60);
   store->deleteKey("Kaska");
+  EXPECT_EQ(log.errors().size(), 2u);
+  // After a success the next failure of the key is news again.
+  runSql(file, refuse);
+  store->setInt("Coins", 70);
+  store->setInt("Coins", 71);
   EXPECT_EQ(log.errors().size(), 3u);
   store.reset();
   expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 60), intEntry("Timer", 4)});
@@ -439,6 +541,44 @@ TEST(StoreFolder, DefaultsToTheUsersDataFolder) {
 
   EXPECT_EQ(found, folder / "TankWaves" / "tankwaves");
   EXPECT_TRUE(std::filesystem::is_directory(found));
+}
+
+TEST(StoreFolder, TheGamesFoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {
+  namespace fs = std::filesystem;
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  const fs::perms privateFolder = fs::perms::owner_all;
+  const fs::perms privateFile = fs::perms::owner_read | fs::perms::owner_write;
+  for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const mode_t old = ::umask(mask);
+    const fs::path data = engine::storeFolder(folder / "data" / "nested");
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+    const fs::path preferred = engine::storeFolder(std::nullopt);
+    saved ? ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    auto store = Store::open(data / kFileName);
+    store->setInt("Coins", 1);
+    ::umask(old);
+
+    EXPECT_EQ(mode(folder / "data"), privateFolder);
+    EXPECT_EQ(mode(data), privateFolder);
+    EXPECT_EQ(mode(preferred), privateFolder);
+    EXPECT_EQ(mode(folder.path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read)
+        << "a folder the game did not create keeps its mode";
+    for (const char* name : {kFileName, "store.sqlite3-wal", "store.sqlite3-shm"}) {
+      EXPECT_EQ(mode(data / name), privateFile) << name;
+    }
+  }
+  // A store of an older version, readable by everyone, becomes private when it opens.
+  TempFolder folder;
+  Store::open(folder / kFileName)->setInt("Coins", 1);
+  fs::permissions(folder / kFileName, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+  auto store = Store::open(folder / kFileName);
+  EXPECT_EQ(mode(folder / kFileName), privateFile);
 }
 
 TEST(CorruptFile, MovesTheFileAndItsSideFilesToAFreeName) {

@@ -1,0 +1,181 @@
+// A mutation fuzzer for the two readers of outside text: level texts (custom slots in the
+// store) and input scripts (--replay). Each round mutates a seed, feeds it to the reader and
+// checks what the reader promises, so a sanitizer build catches memory faults and the checks
+// catch wrong results. Runs without any other tool:
+//
+//   tankwaves_fuzz level|script ROUNDS [SEED]
+//
+// Exit code 0 when every round held, 1 with the failing input written to
+// "fuzz-failure-<target>.txt" (escaped on the line printed) otherwise, 2 on bad arguments.
+#include <SDL.h>
+
+#include <charconv>
+#include <cmath>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input_script.h"
+#include "engine/sdl_input.h"
+#include "engine/store_dump.h"
+#include "levels/builtin_levels.h"
+#include "levels/level_grid.h"
+
+namespace {
+
+// Pieces that reach the readers' edge cases faster than random bytes do.
+const char* const kTokens[] = {
+    "/", " ", "\t", "\n", "\r\n", "-", "+", "0", "13", "14", "2147483647", "2147483648", "-2147483649",
+    "99999999999", "1.5", "nan", "inf", "-inf", "1e39", "0x1p3", "#", "\\n", "\\", "\xff", std::string("\0", 1).c_str(),
+    "wait ", "key down ", "key up ", "key press ", "touch down ", "touch move ", "touch up ", "mouse down ",
+    "mouse move ", "mouse up ", "click ", "click #", "screenshot ", "dump-store ", "dump-scene ", "dump-ui ",
+    "expect-store ", "quit", "space", "escape", "f11", "z", "9", "4294967297",
+};
+
+class Mutator {
+ public:
+  explicit Mutator(std::uint64_t seed) : random_(seed) {}
+
+  std::string mutate(std::string text) {
+    const int steps = 1 + pick(8);
+    for (int n = 0; n < steps; ++n) {
+      const std::size_t at = text.empty() ? 0 : pick(static_cast<int>(text.size()) + 1);
+      switch (pick(6)) {
+        case 0: if (!text.empty() && at < text.size()) text[at] = static_cast<char>(pick(256)); break;
+        case 1: text.insert(at, 1, static_cast<char>(pick(256))); break;
+        case 2: if (at < text.size()) text.erase(at, 1 + pick(16)); break;
+        case 3: text.insert(at, kTokens[pick(std::size(kTokens))]); break;
+        case 4:
+          if (at < text.size()) text.insert(at, text.substr(at, 1 + pick(64)));  // repeat a piece
+          break;
+        case 5: if (at < text.size()) text.resize(at); break;
+      }
+    }
+    return text;
+  }
+  int pick(std::size_t n) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(random_)); }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+int lineCount(const std::string& text) {
+  int lines = 1;
+  for (char c : text) lines += c == '\n';
+  return lines;
+}
+
+// What the level reader promises, checked for one input. Empty when it held.
+std::string checkLevelText(const std::string& text) {
+  levels::LevelGrid grid;
+  for (auto& row : grid.cells) row.fill(7);
+  int row = 0, column = 0;
+  const levels::LevelTextRead read = levels::readLevelText(text, grid, row, column);
+  if (row < 0 || row > levels::kGridRows || column < 0 || column >= levels::kGridColumns ||
+      (row == levels::kGridRows && column != 0))
+    return "the position ended outside the grid";
+  if (read.written < 0 || read.written > levels::kGridRows * levels::kGridColumns || read.skipped < 0 || read.ignored < 0)
+    return "impossible counts";
+  if (read.written != row * levels::kGridColumns + column) return "the position does not follow the values written";
+  // Whatever the grid now holds survives a write and a read unchanged.
+  levels::LevelGrid again;
+  int r = 0, c = 0;
+  levels::readLevelText(levels::writeLevelText(grid), again, r, c);
+  if (again != grid || r != levels::kGridRows || c != 0) return "a written grid does not read back the same";
+  return "";
+}
+
+// What the script parser promises, checked for one input. Empty when it held.
+std::string checkScript(const std::string& text) {
+  const auto parsed = engine::parseInputScript(text);
+  // The same text parses the same way twice.
+  const auto summary = [](const auto& result) {
+    std::string out;
+    if (const auto* error = std::get_if<engine::ScriptError>(&result)) return std::to_string(error->line) + error->reason;
+    for (const engine::ScriptStep& step : std::get<std::vector<engine::ScriptStep>>(result))
+      out += std::to_string(static_cast<int>(step.kind)) + ":" + std::to_string(step.line) + ":" + step.text + "\n";
+    return out;
+  };
+  if (summary(parsed) != summary(engine::parseInputScript(text))) return "two parses of one text differ";
+  const int lines = lineCount(text);
+  if (const auto* error = std::get_if<engine::ScriptError>(&parsed)) {
+    if (error->line < 1 || error->line > lines) return "an error on a line that does not exist";
+    if (error->reason.empty() || error->reason.size() > 400) return "an error reason that is empty or quotes too much";
+    return "";
+  }
+  using K = engine::ScriptStep::Kind;
+  for (const engine::ScriptStep& step : std::get<std::vector<engine::ScriptStep>>(parsed)) {
+    if (step.line < 1 || step.line > lines) return "a step on a line that does not exist";
+    if ((step.kind == K::KeyDown || step.kind == K::KeyUp || step.kind == K::KeyPress) &&
+        !engine::SdlInput::isKeyName(step.text))
+      return "a key step with a name outside the key table";
+    if (!std::isfinite(step.position.x) || !std::isfinite(step.position.y)) return "a position that is not finite";
+    if (step.kind == K::Wait && step.count < 0) return "a negative wait";
+  }
+  return "";
+}
+
+std::vector<std::string> seeds(const std::string& target) {
+  std::vector<std::string> result;
+  if (target == "level") {
+    for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New})
+      for (int n = 1; n <= levels::levelCount(set); n += 7) result.push_back(levels::writeLevelText(*levels::resolvedLevel(set, n)));
+    result.push_back("");
+    return result;
+  }
+  result.push_back("wait 3\nkey press space\ntouch down 1 10.5 20\ntouch move 1 11 21\ntouch up 1\n"
+                   "mouse down 5 5\nmouse up 5 5\nclick PLAY\\nNOW\nclick #Back\nexpect-store Coins 50\nquit\n");
+  const std::filesystem::path scenarios = std::filesystem::path(TANKWAVES_SOURCE_DIR) / "tests" / "scenarios";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(scenarios, ec)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.push_back(text.str());
+  }
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long long rounds = 0;
+  std::uint64_t seed = 1;
+  const std::string target = argc > 1 ? argv[1] : "";
+  const auto number = [](const char* text, auto& out) {
+    const char* end = text + std::char_traits<char>::length(text);
+    const auto result = std::from_chars(text, end, out);
+    return result.ec == std::errc() && result.ptr == end;
+  };
+  if ((target != "level" && target != "script") || argc < 3 || argc > 4 || !number(argv[2], rounds) || rounds < 1 ||
+      (argc == 4 && !number(argv[3], seed))) {
+    std::cerr << "usage: tankwaves_fuzz level|script ROUNDS [SEED]\n";
+    return 2;
+  }
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // the readers' warnings for every round
+  const auto check = target == "level" ? checkLevelText : checkScript;
+  const std::vector<std::string> pool = seeds(target);
+  Mutator mutator(seed);
+  std::vector<std::string> corpus = pool;
+  for (long long round = 0; round < rounds; ++round) {
+    std::string input = mutator.mutate(corpus[mutator.pick(corpus.size())]);
+    if (input.size() > (1u << 16)) input.resize(1u << 16);
+    if (const std::string fault = check(input); !fault.empty()) {
+      const std::string file = "fuzz-failure-" + target + ".txt";
+      std::ofstream(file, std::ios::binary) << input;
+      std::cerr << "tankwaves_fuzz " << target << ": round " << round << " (seed " << seed << "): " << fault
+                << "; input in " << file << ": " << engine::excerptForMessage(input) << "\n";
+      return 1;
+    }
+    // Keep some mutants so that mutations build on each other; the pool stays small.
+    if (mutator.pick(8) == 0) corpus[mutator.pick(corpus.size())] = std::move(input);
+  }
+  std::cout << "tankwaves_fuzz " << target << ": " << rounds << " rounds held (seed " << seed << ")\n";
+  return 0;
+}
