@@ -102,6 +102,9 @@ BENCHMARK(BM_LevelBattleField_ClassicLevel1)->Unit(benchmark::kMicrosecond);
 void BM_LevelBattleField_HeaviestBuiltinLevel(benchmark::State& state) { buildBuiltin(state, heaviestBuiltinLevel()); }
 BENCHMARK(BM_LevelBattleField_HeaviestBuiltinLevel)->Unit(benchmark::kMicrosecond);
 
+void BM_LevelBattleField_AllBrick(benchmark::State& state) { buildBuiltin(state, filled(levels::kBrick)); }
+BENCHMARK(BM_LevelBattleField_AllBrick)->Unit(benchmark::kMicrosecond);
+
 // The random level's generated field.
 void BM_RandomLevelField(benchmark::State& state) {
   BenchEngine b;

@@ -132,7 +132,9 @@ void Collider::makeFixture() {
   }
   b2FixtureDef def;
   def.isSensor = isTrigger;
-  def.density = 1.0f;
+  // The body's mass is set by applyMass after every fixture change, never from densities; a
+  // density of 0 spares Box2D working a mass out that is overwritten at once.
+  def.density = 0.0f;
   def.friction = 0.0f;
   def.restitution = 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);

@@ -146,12 +146,22 @@ Object* World::find(const std::string& name) const {
 // ---------------------------------------------------------------- components and callbacks
 
 const CallbackList* World::typeList(const std::type_info& type) const {
+  if (auto fast = byTypeAddress_.find(&type); fast != byTypeAddress_.end()) return fast->second;
   auto it = byType_.find(type);
-  return it == byType_.end() ? nullptr : &it->second;
+  if (it == byType_.end()) return nullptr;
+  byTypeAddress_.emplace(&type, const_cast<CallbackList*>(&it->second));
+  return &it->second;
+}
+
+CallbackList& World::typeListFor(const std::type_info& type) {
+  if (auto fast = byTypeAddress_.find(&type); fast != byTypeAddress_.end()) return *fast->second;
+  CallbackList& list = byType_[type];
+  byTypeAddress_.emplace(&type, &list);
+  return list;
 }
 
 void World::registerComponent(Component* component, const std::type_info& type) {
-  CallbackList& byType = byType_[type];
+  CallbackList& byType = typeListFor(type);
   component->typeList_ = &byType;
   listAdd(byType, component, component->slot_[Component::kTypeList]);
   if (component->callbacks_ & Component::kOnFrame) listAdd(frameList_, component, component->slot_[Component::kFrameList]);

@@ -147,6 +147,7 @@ class World {
   friend class Object;
   void registerComponent(Component* component, const std::type_info& type);
   const CallbackList* typeList(const std::type_info& type) const;
+  CallbackList& typeListFor(const std::type_info& type);
   void renamed(Object& object, std::string name);
   void indexName(Object& object);
   void unindexName(Object& object);
@@ -168,6 +169,10 @@ class World {
   CallbackList drawables_;   // components that are also Drawable
   CallbackList pendingStart_;  // created, not started yet
   std::unordered_map<std::type_index, CallbackList> byType_;  // nodes never move: components point at theirs
+  // The same lists by the address of the class's type_info: hashing a pointer is cheap, hashing a
+  // type_index hashes the class's name. A class with two type_info objects (one per shared
+  // library) gets two entries here and one list in byType_.
+  mutable std::unordered_map<const std::type_info*, CallbackList*> byTypeAddress_;
   std::unordered_map<std::string, std::vector<Object*>> byName_;  // every object, active or not
   std::vector<CallbackList*> compactable_;  // class lists that got holes in this removal
   std::vector<Component*> pendingCreate_;  // only during a build, which no removal interrupts
