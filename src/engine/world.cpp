@@ -24,8 +24,12 @@ void listAdd(CallbackList& list, Component* c, std::int32_t& slot) {
   list.items.push_back(c);
 }
 
-void listDrop(CallbackList& list, std::int32_t& slot) {
-  if (slot < 0) return;
+void listDrop(CallbackList& list, Component* c, std::int32_t& slot) {
+  // A place that no longer holds the component (it was handed out in a batch) is left alone.
+  if (slot < 0 || static_cast<std::size_t>(slot) >= list.items.size() || list.items[static_cast<std::size_t>(slot)] != c) {
+    slot = -1;
+    return;
+  }
   list.items[static_cast<std::size_t>(slot)] = nullptr;
   ++list.holes;
   slot = -1;
@@ -286,11 +290,11 @@ void World::buryTree(Object& object) {
   object.children_.clear();
   for (auto& c : object.components_) {
     c->dead_ = true;
-    listDrop(*c->typeList_, c->slot_[Component::kTypeList]);
-    listDrop(frameList_, c->slot_[Component::kFrameList]);
-    listDrop(stepList_, c->slot_[Component::kStepList]);
-    listDrop(drawables_, c->slot_[Component::kDrawList]);
-    listDrop(pendingStart_, c->slot_[Component::kStartList]);
+    listDrop(*c->typeList_, c.get(), c->slot_[Component::kTypeList]);
+    listDrop(frameList_, c.get(), c->slot_[Component::kFrameList]);
+    listDrop(stepList_, c.get(), c->slot_[Component::kStepList]);
+    listDrop(drawables_, c.get(), c->slot_[Component::kDrawList]);
+    listDrop(pendingStart_, c.get(), c->slot_[Component::kStartList]);
     if (!c->typeList_->queued) {
       c->typeList_->queued = true;
       compactable_.push_back(c->typeList_);
