@@ -149,13 +149,22 @@ void BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame(benchmark::State& sta
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
 
-// A search by name in the all-brick battle (about 3,800 objects), for a name that exists once.
-void BM_FindByNameInAllBrickBattle(benchmark::State& state) {
+// Searches by name in the all-brick battle (about 3,800 objects): for an object made last (a
+// walk of the tree meets it at the end) and for a name that nothing has.
+void BM_FindByNameInAllBrickBattle_MadeLast(benchmark::State& state) {
   BrickBattle battle;
-  const std::string name = "Board";
+  battle.b.world().create("Player");  // after the field, which the scene builds in its first frame
+  const std::string name = "Player";
   for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
 }
-BENCHMARK(BM_FindByNameInAllBrickBattle);
+BENCHMARK(BM_FindByNameInAllBrickBattle_MadeLast);
+
+void BM_FindByNameInAllBrickBattle_Absent(benchmark::State& state) {
+  BrickBattle battle;
+  const std::string name = "Nobody";
+  for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
+}
+BENCHMARK(BM_FindByNameInAllBrickBattle_Absent);
 
 // The world poses of a chain of 8 objects, read after every move of its root.
 void BM_WorldPoseOfDeepChildAfterRootMove(benchmark::State& state) {
