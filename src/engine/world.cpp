@@ -107,6 +107,7 @@ void World::unindexName(Object& object) {
   list[object.nameSlot_] = last;
   last->nameSlot_ = object.nameSlot_;
   list.pop_back();
+  if (list.empty()) byName_.erase(it);  // names that come and go leave nothing behind
 }
 
 void World::renamed(Object& object, std::string name) {
