@@ -173,7 +173,8 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   RigidBody* body_ = nullptr;
   int colliders_ = 0;            // how many Collider components it carries
-  std::size_t nameSlot_ = 0;     // its place in the world's list of objects of its name
+  std::vector<Object*>* nameList_ = nullptr;  // the world's list of objects of its name
+  std::size_t nameSlot_ = 0;     // its place there
   mutable Pose pose_{};          // the world pose, while poseFresh_
   mutable bool poseFresh_ = false;
 };

@@ -95,19 +95,29 @@ Object* World::get(ObjectId id) const {
 // ---------------------------------------------------------------- the name index
 
 void World::indexName(Object& object) {
-  auto& list = byName_[object.name_];
+  // Objects of a template come in runs of one name: the last entry is tried before the map.
+  if (!lastName_ || lastName_->first != object.name_) lastName_ = &*byName_.try_emplace(object.name_).first;
+  auto& list = lastName_->second;
+  if (list.empty() && list.capacity() > 0) --emptyNames_;  // an emptied entry in use again
+  object.nameList_ = &list;
   object.nameSlot_ = list.size();
   list.push_back(&object);
 }
 
 void World::unindexName(Object& object) {
-  auto it = byName_.find(object.name_);
-  auto& list = it->second;
+  auto& list = *object.nameList_;
   Object* last = list.back();
   list[object.nameSlot_] = last;
   last->nameSlot_ = object.nameSlot_;
   list.pop_back();
-  if (list.empty()) byName_.erase(it);  // names that come and go leave nothing behind
+  object.nameList_ = nullptr;
+  // A name that comes and goes keeps its entry, so a bullet made every frame costs no map node;
+  // once most entries are empty they are swept, so ever-new names never pile up.
+  if (list.empty() && ++emptyNames_ > byName_.size() / 2 + 64) {
+    std::erase_if(byName_, [](const auto& entry) { return entry.second.empty(); });
+    emptyNames_ = 0;
+    lastName_ = nullptr;
+  }
 }
 
 void World::renamed(Object& object, std::string name) {

@@ -174,6 +174,8 @@ class World {
   // library) gets two entries here and one list in byType_.
   mutable std::unordered_map<const std::type_info*, CallbackList*> byTypeAddress_;
   std::unordered_map<std::string, std::vector<Object*>> byName_;  // every object, active or not
+  std::size_t emptyNames_ = 0;  // entries of byName_ whose last object went
+  std::pair<const std::string, std::vector<Object*>>* lastName_ = nullptr;  // the entry used last
   std::vector<CallbackList*> compactable_;  // class lists that got holes in this removal
   std::vector<Component*> pendingCreate_;  // only during a build, which no removal interrupts
   std::vector<Object*> removals_;
