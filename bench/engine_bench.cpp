@@ -112,26 +112,28 @@ class Countdown : public engine::Component {
   }
 };
 
-// In every frame: 30 bullet-like objects (a moving body with a trigger circle) and 10
-// explosion-like ones (a sprite and a countdown) are made, and those of the frame before are
-// removed (the explosions by their own countdown). They stand apart in the kept-clear cells, so
-// no contact handling is in the figure: only making and removing.
+// In every frame: bullet-like objects (a moving body with a trigger circle) and explosion-like
+// ones (a sprite and a countdown) are made, and those of the frame before are removed (the
+// explosions by their own countdown). They stand apart in the kept-clear cells, so no contact
+// handling is in the figure: only making and removing.
 class Churn : public engine::Component {
  public:
+  Churn(int bullets, int explosions) : bullets(bullets), explosions(explosions) {}
+  int bullets, explosions;
   void onFrame() override {
     engine::World& world = object().world();
-    for (engine::ObjectRef& ref : bullets_)
+    for (engine::ObjectRef& ref : made_)
       if (engine::Object* o = ref.get()) o->remove();
-    bullets_.clear();
-    for (int i = 0; i < 30; ++i) {
+    made_.clear();
+    for (int i = 0; i < bullets; ++i) {
       engine::Object& bullet = world.create("Bullet");
       bullet.setPosition(engine::Vec3{-4.5f + 0.75f * static_cast<float>(i % 15), i < 15 ? -12.5f : -11.5f, 0});
       bullet.setTag("Bullet");
       bullet.add<engine::RigidBody>();
       bullet.add<engine::CircleCollider>(0.15f, true);
-      bullets_.emplace_back(&bullet);
+      made_.emplace_back(&bullet);
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < explosions; ++i) {
       engine::Object& boom = world.create("Explosion");
       boom.setPosition(engine::Vec3{-4.0f + static_cast<float>(i), -10.0f, 0});
       boom.add<engine::SpriteRenderer>();
@@ -140,14 +142,22 @@ class Churn : public engine::Component {
   }
 
  private:
-  std::vector<engine::ObjectRef> bullets_;
+  std::vector<engine::ObjectRef> made_;
 };
 
 void BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame(benchmark::State& state) {
-  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(); });
+  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(30, 10); });
   for (auto _ : state) battle.b.engine->frame(1.0f / 60);
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
+
+// One explosion-like object made and one removed in every frame: what a removal costs in a
+// world of about 3,800 objects.
+void BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame(benchmark::State& state) {
+  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(0, 1); });
+  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+}
+BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame);
 
 // Searches by name in the all-brick battle (about 3,800 objects): for an object made last (a
 // walk of the tree meets it at the end) and for a name that nothing has.
