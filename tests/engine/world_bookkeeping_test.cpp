@@ -217,6 +217,26 @@ TEST(NameIndex, AnObjectRemovedThisFrameIsFoundUntilTheFrameEnds) {
   EXPECT_EQ(h.world().find("target"), &again) << "a name freed by a removal is found again";
 }
 
+TEST(NameIndex, NamesThatComeAndGoLeaveNothingStale) {
+  // Hundreds of names used once: their entries are swept now and then, while names in use stay.
+  Harness h(false);
+  auto& keeper = h.world().create("keeper");
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "once" + std::to_string(i);
+    h.world().create(name).remove();
+    h.world().create("again").remove();
+    h.step();
+    ASSERT_EQ(h.world().find(name), nullptr);
+    ASSERT_EQ(h.world().find("again"), nullptr);
+    ASSERT_EQ(h.world().find("keeper"), &keeper) << "after " << i;
+  }
+  auto& again = h.world().create("again");
+  keeper.setName("again");
+  EXPECT_EQ(h.world().find("again"), &keeper) << "made first, so met first";
+  again.setName("keeper");
+  EXPECT_EQ(h.world().find("keeper"), &again);
+}
+
 namespace {
 
 // The plain rule a world pose stands for: each ancestor's local transform applied in turn.
