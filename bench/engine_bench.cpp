@@ -1,9 +1,17 @@
-// The engine's hot paths: callback dispatch over a full scene, and template copies with bodies.
+// The engine's hot paths: callback dispatch over a full scene, template copies with bodies,
+// headless frames of the custom level battle over a field of nothing but brick (with and
+// without short-lived objects made and removed in every frame), searches and world poses.
 #include <benchmark/benchmark.h>
 
 #include "bench_engine.h"
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/physics_components.h"
+#include "engine/sprite_renderer.h"
+#include "levels/level_grid.h"
+#include "levels/slot_keys.h"
+#include "levels/tile_code.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -71,5 +79,119 @@ void BM_CopyAndRemoveTemplateOf10ObjectsWithABody(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyAndRemoveTemplateOf10ObjectsWithABody);
+
+// The custom level battle (scene 10) over a slot holding nothing but brick, loaded and run for
+// a second so that every start has happened: what a frame of a standing battle field costs.
+struct BrickBattle {
+  BenchEngine b;
+  explicit BrickBattle(engine::Component* (*extra)(engine::World&) = nullptr) {
+    scenes::registerScenes(b.engine->scenes());
+    levels::LevelGrid grid;
+    for (auto& row : grid.cells) row.fill(levels::kBrick);
+    b.engine->store().setString(levels::slotKey(1), levels::writeLevelText(grid));
+    b.engine->store().setInt("LevelsEditLoad", 1);
+    b.engine->loadScene(core::CustomBattle);
+    if (extra) extra(b.world());
+    for (int i = 0; i < 60; ++i) b.engine->frame(1.0f / 60);
+  }
+};
+
+void BM_HeadlessFrame_AllBrickBattle(benchmark::State& state) {
+  BrickBattle battle;
+  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+}
+BENCHMARK(BM_HeadlessFrame_AllBrickBattle);
+
+// Counts scaled time down, then removes its object, as an explosion's timer does.
+class Countdown : public engine::Component {
+ public:
+  float seconds = 0.01f;
+  void onFrame() override {
+    seconds -= engine().time().delta();
+    if (seconds <= 0) object().remove();
+  }
+};
+
+// In every frame: bullet-like objects (a moving body with a trigger circle) and explosion-like
+// ones (a sprite and a countdown) are made, and those of the frame before are removed (the
+// explosions by their own countdown). They stand apart in the kept-clear cells, so no contact
+// handling is in the figure: only making and removing.
+class Churn : public engine::Component {
+ public:
+  Churn(int bullets, int explosions) : bullets(bullets), explosions(explosions) {}
+  int bullets, explosions;
+  void onFrame() override {
+    engine::World& world = object().world();
+    for (engine::ObjectRef& ref : made_)
+      if (engine::Object* o = ref.get()) o->remove();
+    made_.clear();
+    for (int i = 0; i < bullets; ++i) {
+      engine::Object& bullet = world.create("Bullet");
+      bullet.setPosition(engine::Vec3{-4.5f + 0.75f * static_cast<float>(i % 15), i < 15 ? -12.5f : -11.5f, 0});
+      bullet.setTag("Bullet");
+      bullet.add<engine::RigidBody>();
+      bullet.add<engine::CircleCollider>(0.15f, true);
+      made_.emplace_back(&bullet);
+    }
+    for (int i = 0; i < explosions; ++i) {
+      engine::Object& boom = world.create("Explosion");
+      boom.setPosition(engine::Vec3{-4.0f + static_cast<float>(i), -10.0f, 0});
+      boom.add<engine::SpriteRenderer>();
+      boom.add<Countdown>();
+    }
+  }
+
+ private:
+  std::vector<engine::ObjectRef> made_;
+};
+
+void BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame(benchmark::State& state) {
+  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(30, 10); });
+  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+}
+BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
+
+// One explosion-like object made and one removed in every frame: what a removal costs in a
+// world of about 3,800 objects.
+void BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame(benchmark::State& state) {
+  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(0, 1); });
+  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+}
+BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame);
+
+// Searches by name in the all-brick battle (about 3,800 objects): for an object made last (a
+// walk of the tree meets it at the end) and for a name that nothing has.
+void BM_FindByNameInAllBrickBattle_MadeLast(benchmark::State& state) {
+  BrickBattle battle;
+  battle.b.world().create("Player");  // after the field, which the scene builds in its first frame
+  const std::string name = "Player";
+  for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
+}
+BENCHMARK(BM_FindByNameInAllBrickBattle_MadeLast);
+
+void BM_FindByNameInAllBrickBattle_Absent(benchmark::State& state) {
+  BrickBattle battle;
+  const std::string name = "Nobody";
+  for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
+}
+BENCHMARK(BM_FindByNameInAllBrickBattle_Absent);
+
+// The world poses of a chain of 8 objects, read after every move of its root.
+void BM_WorldPoseOfDeepChildAfterRootMove(benchmark::State& state) {
+  BenchEngine b;
+  engine::Object* o = &b.world().create("root");
+  engine::Object& root = *o;
+  for (int i = 0; i < 8; ++i) {
+    o = &b.world().create("link", o);
+    o->setLocalPosition({1, 0, 0});
+    o->setLocalAngle(10);
+  }
+  float x = 0;
+  for (auto _ : state) {
+    root.setLocalPosition({x += 0.001f, 0, 0});
+    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(o->worldPose());  // a frame reads a pose several times
+  }
+}
+BENCHMARK(BM_WorldPoseOfDeepChildAfterRootMove);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Building fields: an editor placement (the whole field rebuilt), a built-in level's field and
+// Building fields: an editor placement (one cell made anew), a built-in level's field and
 // a generated field. Each round is one frame's work: the build, one physics step (Box2D settles
 // the new proxies in its step) and the end-of-frame removal of the field it replaces.
 #include <benchmark/benchmark.h>
@@ -50,7 +50,8 @@ levels::LevelGrid filled(std::int32_t code) {
   return grid;
 }
 
-// One editor placement over a field of `grid`: the old field goes, all 195 tiles are built anew.
+// One editor placement over a field of `grid`, at row 5, column 5 (a cell that is not kept
+// clear): the cell's old copy goes, a new one takes its place.
 void placeOver(benchmark::State& state, const levels::LevelGrid& grid) {
   BenchEngine b;
   auto& editor = b.world().create("Editor").add<levels::CreateLevelBoard>(
@@ -102,6 +103,32 @@ BENCHMARK(BM_LevelBattleField_ClassicLevel1)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelBattleField_HeaviestBuiltinLevel(benchmark::State& state) { buildBuiltin(state, heaviestBuiltinLevel()); }
 BENCHMARK(BM_LevelBattleField_HeaviestBuiltinLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelBattleField_AllBrick(benchmark::State& state) { buildBuiltin(state, filled(levels::kBrick)); }
+BENCHMARK(BM_LevelBattleField_AllBrick)->Unit(benchmark::kMicrosecond);
+
+// What a battle scene (8 or 10) spends on its field when it starts: the build and the first
+// physics step. The field's removal, at the end of the battle, is left out of the figure.
+void buildOnly(benchmark::State& state, const levels::LevelGrid& grid) {
+  BenchEngine b;
+  const levels::TileTemplates tiles = levels::makeTileTemplates(kNoLook);
+  levels::LongLvl wide;
+  levels::spreadLevel(grid, wide);
+  for (auto _ : state) {
+    engine::Object& board = levels::buildField(b.world(), wide, tiles);
+    b.engine->physics().step();
+    state.PauseTiming();
+    board.remove();
+    b.world().flushRemovals();
+    state.ResumeTiming();
+  }
+}
+
+void BM_BattleSceneFieldBuild_ClassicLevel1(benchmark::State& state) { buildOnly(state, *levels::classicGrid(1)); }
+BENCHMARK(BM_BattleSceneFieldBuild_ClassicLevel1)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleSceneFieldBuild_AllBrick(benchmark::State& state) { buildOnly(state, filled(levels::kBrick)); }
+BENCHMARK(BM_BattleSceneFieldBuild_AllBrick)->Unit(benchmark::kMicrosecond);
 
 // The random level's generated field.
 void BM_RandomLevelField(benchmark::State& state) {

@@ -89,7 +89,8 @@ void Engine::dispatchContacts() {
     const auto& list = o.components();
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i)
-      if (list[i]->created()) list[i]->onTriggerContact(*other);
+      if ((list[i]->callbacks() & Component::kOnTriggerContact) && list[i]->created())
+        list[i]->onTriggerContact(*other);
   };
   for (auto& [a, b] : contacts) {
     deliver(a, b);

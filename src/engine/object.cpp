@@ -14,6 +14,11 @@ Object::~Object() {
   while (!components_.empty()) components_.pop_back();
 }
 
+void Object::setName(std::string name) {
+  if (name == name_) return;
+  world_->renamed(*this, std::move(name));
+}
+
 void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void Object::setActive(bool active) {
@@ -43,14 +48,31 @@ void Object::setLocalAngle(float degrees) {
   transformChanged();
 }
 
+void Object::setLocalScale(Vec2 s) {
+  localScale_ = s;
+  invalidatePose();
+}
+
+void Object::invalidatePose() {
+  // A fresh pose below a stale one never exists, so a stale object ends the walk.
+  if (!poseFresh_) return;
+  poseFresh_ = false;
+  for (Object* child : children_) child->invalidatePose();
+}
+
 Object::Pose Object::worldPose() const {
-  if (!parent_) return {localPosition_, localAngle_, localScale_};
-  // One walk up the tree: the parent's pose, then this object's offset in it.
-  const Pose p = parent_->worldPose();
-  const Vec2 offset = rotated({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.angle);
-  return {{p.position.x + offset.x, p.position.y + offset.y, p.position.z + localPosition_.z},
-          p.angle + localAngle_,
-          {p.scale.x * localScale_.x, p.scale.y * localScale_.y}};
+  if (poseFresh_) return pose_;
+  if (!parent_) {
+    pose_ = {localPosition_, localAngle_, localScale_};
+  } else {
+    const Pose p = parent_->worldPose();
+    const Vec2 offset = rotated({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.angle);
+    pose_ = {{p.position.x + offset.x, p.position.y + offset.y, p.position.z + localPosition_.z},
+             p.angle + localAngle_,
+             {p.scale.x * localScale_.x, p.scale.y * localScale_.y}};
+  }
+  poseFresh_ = true;
+  return pose_;
 }
 
 Vec3 Object::position() const { return worldPose().position; }
@@ -68,10 +90,10 @@ void Object::setPosition(Vec3 p) {
   if (!parent_) {
     localPosition_ = p;
   } else {
-    Vec3 pp = parent_->position();
-    Vec2 s = parent_->scale();
-    Vec2 d = rotated(Vec2{p.x - pp.x, p.y - pp.y}, -parent_->angle());
-    localPosition_ = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, p.z - pp.z};
+    const Pose pp = parent_->worldPose();
+    Vec2 d = rotated(Vec2{p.x - pp.position.x, p.y - pp.position.y}, -pp.angle);
+    localPosition_ = {pp.scale.x != 0 ? d.x / pp.scale.x : 0, pp.scale.y != 0 ? d.y / pp.scale.y : 0,
+                      p.z - pp.position.z};
   }
   transformChanged();
 }
@@ -82,9 +104,11 @@ void Object::setAngle(float degrees) {
 }
 
 void Object::transformChanged() {
+  invalidatePose();
   if (body_) body_->syncFromObject();
+  if (colliders_ == 0) return;
   for (auto& c : components_)
-    if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->objectMoved();
+    if (c->isCollider_) static_cast<Collider*>(c.get())->objectMoved();
 }
 
 Object* Object::findChild(const std::string& name) const {
@@ -95,23 +119,52 @@ Object* Object::findChild(const std::string& name) const {
   return nullptr;
 }
 
+RigidBody* Object::bodyInParents() const {
+  for (const Object* o = this; o; o = o->parent_)
+    for (auto& c : o->components_)
+      if (c->isBody_) return static_cast<RigidBody*>(c.get());
+  return nullptr;
+}
+
+std::vector<Object*>& Object::siblings() { return parent_ ? parent_->children_ : world_->roots_; }
+
 void Object::setParent(Object* parent) {
   if (parent == parent_) return;
-  Vec3 p = position();
-  float a = angle();
-  auto& oldList = parent_ ? parent_->children_ : world_->roots_;
+  const Pose was = worldPose();
+  auto& oldList = siblings();
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
   parent_ = parent;
-  (parent_ ? parent_->children_ : world_->roots_).push_back(this);
-  setPosition(p);
-  setAngle(a);
+  siblings().push_back(this);
+  invalidatePose();
+  setPosition(was.position);
+  setAngle(was.angle);
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-void Object::attach(std::unique_ptr<Component> component, const std::type_info& type) {
+std::size_t Object::siblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : world_->roots_;
+  return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Object::setSiblingIndex(std::size_t index) {
+  auto& list = siblings();
+  const auto at = std::find(list.begin(), list.end(), this);
+  const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size() - 1));
+  if (at < to)
+    std::rotate(at, at + 1, to + 1);
+  else if (to < at)
+    std::rotate(to, at, at + 1);
+}
+
+void Object::attach(std::unique_ptr<Component> component, const std::type_info& type, const Kinds& kinds) {
   Component* raw = component.get();
   raw->object_ = this;
   raw->type_ = &type;
+  raw->callbacks_ = kinds.callbacks;
+  raw->isCollider_ = kinds.isCollider;
+  raw->isBody_ = kinds.isBody;
+  raw->drawable_ = kinds.drawable;
+  if (kinds.isCollider) ++colliders_;
   components_.push_back(std::move(component));
   world_->registerComponent(raw, type);
 }

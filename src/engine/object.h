@@ -2,10 +2,16 @@
 // An object in a scene: name, tag, physics layer, active flag, a 2D transform with depth,
 // a parent with children, and components. Objects are owned by the World; game code holds
 // them by reference during a callback, or by ObjectRef across frames.
+//
+// The world pose (position, angle, scale in the world) is worked out on first use and kept
+// until this object or one of its ancestors moves, turns, scales or changes parent; reading it
+// again costs nothing. A move marks the object and everything under it stale, stopping at
+// objects that are stale already (an object is never fresh below a stale ancestor).
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -16,6 +22,8 @@ namespace engine {
 
 class World;
 class RigidBody;
+class Collider;
+class Drawable;
 
 using ObjectId = std::uint64_t;
 
@@ -29,7 +37,8 @@ class Object {
   World& world() const { return *world_; }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  /// Renames the object; searches by name see the new name at once.
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   /// Physics layer, 0 to 31. Colliders of the object use it from their next creation on.
@@ -55,7 +64,7 @@ class Object {
   Vec2 localScale() const { return localScale_; }
   void setLocalPosition(Vec3 p);
   void setLocalAngle(float degrees);
-  void setLocalScale(Vec2 s) { localScale_ = s; }
+  void setLocalScale(Vec2 s);
 
   Vec3 position() const;     // in the world
   float angle() const;       // in the world, degrees
@@ -80,17 +89,28 @@ class Object {
   const std::vector<Object*>& children() const { return children_; }
   /// The first child (at any depth, depth first) with this name, or nullptr.
   Object* findChild(const std::string& name) const;
-  /// Re-parents keeping the world pose.
+  /// Re-parents keeping the world pose; the object becomes the parent's last child.
   void setParent(Object* parent);
+  /// Moves the object to place `index` among its siblings (the roots, for a root object); an
+  /// index past the end makes it the last. Searches and dumps follow the new order.
+  void setSiblingIndex(std::size_t index);
+  /// The object's place among its siblings.
+  std::size_t siblingIndex() const;
 
   // --- components ---
   /// Creates a component of type T. Outside a build (template copy or scene load) its onCreate
   /// runs at once if the object is active; inside a build, when the build ends.
   template <typename T, typename... Args>
   T& add(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "a component derives from engine::Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned), typeid(T));
+    Kinds kinds;
+    kinds.callbacks = Component::callbacksOf<T>();
+    kinds.isCollider = std::is_base_of_v<Collider, T>;
+    kinds.isBody = std::is_base_of_v<RigidBody, T>;
+    if constexpr (std::is_base_of_v<Drawable, T>) kinds.drawable = &ref;
+    attach(std::move(owned), typeid(T), kinds);
     return ref;
   }
   /// The first component of exactly type T (or derived from it) on this object, or nullptr.
@@ -118,10 +138,23 @@ class Object {
  private:
   friend class World;
   friend class RigidBody;
+  friend class Collider;
+  /// The first RigidBody component on this object or the nearest ancestor (created or not).
+  RigidBody* bodyInParents() const;
+  // What add<T>() knows of T at compile time.
+  struct Kinds {
+    std::uint8_t callbacks = 0;
+    bool isCollider = false;
+    bool isBody = false;
+    Drawable* drawable = nullptr;
+  };
   Object(World& world, ObjectId id, std::string name);
-  void attach(std::unique_ptr<Component> component, const std::type_info& type);
+  void attach(std::unique_ptr<Component> component, const std::type_info& type, const Kinds& kinds);
   void refreshActiveInHierarchy(bool parentActive);
   void transformChanged();
+  /// Marks this pose and every pose under it stale.
+  void invalidatePose();
+  std::vector<Object*>& siblings();
 
   World* world_;
   ObjectId id_;
@@ -139,6 +172,11 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   RigidBody* body_ = nullptr;
+  int colliders_ = 0;            // how many Collider components it carries
+  std::vector<Object*>* nameList_ = nullptr;  // the world's list of objects of its name
+  std::size_t nameSlot_ = 0;     // its place there
+  mutable Pose pose_{};          // the world pose, while poseFresh_
+  mutable bool poseFresh_ = false;
 };
 
 }  // namespace engine

@@ -28,9 +28,9 @@ b2Body* RigidBody::ensureBody() {
     case Kind::Kinematic: def.type = b2_kinematicBody; break;
     case Kind::Static: def.type = b2_staticBody; break;
   }
-  Vec3 p = o.position();
-  def.position.Set(p.x, p.y);
-  def.angle = o.angle() * kDegreesToRadians;
+  const Object::Pose pose = o.worldPose();
+  def.position.Set(pose.position.x, pose.position.y);
+  def.angle = pose.angle * kDegreesToRadians;
   def.linearDamping = settings_.linearDrag;
   def.fixedRotation = settings_.fixedRotation;
   def.enabled = o.activeInHierarchy();
@@ -68,9 +68,8 @@ void RigidBody::addImpulseAlongFacing(float strength) { addImpulse(object().up()
 
 void RigidBody::syncFromObject() {
   if (!body_) return;
-  Object& o = object();
-  Vec3 p = o.position();
-  body_->SetTransform(b2Vec2(p.x, p.y), o.angle() * kDegreesToRadians);
+  const Object::Pose pose = object().worldPose();
+  body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle * kDegreesToRadians);
   body_->SetAwake(true);
 }
 
@@ -83,6 +82,7 @@ void RigidBody::syncToObject() {
     o.localPosition_.x = p.x;
     o.localPosition_.y = p.y;
     o.localAngle_ = degrees;
+    o.invalidatePose();
     return;
   }
   o.body_ = nullptr;  // don't feed the pose back into the body
@@ -116,22 +116,25 @@ void Collider::onCreate() { makeFixture(); }
 void Collider::makeFixture() {
   if (fixture_) return;
   Object& o = object();
-  body_ = o.getInParents<RigidBody>();
+  body_ = o.bodyInParents();
   b2Body* b2body = body_ ? body_->ensureBody() : engine().physics().groundBody();
 
   // Place the shape in the body's frame.
-  Vec2 scale = o.scale();
+  const Object::Pose pose = o.worldPose();
+  Vec2 scale = pose.scale;
   Vec2 centre = o.toWorld(offset);
-  float angle = o.angle();
+  float angle = pose.angle;
   if (body_) {
-    Object& owner = body_->object();
-    Vec2 rel = centre - owner.position().xy();
-    centre = rotated(rel, -owner.angle());
-    angle -= owner.angle();
+    const Object::Pose owner = body_->object().worldPose();
+    Vec2 rel = centre - owner.position.xy();
+    centre = rotated(rel, -owner.angle);
+    angle -= owner.angle;
   }
   b2FixtureDef def;
   def.isSensor = isTrigger;
-  def.density = 1.0f;
+  // The body's mass is set by applyMass after every fixture change, never from densities; a
+  // density of 0 spares Box2D working a mass out that is overwritten at once.
+  def.density = 0.0f;
   def.friction = 0.0f;
   def.restitution = 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);

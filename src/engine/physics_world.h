@@ -3,6 +3,11 @@
 // collision matrix, trigger contacts collected during the step and handed out after it,
 // and circle overlap tests against a set of layers.
 //
+// Fixed colliders never pair with each other: Box2D 2.4 makes a contact only when one of the two
+// bodies is dynamic (b2Body::ShouldCollide, tested when the broad phase reports a pair, before the
+// layer filter and before any contact exists). A static body's fixtures still cost one tree
+// insertion each and one broad-phase query in the step after they are made.
+//
 // Box2D is locked during its step and its callbacks: bodies and fixtures are created and
 // destroyed only between steps (components do it in their own callbacks, which the engine
 // never runs inside a step).

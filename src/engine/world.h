@@ -1,6 +1,12 @@
 #pragma once
 // The objects of the running game: creation, template copies, deferred removal, searches and
 // the dispatch of component callbacks in creation order.
+//
+// What each operation costs: the frame and physics-step callbacks walk only the components that
+// override them; a removal costs in proportion to the objects and components removed; a search
+// by name looks its name up in an index (kept through renames and removals) and, when several
+// objects share the name, compares their places in the tree; a search by class walks the
+// components of that class.
 
 #include <functional>
 #include <memory>
@@ -16,6 +22,15 @@
 namespace engine {
 
 class Engine;
+
+/// Components in creation order, as the world keeps them for a callback or a class. A removal
+/// leaves a hole (null) in constant time; the end of a frame closes the holes up once they make
+/// half of the list, so removals cost in proportion to what is removed.
+struct CallbackList {
+  std::vector<Component*> items;
+  std::size_t holes = 0;
+  bool queued = false;  // waits to be closed up at the end of this removal
+};
 
 /// A reference to an object that survives its removal, and the end of its world (a class-wide
 /// field may hold one across engines in tests): get() then gives nullptr.
@@ -82,35 +97,36 @@ class World {
   };
 
   // --- searches (objects pending removal are still found until the end of the frame) ---
-  /// The first active object with this name, depth first in creation order.
+  /// The first active object with this name, depth first in creation order (the order of
+  /// roots() and children(), which setParent and setSiblingIndex change).
   Object* find(const std::string& name) const;
   Object* get(ObjectId id) const;
   /// The first active component of exactly class T, in creation order.
   template <typename T>
   T* findComponent() const {
-    auto it = byType_.find(typeid(T));
-    if (it == byType_.end()) return nullptr;
-    for (Component* c : it->second)
-      if (c->object().activeInHierarchy()) return static_cast<T*>(c);
+    const CallbackList* list = typeList(typeid(T));
+    if (!list) return nullptr;
+    for (Component* c : list->items)
+      if (c && c->object().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
   }
   /// Every active component of exactly class T, in creation order.
   template <typename T>
   std::vector<T*> findComponents() const {
     std::vector<T*> out;
-    auto it = byType_.find(typeid(T));
-    if (it == byType_.end()) return out;
-    for (Component* c : it->second)
-      if (c->object().activeInHierarchy()) out.push_back(static_cast<T*>(c));
+    const CallbackList* list = typeList(typeid(T));
+    if (!list) return out;
+    for (Component* c : list->items)
+      if (c && c->object().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
   }
   /// How many active components of exactly class T exist.
   template <typename T>
   int countComponents() const {
-    auto it = byType_.find(typeid(T));
-    if (it == byType_.end()) return 0;
+    const CallbackList* list = typeList(typeid(T));
+    if (!list) return 0;
     int n = 0;
-    for (Component* c : it->second) n += c->object().activeInHierarchy() ? 1 : 0;
+    for (Component* c : list->items) n += c && c->object().activeInHierarchy() ? 1 : 0;
     return n;
   }
   const std::vector<Object*>& roots() const { return roots_; }
@@ -130,6 +146,11 @@ class World {
  private:
   friend class Object;
   void registerComponent(Component* component, const std::type_info& type);
+  const CallbackList* typeList(const std::type_info& type) const;
+  CallbackList& typeListFor(const std::type_info& type);
+  void renamed(Object& object, std::string name);
+  void indexName(Object& object);
+  void unindexName(Object& object);
   void createPending();
   void createNow(Component* component);
   void activated(Object& object);
@@ -143,11 +164,20 @@ class World {
   ObjectId nextId_ = 1;
   std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
-  std::vector<Component*> components_;  // creation order
-  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
-  std::vector<Component*> drawables_;  // the components that are also Drawable
-  std::vector<Component*> pendingCreate_;
-  std::vector<Component*> pendingStart_;
+  CallbackList frameList_;   // components that override onFrame, creation order
+  CallbackList stepList_;    // components that override onPhysicsStep
+  CallbackList drawables_;   // components that are also Drawable
+  CallbackList pendingStart_;  // created, not started yet
+  std::unordered_map<std::type_index, CallbackList> byType_;  // nodes never move: components point at theirs
+  // The same lists by the address of the class's type_info: hashing a pointer is cheap, hashing a
+  // type_index hashes the class's name. A class with two type_info objects (one per shared
+  // library) gets two entries here and one list in byType_.
+  mutable std::unordered_map<const std::type_info*, CallbackList*> byTypeAddress_;
+  std::unordered_map<std::string, std::vector<Object*>> byName_;  // every object, active or not
+  std::size_t emptyNames_ = 0;  // entries of byName_ whose last object went
+  std::pair<const std::string, std::vector<Object*>>* lastName_ = nullptr;  // the entry used last
+  std::vector<CallbackList*> compactable_;  // class lists that got holes in this removal
+  std::vector<Component*> pendingCreate_;  // only during a build, which no removal interrupts
   std::vector<Object*> removals_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed this flush, freed after the lists
   int buildDepth_ = 0;

@@ -92,13 +92,22 @@ void CreateLevelBoard::BigMetal04() { place(kMetalLeft); }
 
 void CreateLevelBoard::EnrerSprite() {
   if (ArrayIndexY < 0 || ArrayIndexY >= kGridRows || ArrayIndexX < 0 || ArrayIndexX >= kGridColumns) return;
-  removeBoard(object().world());
+  engine::World& world = object().world();
+  const CellCentre cell = cellCentre(ArrayIndexY, ArrayIndexX);
   CreateLevel[ArrayIndexY][ArrayIndexX] = MapElement;
   if (++ArrayIndexX == kGridColumns) {
     ArrayIndexX = 0;
     ++ArrayIndexY;
   }
   spreadLevel(CreateLevel, LongLvl);
+  // Only the written cell changes, so only its copy is made again, in its place under the
+  // holder: the field equals a full rebuild. A holder that is not the one this editor built
+  // (the empty one it opens with, or one made elsewhere) is replaced by a full build.
+  engine::Object* board = findBoard(world);
+  if (board && board == boardHolder.get() &&
+      rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, {columns, rows, clearPisition}))
+    return;
+  removeBoard(world);
   CreateboardHolder();
 }
 

@@ -2,7 +2,8 @@
 // The level editor. It keeps the level being edited in a class-wide grid, shows it as a built
 // field, moves a cursor over the cells (arrow keys or the screen's arrow buttons) and writes
 // the tile chosen on the palette at the cursor, which then steps one cell on like a typing
-// cursor. Every placement rebuilds the whole field.
+// cursor. A placement leaves the field as a full rebuild would, but makes only the written cell
+// anew (the first placement, over the empty holder the editor opens with, builds the whole field).
 //
 // The cursor's indices may stand one step outside the grid between frames; each frame first
 // brings them back, applying these rules once each, in order:
@@ -75,7 +76,7 @@ class CreateLevelBoard : public engine::Component {
   void BigMetal03();
   void BigMetal04();
 
-  /// Writes `MapElement` at the cursor, steps the cursor on and rebuilds the field. Does
+  /// Writes `MapElement` at the cursor, steps the cursor on and brings the field up to date. Does
   /// nothing while the cursor stands outside the grid.
   void EnrerSprite();
   /// Rebuilds the field from `LongLvl` under a new holder "Board".

@@ -27,6 +27,28 @@ engine::Object& buildField(engine::World& world, const LongLvl& wide, const Tile
   return holder;
 }
 
+bool rebuildCell(engine::World& world, engine::Object& holder, int x, int y, const LongLvl& wide,
+                 const TileTemplates& tiles, const FieldLayout& layout) {
+  if (tiles.empty() || !tiles.front()) return false;
+  if (x < -12 || y < -12 || x >= layout.columns || y >= layout.rows || (x + 12) % 2 != 0 || (y + 12) % 2 != 0)
+    return false;
+  const int rowsPerColumn = walkRows(layout);
+  const auto cells = static_cast<std::size_t>(walkColumns(layout) * rowsPerColumn);
+  if (holder.children().size() != cells) return false;
+  const auto index = static_cast<std::size_t>((x + 12) / 2 * rowsPerColumn + (y + 12) / 2);
+  engine::Object* old = holder.children()[index];
+  const engine::Vec3 at{static_cast<float>(x), static_cast<float>(y), 0};
+  if (old->localPosition().x != at.x || old->localPosition().y != at.y) return false;
+
+  // Off at once, like a removed holder: its colliders leave the physics world now.
+  old->setActive(false);
+  old->setParent(nullptr);
+  old->remove();
+  const engine::ObjectTemplate* tile = layout.isClear(x, y) ? tiles.front().get() : tileFor(tiles, wide.atCentre(x, y));
+  world.copy(*tile, at, 0, &holder).setSiblingIndex(index);
+  return true;
+}
+
 namespace {
 bool isLiveBoard(const engine::Object* o) {
   return o->name() == kBoardName && o->activeInHierarchy() && !o->removalPending();

@@ -36,6 +36,10 @@ struct FieldLayout {
   }
 };
 
+/// How many cell centres a walk visits per column (along y) and how many columns (along x).
+inline int walkRows(const FieldLayout& layout) { return layout.rows > -12 ? (layout.rows + 12 + 1) / 2 : 0; }
+inline int walkColumns(const FieldLayout& layout) { return layout.columns > -12 ? (layout.columns + 12 + 1) / 2 : 0; }
+
 /// Calls `visit(x, y, keptClear)` for each cell centre in build order.
 template <typename Visit>
 void walkField(const FieldLayout& layout, Visit&& visit) {
@@ -51,6 +55,15 @@ const engine::ObjectTemplate* tileFor(const TileTemplates& tiles, std::int32_t c
 /// template list the holder stays empty.
 engine::Object& buildField(engine::World& world, const LongLvl& wide, const TileTemplates& tiles,
                            const FieldLayout& layout = {});
+
+/// Makes cell (x, y) of `holder`, a field that buildField built with the same layout, what
+/// buildField would build there now: a fresh copy of the cell's template (entry 0 on a kept-clear
+/// cell) takes the old copy's place among the holder's children. The old copy is switched off and
+/// taken from under the holder at once, and goes at the end of the frame. False, with nothing
+/// changed, when (x, y) is not a cell of the walk, the holder does not hold one copy per cell,
+/// the copy at the cell's place stands elsewhere, or the template list is empty.
+bool rebuildCell(engine::World& world, engine::Object& holder, int x, int y, const LongLvl& wide,
+                 const TileTemplates& tiles, const FieldLayout& layout = {});
 
 /// The holder named "Board" that is not already being removed, or null. Removal waits for the
 /// end of the frame, so a search by name alone could find a holder that is on its way out.
