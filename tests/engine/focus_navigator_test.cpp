@@ -129,7 +129,9 @@ TEST(FocusKeys, MoveTheFocusAlongTheOrder) {
     std::string keys;
     for (const auto& k : c.keys) keys += k + " ";
     EXPECT_EQ(s.focused(), c.focused) << keys << "arrows " << c.arrows << " stop " << c.emptyStop;
-    if (UiSelectable* f = s.focus->focused()) EXPECT_TRUE(f->hasFocus());
+    if (UiSelectable* f = s.focus->focused()) {
+      EXPECT_TRUE(f->hasFocus());
+    }
   }
 }
 

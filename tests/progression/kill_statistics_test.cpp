@@ -27,7 +27,9 @@ TEST(KillStatistics, TheMenuShowsTheStoredTotalInTheLanguagesSize) {
     ASSERT_NE(o, nullptr);
     auto& label = *o->get<engine::UiLabel>();
     auto& total = *o->get<progression::TankKiledTotal>();
-    if (!c.text.empty()) EXPECT_EQ(label.text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(label.text, c.text);
+    }
     EXPECT_TRUE(label.text.ends_with(std::to_string(c.total))) << label.text;
     // Only English takes EN_Size here; German and Japanese take the other size too.
     EXPECT_FLOAT_EQ(label.fontSize, std::string(c.language) == "EN" ? total.EN_Size : total.UA_Size) << c.language;
