@@ -4,6 +4,7 @@
 // of insertion. Keeping drawing as data lets headless runs, screenshots and tests share one path.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,16 +53,35 @@ struct DrawCommand {
   bool wrap = false;
 };
 
+// The list keeps its commands' storage from frame to frame: clear() only forgets how many there
+// are, and the next frame's commands are written into the same slots, so a frame that draws what
+// the last one drew (the same texts, in the same order) allocates nothing.
 class DrawList {
  public:
-  void add(DrawCommand command) { commands_.push_back(std::move(command)); }
-  void clear() { commands_.clear(); }
+  /// Appends a copy of `command`; its text is copied into the slot's kept storage.
+  void add(const DrawCommand& command);
+  /// Appends a command with every field at its default, to be filled in place (its text empty,
+  /// keeping the storage of the slot's earlier text). Valid until the next add(), next() or clear().
+  DrawCommand& next();
+  /// Empties the list (the storage stays) and starts a new fill: generation() changes.
+  void clear();
   /// The commands in drawing order (stable by insertion within one order).
   std::vector<const DrawCommand*> sorted() const;
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  std::span<const DrawCommand> commands() const { return {commands_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  /// A number no other list and no other fill of this one has had (a fill runs from one clear()
+  /// to the next): what is worked out once per frame's gathering is kept under it.
+  std::uint64_t generation() const { return generation_; }
 
  private:
-  std::vector<DrawCommand> commands_;
+  DrawCommand& slot();
+
+  std::vector<DrawCommand> commands_;  // the first size_ are this fill's
+  std::size_t size_ = 0;
+  std::uint64_t generation_ = newGeneration();
+
+  static std::uint64_t newGeneration();
 };
 
 /// A component that draws implements this too; the engine asks every active one, in creation

@@ -176,22 +176,63 @@ void Renderer::upload(const ImageLibrary& images) {
   }
 }
 
+void Renderer::sortCommands(std::span<const DrawCommand> commands) {
+  // The order of DrawList::sorted() without its allocations: by order, then by insertion. A
+  // frame holds few distinct orders (the background, a few sprite layers, the interface's), so
+  // the commands are counted into one bucket per order rather than compared with each other.
+  order_.resize(commands.size());
+  levels_.clear();
+  bool ascending = true;
+  int previous = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const int o = commands[i].order;
+    if (i > 0 && o == previous) continue;
+    if (i > 0 && o < previous) ascending = false;
+    previous = o;
+    auto at = std::lower_bound(levels_.begin(), levels_.end(), o);
+    if (at == levels_.end() || *at != o) levels_.insert(at, o);
+    if (levels_.size() > kMaxBuckets) break;
+  }
+  if (ascending && levels_.size() <= kMaxBuckets) {
+    for (std::size_t i = 0; i < commands.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    return;
+  }
+  if (levels_.size() > kMaxBuckets) {
+    // Many distinct orders: a sort by comparison, ties by insertion (std::sort allocates nothing).
+    for (std::size_t i = 0; i < commands.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const int oa = commands[a].order, ob = commands[b].order;
+      return oa != ob ? oa < ob : a < b;
+    });
+    return;
+  }
+  bucketOf_.resize(commands.size());
+  starts_.assign(levels_.size() + 1, 0);
+  std::size_t bucket = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const int o = commands[i].order;
+    if (levels_[bucket] != o)
+      bucket = static_cast<std::size_t>(std::lower_bound(levels_.begin(), levels_.end(), o) - levels_.begin());
+    bucketOf_[i] = static_cast<std::uint16_t>(bucket);
+    ++starts_[bucket + 1];
+  }
+  for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  for (std::size_t i = 0; i < commands.size(); ++i) order_[starts_[bucketOf_[i]]++] = static_cast<std::uint32_t>(i);
+}
+
 void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   upload(images);
   textCache_->newFrame();
 
-  // The order of DrawList::sorted(), without its allocations: by order, then by insertion.
-  const auto& commands = list.commands();
-  order_.clear();
-  for (std::size_t i = 0; i < commands.size(); ++i) order_.emplace_back(commands[i].order, static_cast<std::uint32_t>(i));
-  std::sort(order_.begin(), order_.end());
+  const auto commands = list.commands();
+  sortCommands(commands);
 
   // An opaque fill of the whole output at the bottom is the clear colour: one pass, not two.
   Color clear = clearColor_;
   std::size_t first = 0;
   const Vec2 size = outputSize();
   if (!order_.empty()) {
-    const DrawCommand& bottom = commands[order_.front().second];
+    const DrawCommand& bottom = commands[order_.front()];
     const SDL_FRect d = snapped(bottom.dest);
     if (bottom.kind == DrawCommand::Kind::Fill && bottom.tint.a == 255 && d.x <= 0 && d.y <= 0 &&
         d.x + d.w >= size.x && d.y + d.h >= size.y) {
@@ -204,8 +245,7 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   SDL_RenderClear(renderer_);
 
   for (std::size_t k = first; k < order_.size(); ++k) {
-    const std::uint32_t index = order_[k].second;
-    const DrawCommand& c = commands[index];
+    const DrawCommand& c = commands[order_[k]];
     switch (c.kind) {
       case DrawCommand::Kind::Image: drawImage(c); break;
       case DrawCommand::Kind::Fill: drawFill(c); break;
@@ -215,7 +255,8 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   // The software renderer batches; the surface holds the frame only once the batch has run.
   if (target_) SDL_RenderFlush(renderer_);
   if (window_) {
-    last_ = commands;  // element by element: the strings and the vector keep their storage
+    last_.clear();  // the list keeps its slots and their strings' storage
+    for (const DrawCommand& c : commands) last_.add(c);
     lastSize_ = outputSize();
     lastClear_ = clearColor_;
     lastValid_ = true;
@@ -225,10 +266,11 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
 bool Renderer::unchanged(const DrawList& list, const ImageLibrary& images) const {
   if (!window_ || !lastValid_ || uploadedLibrary_ != &images || uploadedVersion_ != images.version()) return false;
   if (!(lastClear_ == clearColor_) || !(lastSize_ == outputSize())) return false;
-  const auto& commands = list.commands();
-  if (commands.size() != last_.size()) return false;
+  const auto commands = list.commands();
+  const auto last = last_.commands();
+  if (commands.size() != last.size()) return false;
   for (std::size_t i = 0; i < commands.size(); ++i)
-    if (!same(commands[i], last_[i])) return false;
+    if (!same(commands[i], last[i])) return false;
   return true;
 }
 

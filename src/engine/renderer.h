@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,7 @@ class Renderer {
 
   Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
   void upload(const ImageLibrary& images);
+  void sortCommands(std::span<const DrawCommand> commands);
   void drawImage(const DrawCommand& command);
   void drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& dest, float sliceScale);
   void drawFill(const DrawCommand& command);
@@ -113,10 +115,15 @@ class Renderer {
   unsigned uploadedVersion_ = 0;
   std::vector<ClipTextures> clips_;
   std::vector<std::uint32_t> converted_;  // a frame in the texture format, while uploading
-  std::vector<std::pair<int, std::uint32_t>> order_;  // (order, insertion index), reused
+  // The drawing order, kept between frames: command indices, and the sort's buckets.
+  static constexpr std::size_t kMaxBuckets = 256;
+  std::vector<std::uint32_t> order_;
+  std::vector<int> levels_;             // the distinct orders, ascending
+  std::vector<std::uint16_t> bucketOf_;  // per command: its order's place in levels_
+  std::vector<std::uint32_t> starts_;
 
   // What a window shows now, to tell a frame that changes nothing (kept for windows only).
-  std::vector<DrawCommand> last_;
+  DrawList last_;
   bool lastValid_ = false;
   Vec2 lastSize_{};
   Color lastClear_{};
