@@ -12,11 +12,24 @@ namespace engine {
 
 namespace {
 
+// A texture's colour and alpha modulation before anything is known of it (no drawn tint has
+// alpha 0).
+constexpr Color kUnknownTint{0, 0, 0, 0};
+
+// The nearest whole number, halves up; inline, as every picture's four edges take it (std::round
+// is a library call). Beyond the range of an int, or not a number, std::round's answer.
+inline float nearest(float v) {
+  if (!(v > -1e9f && v < 1e9f)) return std::round(v);
+  const float t = v + 0.5f;
+  const int i = static_cast<int>(t);  // toward zero
+  return static_cast<float>(t < static_cast<float>(i) ? i - 1 : i);
+}
+
 // Whole-pixel edges: each edge rounds on its own, so rectangles that touch in world space touch
 // on screen, and a visible rectangle never shrinks to nothing.
 SDL_FRect snapped(const RectF& r) {
-  float x0 = std::round(r.x), y0 = std::round(r.y);
-  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  float x0 = nearest(r.x), y0 = nearest(r.y);
+  float x1 = nearest(r.x + r.w), y1 = nearest(r.y + r.h);
   if (x1 <= x0) x1 = x0 + 1;
   if (y1 <= y0) y1 = y0 + 1;
   return {x0, y0, x1 - x0, y1 - y0};
@@ -153,6 +166,8 @@ void Renderer::upload(const ImageLibrary& images) {
       if (out.frames[f]) SDL_DestroyTexture(out.frames[f]);
     out.frames.resize(clip.frames.size(), nullptr);
     out.opaque.assign(clip.frames.size(), false);
+    out.tint.assign(clip.frames.size(), kUnknownTint);
+    out.blend.assign(clip.frames.size(), SDL_BLENDMODE_INVALID);
     out.width = w;
     out.height = h;
     out.nineSliceBorder = clip.nineSliceBorder;
@@ -171,7 +186,6 @@ void Renderer::upload(const ImageLibrary& images) {
       bool opaque = true;
       for (const Rgba& p : image.pixels) opaque = opaque && p.a == 255;
       out.opaque[f] = opaque;
-      SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
   }
 }
@@ -281,14 +295,22 @@ void Renderer::present() {
 void Renderer::drawImage(const DrawCommand& c) {
   if (c.image < 0 || static_cast<std::size_t>(c.image) >= clips_.size()) return;
   if (!(c.dest.w > 0 && c.dest.h > 0) || c.tint.a == 0) return;
-  const ClipTextures& clip = clips_[static_cast<std::size_t>(c.image)];
+  ClipTextures& clip = clips_[static_cast<std::size_t>(c.image)];
   if (clip.frames.empty()) return;
   const int count = static_cast<int>(clip.frames.size());
   const std::size_t frame = static_cast<std::size_t>(((c.frame % count) + count) % count);
   SDL_Texture* texture = clip.frames[frame];
   if (!texture) return;
-  modulate(texture, c.tint);
-  SDL_SetTextureBlendMode(texture, clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Only what changed since this texture's last picture is set again.
+  if (!(clip.tint[frame] == c.tint)) {
+    modulate(texture, c.tint);
+    clip.tint[frame] = c.tint;
+  }
+  const SDL_BlendMode blend = clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (clip.blend[frame] != blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    clip.blend[frame] = blend;
+  }
   const SDL_FRect dest = snapped(c.dest);
   if (clip.nineSliceBorder > 0) {
     drawNineSlice(texture, clip, dest, c.sliceScale);

@@ -91,6 +91,8 @@ class Renderer {
   struct ClipTextures {
     std::vector<SDL_Texture*> frames;
     std::vector<bool> opaque;  // per frame: every pixel fully opaque, drawn without blending
+    std::vector<Color> tint;   // per frame: the modulation and blend mode set on the texture now
+    std::vector<SDL_BlendMode> blend;
     int width = 0, height = 0;
     int nineSliceBorder = 0;
   };

@@ -95,9 +95,10 @@ void SpriteRenderer::onCreate() { start_ = now(); }
 void SpriteRenderer::addDrawing(DrawList& list) {
   if (!visible || tint.a == 0) return;
   const ImageId id = image();
-  const ImageLibrary& images = engine().images();
+  Engine& e = engine();
+  const ImageLibrary& images = e.images();
   if (id == kNoImage || id >= images.count()) return;
-  const Vec2 screen = engine().screenSize();
+  const Vec2 screen = e.screenSize();
   CameraView view;
   if (!Camera::currentView(object().world(), list, screen, view)) return;
 
@@ -133,7 +134,8 @@ void SpriteRenderer::addDrawing(DrawList& list) {
   }
   c.tint = tint;
   c.image = id;
-  c.frame = animated_ ? frameAt(now() - start_, clip.frameSeconds, count) : ((heldFrame_ % count) + count) % count;
+  if (count > 1)
+    c.frame = animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count) : ((heldFrame_ % count) + count) % count;
 }
 
 }  // namespace engine

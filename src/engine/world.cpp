@@ -73,7 +73,7 @@ Object* World::find(const std::string& name) const { return findIn(roots_, name)
 void World::registerComponent(Component* component, const std::type_info& type) {
   components_.push_back(component);
   byType_[type].push_back(component);
-  if (dynamic_cast<Drawable*>(component)) drawables_.push_back(component);
+  if (auto* drawable = dynamic_cast<Drawable*>(component)) drawables_.push_back({component, drawable});
   if (buildDepth_ > 0) {
     pendingCreate_.push_back(component);
   } else {
@@ -136,8 +136,8 @@ void World::runFrameCallbacks() {
 }
 
 void World::collectDrawing(DrawList& list) {
-  for (Component* c : drawables_)
-    if (c->created_ && !c->dead_ && c->object_->activeInHierarchy()) dynamic_cast<Drawable*>(c)->addDrawing(list);
+  for (auto [c, drawable] : drawables_)
+    if (c->created_ && !c->dead_ && c->object_->activeInHierarchy()) drawable->addDrawing(list);
 }
 
 void World::markForRemoval(Object& root) {
@@ -194,7 +194,7 @@ void World::buryDead() {
   auto dead = [](Component* c) { return c->dead_; };
   std::erase_if(components_, dead);
   for (auto& [type, list] : byType_) std::erase_if(list, dead);
-  std::erase_if(drawables_, dead);
+  std::erase_if(drawables_, [](const auto& d) { return d.first->dead_; });
   std::erase_if(pendingCreate_, dead);
   std::erase_if(pendingStart_, dead);
   for (auto& o : graveyard_) o.reset();

@@ -145,7 +145,7 @@ class World {
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
-  std::vector<Component*> drawables_;  // the components that are also Drawable
+  std::vector<std::pair<Component*, Drawable*>> drawables_;  // the components that are also Drawable, cast once
   std::vector<Component*> pendingCreate_;
   std::vector<Component*> pendingStart_;
   std::vector<Object*> removals_;
