@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/renderer_choice.h"
+
 namespace engine {
 
 namespace {
@@ -86,20 +88,36 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsy
   // Textures made from here on scale with the nearest pixel.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-  // OpenGL done on the processor (Mesa's llvmpipe, as under a virtual X server) costs several
-  // times what SDL's own software renderer costs, drawing straight into the window's pixels.
-  // A driver the user chose with SDL_RENDER_DRIVER is kept.
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (r && !(chosen && *chosen) && openGlOnTheProcessor(r)) {
-    SDL_DestroyRenderer(r);
+  RendererChoice choice = chooseRenderer(probeGraphics(window));
+  // SDL's software renderer draws straight into the window's pixels; without this hint SDL would
+  // put them through an OpenGL texture and load the driver after all.
+  auto software = [&] {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  };
+  SDL_Renderer* r = nullptr;
+  if (choice.software) {
+    r = software();
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    // OpenGL that turns out to run on the processor all the same (a virtual graphics device
+    // without 3D) costs several times SDL's software renderer. A driver the user chose is kept.
+    const bool hinted = choice.reason.starts_with("SDL_RENDER_DRIVER");
+    if (r && !hinted && openGlOnTheProcessor(r)) {
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+      choice = {true, "OpenGL runs on the processor"};
+    }
+    if (!r) {
+      if (!choice.software) choice = {true, "no accelerated renderer"};
+      r = software();
+    }
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
-  return std::unique_ptr<Renderer>(new Renderer(r, window, nullptr));
+  auto out = std::unique_ptr<Renderer>(new Renderer(r, window, nullptr));
+  out->choice_ = std::move(choice.reason);
+  return out;
 }
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {

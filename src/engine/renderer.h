@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,9 @@ namespace engine {
 
 class Renderer {
  public:
-  /// A renderer for a window: accelerated when the system has it, else software; vsync when
-  /// asked for and the driver grants it. Throws std::runtime_error when SDL can make none.
+  /// A renderer for a window: accelerated where there is a graphics device, SDL's software
+  /// renderer straight away where there is none (see renderer_choice.h); vsync when asked for and
+  /// the driver grants it. Throws std::runtime_error when SDL can make none.
   static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, bool vsync);
   /// A software renderer drawing into an RGBA surface of its own of this size in pixels.
   /// Needs no video driver. Throws std::runtime_error on a bad size.
@@ -62,6 +64,9 @@ class Renderer {
   /// pointer positions in window coordinates times this are output pixels.
   Vec2 windowScale() const;
   bool vsync() const { return vsync_; }
+  /// Why a window got the renderer it has ("no graphics device under /dev/dri"); empty
+  /// offscreen.
+  const std::string& choice() const { return choice_; }
   bool offscreen() const { return target_ != nullptr; }
 
   /// Clears the output and executes the list. Uploads the library's clips first when it changed.
@@ -109,6 +114,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   bool vsync_ = false;
+  std::string choice_;
   Color clearColor_{12, 12, 16, 255};
   const FontSystem* fonts_ = nullptr;
   std::unique_ptr<TextTextureCache> textCache_;
