@@ -51,6 +51,9 @@ struct DrawCommand {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = false;
+  // Who draws this text frame after frame (a label's address; 0: no one in particular). When an
+  // owner's text changes, the texture of the one before is freed at once (text_texture_cache.h).
+  std::uintptr_t owner = 0;
 };
 
 // The list keeps its commands' storage from frame to frame: clear() only forgets how many there

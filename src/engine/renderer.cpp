@@ -376,7 +376,7 @@ void Renderer::drawText(const DrawCommand& c) {
   const int size = FontSystem::pixelSize(c.fontSize);
   if (size < 1) return;
   const int wrap = c.wrap ? FontSystem::wrapPixels(c.dest.w) : 0;
-  const TextTextureCache::Label& label = textCache_->get(*fonts_, c.text, c.font, size, wrap);
+  const TextTextureCache::Label& label = textCache_->get(*fonts_, c.text, c.font, size, wrap, c.owner);
   const int h = static_cast<int>(c.hAlign), v = static_cast<int>(c.vAlign);
   const float boxX = aligned(c.dest.x, c.dest.w, static_cast<float>(label.width), h);
   const float boxY = aligned(c.dest.y, c.dest.h, static_cast<float>(label.height), v);

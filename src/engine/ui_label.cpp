@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "engine/ui_rect.h"
@@ -47,6 +48,7 @@ void UiLabel::draw(DrawList& list, int order) {
   command.hAlign = hAlign;
   command.vAlign = vAlign;
   command.wrap = wrap;
+  command.owner = reinterpret_cast<std::uintptr_t>(this);
 }
 
 }  // namespace engine
