@@ -15,6 +15,7 @@
 // a change), and the memory a label changing every frame for a minute holds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_texture_cache.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -361,5 +363,78 @@ BENCHMARK(BM_DrawAllBrickField_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAllBrickField_PlainSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawBattle_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawBattle_PlainSdl)->Unit(benchmark::kMicrosecond);
+
+// --- text that changes ---
+
+// A label on a canvas of the game's screen, drawn by whole engine frames as a window run draws.
+struct LabelFrame {
+  Game game;
+  engine::UiLabel* label = nullptr;
+  explicit LabelFrame(float size) {
+    engine::Object& canvas = game.world().create("Canvas");
+    canvas.add<engine::Canvas>();
+    engine::Object& o = game.world().create("Label", &canvas);
+    o.add<engine::UiRect>().pinAt({0, 0}, {100, 100}, {1200, 200});
+    label = &o.add<engine::UiLabel>();
+    label->font = scenes::gameFonts().latin;
+    label->fontSize = size;
+    label->text = "SCORE 0";
+    game.engine().onDraw = [this](const engine::DrawList& list) {
+      game.renderer->draw(list, game.engine().images());
+      game.fonts.newFrame();
+    };
+    frame();
+  }
+  ~LabelFrame() { game.engine().onDraw = nullptr; }
+  void frame() { game.engine().frame(kFrame); }
+};
+
+long residentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// One frame with the label's text new (laid out, rasterised, uploaded) or as it was.
+void labelFrame(benchmark::State& state, bool changes) {
+  LabelFrame f(static_cast<float>(state.range(0)));
+  long n = 0;
+  for (auto _ : state) {
+    if (changes) f.label->text = "SCORE " + std::to_string(++n);
+    f.frame();
+  }
+}
+void BM_LabelFrame_TextChanges(benchmark::State& s) { labelFrame(s, true); }
+void BM_LabelFrame_TextStays(benchmark::State& s) { labelFrame(s, false); }
+BENCHMARK(BM_LabelFrame_TextChanges)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelFrame_TextStays)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// A minute of frames (3,600) with a new text every frame: what the text textures and the whole
+// process hold more at the end than after the first second.
+void BM_LabelChangingEveryFrameForAMinute(benchmark::State& state) {
+  for (auto _ : state) {
+    LabelFrame f(static_cast<float>(state.range(0)));
+    long n = 0;
+    for (int i = 0; i < 60; ++i) {
+      f.label->text = "SCORE " + std::to_string(++n);
+      f.frame();
+    }
+    const long rss = residentBytes();
+    const auto cache = static_cast<long>(f.game.renderer->textCache().bytes());
+    long most = 0;
+    for (int i = 60; i < 3600; ++i) {
+      f.label->text = "SCORE " + std::to_string(++n);
+      f.frame();
+      most = std::max(most, residentBytes());
+    }
+    state.counters["rss_growth_MB"] = static_cast<double>(most - rss) / (1 << 20);
+    state.counters["cache_growth_MB"] =
+        static_cast<double>(static_cast<long>(f.game.renderer->textCache().bytes()) - cache) / (1 << 20);
+  }
+}
+BENCHMARK(BM_LabelChangingEveryFrameForAMinute)->Arg(32)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,11 +10,6 @@ std::uint64_t DrawList::newGeneration() {
   return ++counter;
 }
 
-DrawCommand& DrawList::slot() {
-  if (size_ == commands_.size()) commands_.emplace_back();
-  return commands_[size_++];
-}
-
 void DrawList::add(const DrawCommand& command) {
   if (size_ < commands_.size()) {
     commands_[size_++] = command;  // the slot's string takes the text without allocating when it fits
@@ -24,16 +19,12 @@ void DrawList::add(const DrawCommand& command) {
   }
 }
 
-DrawCommand& DrawList::next() {
-  const bool reused = size_ < commands_.size();
-  DrawCommand& c = slot();
-  if (reused) {
-    // Everything back to its default but the text's storage.
-    std::string text = std::move(c.text);
-    text.clear();
-    c = DrawCommand{};
-    c.text = std::move(text);
-  }
+DrawCommand& DrawList::reset(DrawCommand& c) {
+  // Everything back to its default but the text's storage.
+  std::string text = std::move(c.text);
+  text.clear();
+  c = DrawCommand{};
+  c.text = std::move(text);
   return c;
 }
 

@@ -65,7 +65,13 @@ class DrawList {
   void add(const DrawCommand& command);
   /// Appends a command with every field at its default, to be filled in place (its text empty,
   /// keeping the storage of the slot's earlier text). Valid until the next add(), next() or clear().
-  DrawCommand& next();
+  DrawCommand& next() {
+    if (size_ == commands_.size()) {
+      commands_.emplace_back();
+      return commands_[size_++];
+    }
+    return reset(commands_[size_++]);
+  }
   /// Empties the list (the storage stays) and starts a new fill: generation() changes.
   void clear();
   /// The commands in drawing order (stable by insertion within one order).
@@ -78,7 +84,7 @@ class DrawList {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  DrawCommand& slot();
+  static DrawCommand& reset(DrawCommand& c);
 
   std::vector<DrawCommand> commands_;  // the first size_ are this fill's
   std::size_t size_ = 0;

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-ImageId SpriteRenderer::image() const {
-  if (image_ != kNoImage || name_.empty()) return image_;
+ImageId SpriteRenderer::lookUp() const {
   // Looked up by name again only when the library changed since the last miss.
   const ImageLibrary& images = engine().images();
   if (tried_ && triedVersion_ == images.version()) return kNoImage;
