@@ -61,6 +61,15 @@ struct DrawCommand {
 // the last one drew (the same texts, in the same order) allocates nothing.
 class DrawList {
  public:
+  DrawList() = default;
+  /// A copy is a fill of its own (a new generation).
+  DrawList(const DrawList& other) : commands_(other.commands_), size_(other.size_) {}
+  DrawList& operator=(const DrawList& other) {
+    commands_ = other.commands_;
+    size_ = other.size_;
+    generation_ = newGeneration();
+    return *this;
+  }
   /// Appends a copy of `command`; its text is copied into the slot's kept storage.
   void add(const DrawCommand& command);
   /// Appends a command with every field at its default, to be filled in place (its text empty,

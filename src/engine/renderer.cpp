@@ -103,14 +103,12 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsy
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     // OpenGL that turns out to run on the processor all the same (a virtual graphics device
     // without 3D) costs several times SDL's software renderer. A driver the user chose is kept.
-    const bool hinted = choice.reason.starts_with("SDL_RENDER_DRIVER");
-    if (r && !hinted && openGlOnTheProcessor(r)) {
+    if (r && !choice.asked && openGlOnTheProcessor(r)) {
       SDL_DestroyRenderer(r);
-      r = nullptr;
-      choice = {true, "OpenGL runs on the processor"};
-    }
-    if (!r) {
-      if (!choice.software) choice = {true, "no accelerated renderer"};
+      choice = {true, false, "OpenGL runs on the processor"};
+      r = software();
+    } else if (!r) {
+      choice = {true, choice.asked, "no accelerated renderer"};
       r = software();
     }
   }

@@ -11,11 +11,11 @@
 namespace engine {
 
 RendererChoice chooseRenderer(const GraphicsFacts& facts) {
-  if (!facts.driverHint.empty()) return {false, "SDL_RENDER_DRIVER=" + facts.driverHint};
-  if (!facts.softwareGl.empty()) return {true, facts.softwareGl};
-  if (facts.graphicsDevice == false) return {true, "no graphics device under /dev/dri"};
-  if (facts.directRendering == false) return {true, "an X server without direct rendering"};
-  return {false, "a graphics device"};
+  if (!facts.driverHint.empty()) return {false, true, "SDL_RENDER_DRIVER=" + facts.driverHint};
+  if (!facts.softwareGl.empty()) return {true, false, facts.softwareGl};
+  if (facts.graphicsDevice == false) return {true, false, "no graphics device under /dev/dri"};
+  if (facts.directRendering == false) return {true, false, "an X server without direct rendering"};
+  return {false, false, "a graphics device"};
 }
 
 namespace {

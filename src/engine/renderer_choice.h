@@ -35,6 +35,7 @@ struct GraphicsFacts {
 
 struct RendererChoice {
   bool software = false;  // SDL's software renderer straight away; false: accelerated (or the hinted driver)
+  bool asked = false;     // the driver was named: SDL's choice is kept whatever it turns out to be
   std::string reason;     // why, for the log: "no graphics device under /dev/dri"
 };
 

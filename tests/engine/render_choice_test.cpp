@@ -37,6 +37,7 @@ TEST(RenderChoice, SoftwareOnlyWhereNothingButTheProcessorDraws) {
   for (const Case& c : cases) {
     const engine::RendererChoice choice = engine::chooseRenderer(c.facts);
     EXPECT_EQ(choice.software, c.software) << c.what;
+    EXPECT_EQ(choice.asked, !c.facts.driverHint.empty()) << c.what;
     EXPECT_NE(choice.reason.find(c.reasonHas), std::string::npos) << c.what << ": " << choice.reason;
   }
 }
