@@ -134,8 +134,8 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
 Renderer::~Renderer() {
   textCache_.reset();
   for (ClipTextures& clip : clips_)
-    for (SDL_Texture* t : clip.frames)
-      if (t) SDL_DestroyTexture(t);
+    for (FrameTexture& f : clip.frames)
+      if (f.texture) SDL_DestroyTexture(f.texture);
   SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
 }
@@ -174,23 +174,25 @@ void Renderer::upload(const ImageLibrary& images) {
     const int w = clip.frames.front().width, h = clip.frames.front().height;
     // A texture of the same size is filled again; any other is made anew.
     if (w != out.width || h != out.height) {
-      for (SDL_Texture* t : out.frames)
-        if (t) SDL_DestroyTexture(t);
+      for (FrameTexture& f : out.frames)
+        if (f.texture) SDL_DestroyTexture(f.texture);
       out.frames.clear();
     }
     for (std::size_t f = clip.frames.size(); f < out.frames.size(); ++f)
-      if (out.frames[f]) SDL_DestroyTexture(out.frames[f]);
-    out.frames.resize(clip.frames.size(), nullptr);
-    out.opaque.assign(clip.frames.size(), false);
-    out.tint.assign(clip.frames.size(), kUnknownTint);
-    out.blend.assign(clip.frames.size(), SDL_BLENDMODE_INVALID);
+      if (out.frames[f].texture) SDL_DestroyTexture(out.frames[f].texture);
+    out.frames.resize(clip.frames.size());
+    for (FrameTexture& f : out.frames) {
+      f.opaque = false;
+      f.tint = kUnknownTint;  // filled again below: set anew at its next picture
+      f.blend = SDL_BLENDMODE_INVALID;
+    }
     out.width = w;
     out.height = h;
     out.nineSliceBorder = clip.nineSliceBorder;
     for (std::size_t f = 0; f < clip.frames.size(); ++f) {
       const Image& image = clip.frames[f];
       if (image.width != w || image.height != h || w <= 0 || h <= 0) continue;  // a malformed clip draws nothing
-      SDL_Texture*& t = out.frames[f];
+      SDL_Texture*& t = out.frames[f].texture;
       if (!t) {
         t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) continue;
@@ -201,7 +203,7 @@ void Renderer::upload(const ImageLibrary& images) {
       SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
       bool opaque = true;
       for (const Rgba& p : image.pixels) opaque = opaque && p.a == 255;
-      out.opaque[f] = opaque;
+      out.frames[f].opaque = opaque;
     }
   }
 }
@@ -315,17 +317,18 @@ void Renderer::drawImage(const DrawCommand& c) {
   if (clip.frames.empty()) return;
   const int count = static_cast<int>(clip.frames.size());
   const std::size_t frame = static_cast<std::size_t>(((c.frame % count) + count) % count);
-  SDL_Texture* texture = clip.frames[frame];
+  FrameTexture& f = clip.frames[frame];
+  SDL_Texture* texture = f.texture;
   if (!texture) return;
   // Only what changed since this texture's last picture is set again.
-  if (!(clip.tint[frame] == c.tint)) {
+  if (!(f.tint == c.tint)) {
     modulate(texture, c.tint);
-    clip.tint[frame] = c.tint;
+    f.tint = c.tint;
   }
-  const SDL_BlendMode blend = clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (clip.blend[frame] != blend) {
+  const SDL_BlendMode blend = f.opaque && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (f.blend != blend) {
     SDL_SetTextureBlendMode(texture, blend);
-    clip.blend[frame] = blend;
+    f.blend = blend;
   }
   const SDL_FRect dest = snapped(c.dest);
   if (clip.nineSliceBorder > 0) {

@@ -93,11 +93,16 @@ class Renderer {
   const TextTextureCache& textCache() const { return *textCache_; }
 
  private:
+  // One frame of a clip: its texture and what is set on it now, together, as each picture reads
+  // them all.
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending
+    Color tint;           // the colour and alpha modulation set on the texture now
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  };
   struct ClipTextures {
-    std::vector<SDL_Texture*> frames;
-    std::vector<bool> opaque;  // per frame: every pixel fully opaque, drawn without blending
-    std::vector<Color> tint;   // per frame: the modulation and blend mode set on the texture now
-    std::vector<SDL_BlendMode> blend;
+    std::vector<FrameTexture> frames;
     int width = 0, height = 0;
     int nineSliceBorder = 0;
   };
