@@ -4,10 +4,10 @@
 //
 // Screens: the menu; a generated field; a field of nothing but brick (every tile 16 pieces, the
 // most commands a field draws); a battle-like frame: the generated field with 17 tanks and 20
-// bullets made from the game's sprites, turned and moving their treads.
+// bullets made from the game's sprites, facing the four ways.
 //
 // The plain-SDL side gets everything worked out beforehand: the commands' order, the textures
-// (the same ones, so the blits cost the same), the whole-pixel rectangles, the text lines, and
+// (made alike: same format, scaling and blend modes), the whole-pixel rectangles, the text lines, and
 // which colour, alpha and blend changes a picture needs given what the one before it left set.
 // Each frame it only issues the calls.
 //
@@ -110,7 +110,8 @@ void setUp(Game& game, Screen screen) {
                              "tank.enemy.1.bonus"};
       for (int i = 0; i < 17; ++i) {
         auto& tank = game.world().create("BenchTank");
-        tank.setPosition(engine::Vec3{-11.0f + 1.6f * static_cast<float>(i), -10.0f + 1.3f * static_cast<float>(i % 13), 0});
+        const float x = -11.0f + 1.6f * static_cast<float>(i), y = -10.0f + 1.3f * static_cast<float>(i % 13);
+        tank.setPosition(engine::Vec3{x, y, 0});
         tank.setAngle(90.0f * static_cast<float>(i % 4));
         auto& sprite = tank.add<engine::SpriteRenderer>(std::string(tanks[i % 6]));
         sprite.order = 2;

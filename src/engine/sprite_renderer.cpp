@@ -133,8 +133,10 @@ void SpriteRenderer::addDrawing(DrawList& list) {
   }
   c.tint = tint;
   c.image = id;
-  if (count > 1)
-    c.frame = animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count) : ((heldFrame_ % count) + count) % count;
+  if (count > 1) {
+    c.frame = animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count)
+                        : ((heldFrame_ % count) + count) % count;
+  }
 }
 
 }  // namespace engine
