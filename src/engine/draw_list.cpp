@@ -19,15 +19,6 @@ void DrawList::add(const DrawCommand& command) {
   }
 }
 
-DrawCommand& DrawList::reset(DrawCommand& c) {
-  // Everything back to its default but the text's storage.
-  std::string text = std::move(c.text);
-  text.clear();
-  c = DrawCommand{};
-  c.text = std::move(text);
-  return c;
-}
-
 void DrawList::clear() {
   size_ = 0;
   generation_ = newGeneration();

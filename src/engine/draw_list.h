@@ -30,7 +30,9 @@ inline constexpr FontId kNoFont = -1;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
-struct DrawCommand {
+// Everything of a draw command but its text: plain values, so that a slot the draw list keeps is
+// reset in one store.
+struct DrawCommandValues {
   enum class Kind { Image, Text, Fill };
   Kind kind = Kind::Image;
   int order = 0;          // lower first; world sprites use their sprite order, the interface draws above
@@ -43,9 +45,7 @@ struct DrawCommand {
   bool flipX = false;
   float sliceScale = 0;   // nine-slice pictures: window pixels per picture pixel at the borders;
                           // 0 takes the largest whole scale at which the picture fits dest
-  // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
-  // set, at spaces to fit dest's width.
-  std::string text;
+  // Text (the string is DrawCommand::text)
   FontId font = kNoFont;
   float fontSize = 0;     // pixel height
   HAlign hAlign = HAlign::Center;
@@ -54,6 +54,12 @@ struct DrawCommand {
   // Who draws this text frame after frame (a label's address; 0: no one in particular). When an
   // owner's text changes, the texture of the one before is freed at once (text_texture_cache.h).
   std::uintptr_t owner = 0;
+};
+
+struct DrawCommand : DrawCommandValues {
+  // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
+  // set, at spaces to fit dest's width.
+  std::string text;
 };
 
 // The list keeps its commands' storage from frame to frame: clear() only forgets how many there
@@ -93,7 +99,11 @@ class DrawList {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  static DrawCommand& reset(DrawCommand& c);
+  static DrawCommand& reset(DrawCommand& c) {
+    static_cast<DrawCommandValues&>(c) = DrawCommandValues{};
+    c.text.clear();  // its storage stays
+    return c;
+  }
 
   std::vector<DrawCommand> commands_;  // the first size_ are this fill's
   std::size_t size_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -94,23 +95,24 @@ void SpriteRenderer::onCreate() { start_ = now(); }
 void SpriteRenderer::addDrawing(DrawList& list) {
   if (!visible || tint.a == 0) return;
   const ImageId id = image();
-  Engine& e = engine();
+  const World& world = object().world();
+  Engine& e = world.engine();
   const ImageLibrary& images = e.images();
   if (id == kNoImage || id >= images.count()) return;
   const Vec2 screen = e.screenSize();
   CameraView view;
-  if (!Camera::currentView(object().world(), list, screen, view)) return;
+  if (!Camera::currentView(world, list, screen, view)) return;
 
   // The clip's size, frame count and frame, from the one clip looked up here.
   const ImageClip& clip = images.clip(id);
-  Vec2 world = size.value_or(Vec2{});
+  Vec2 units = size.value_or(Vec2{});
   if (!size) {
     if (!(pixelsPerUnit > 0)) return;
-    world = {clip.frames.front().width / pixelsPerUnit, clip.frames.front().height / pixelsPerUnit};
+    units = {clip.frames.front().width / pixelsPerUnit, clip.frames.front().height / pixelsPerUnit};
   }
   const Object::Pose pose = object().worldPose();  // one walk up the tree for scale, place and turn
   const float k = view.pixelsPerUnit;
-  const float w = world.x * std::fabs(pose.scale.x) * k, h = world.y * std::fabs(pose.scale.y) * k;
+  const float w = units.x * std::fabs(pose.scale.x) * k, h = units.y * std::fabs(pose.scale.y) * k;
   if (!(w > 0 && h > 0)) return;
   const Vec2 centre = view.worldToScreen(pose.position.xy());
   // Off the screen whatever the rotation: nothing to draw.
