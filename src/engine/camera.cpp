@@ -7,6 +7,30 @@ namespace engine {
 
 Camera* Camera::current(const World& world) { return world.findComponent<Camera>(); }
 
+bool Camera::currentView(const World& world, const DrawList& list, Vec2 screen, CameraView& out) {
+  // One fill gathers one frame; the current camera cannot change while it runs.
+  struct Cached {
+    std::uint64_t generation = 0;
+    const World* world = nullptr;
+    Vec2 screen;
+    const Camera* camera = nullptr;
+    CameraView view;
+  };
+  thread_local Cached cached;
+  if (cached.generation != list.generation() || cached.world != &world || !(cached.screen == screen)) {
+    cached.generation = list.generation();
+    cached.world = &world;
+    cached.screen = screen;
+    cached.camera = current(world);
+    if (cached.camera) cached.view = cached.camera->view(screen);
+  }
+  if (!cached.camera) return false;
+  out = cached.view;
+  return true;
+}
+
+CameraView Camera::view(Vec2 screen) const { return {centre(), screen, pixelsPerUnit(screen)}; }
+
 Vec2 Camera::centre() const { return object().position().xy(); }
 
 float Camera::pixelsPerUnit(Vec2 screen) const {
@@ -14,11 +38,7 @@ float Camera::pixelsPerUnit(Vec2 screen) const {
   return screen.y / (2 * orthographicSize);
 }
 
-Vec2 Camera::worldToScreen(Vec2 world, Vec2 screen) const {
-  const float k = pixelsPerUnit(screen);
-  const Vec2 c = centre();
-  return {screen.x / 2 + (world.x - c.x) * k, screen.y / 2 - (world.y - c.y) * k};
-}
+Vec2 Camera::worldToScreen(Vec2 world, Vec2 screen) const { return view(screen).worldToScreen(world); }
 
 Vec2 Camera::screenToWorld(Vec2 pixel, Vec2 screen) const {
   const float k = pixelsPerUnit(screen);

@@ -18,6 +18,18 @@ namespace engine {
 
 class World;
 
+/// A camera's mapping from the world to a screen, worked out once: what every sprite of a frame
+/// shares.
+struct CameraView {
+  Vec2 centre;              // world point at the middle of the screen
+  Vec2 screen;              // pixels
+  float pixelsPerUnit = 0;  // 0 for an empty screen or a size not above 0
+
+  Vec2 worldToScreen(Vec2 world) const {
+    return {screen.x / 2 + (world.x - centre.x) * pixelsPerUnit, screen.y / 2 - (world.y - centre.y) * pixelsPerUnit};
+  }
+};
+
 class Camera : public Component, public Drawable {
  public:
   /// The background is drawn below every other command.
@@ -33,6 +45,13 @@ class Camera : public Component, public Drawable {
   /// The first active camera of the world, or null.
   static Camera* current(const World& world);
 
+  /// The view of the current camera of `world` on `screen`, for the fill of `list` under way:
+  /// looked up once per fill (DrawList::generation()) and reused by everything drawn into it, so
+  /// a camera moved or switched takes effect from the next fill. False without a camera.
+  static bool currentView(const World& world, const DrawList& list, Vec2 screen, CameraView& out);
+
+  /// This camera's mapping onto a screen of `screen` pixels.
+  CameraView view(Vec2 screen) const;
   /// The view centre: the object's world position.
   Vec2 centre() const;
   /// Screen pixels per world unit on a screen of `screen` pixels (0 for an empty screen).

@@ -4,6 +4,7 @@
 // of insertion. Keeping drawing as data lets headless runs, screenshots and tests share one path.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ inline constexpr FontId kNoFont = -1;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
-struct DrawCommand {
+// Everything of a draw command but its text: plain values, so that a slot the draw list keeps is
+// reset in one store.
+struct DrawCommandValues {
   enum class Kind { Image, Text, Fill };
   Kind kind = Kind::Image;
   int order = 0;          // lower first; world sprites use their sprite order, the interface draws above
@@ -42,26 +45,71 @@ struct DrawCommand {
   bool flipX = false;
   float sliceScale = 0;   // nine-slice pictures: window pixels per picture pixel at the borders;
                           // 0 takes the largest whole scale at which the picture fits dest
-  // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
-  // set, at spaces to fit dest's width.
-  std::string text;
+  // Text (the string is DrawCommand::text)
   FontId font = kNoFont;
   float fontSize = 0;     // pixel height
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = false;
+  // Who draws this text frame after frame (a label's address; 0: no one in particular). When an
+  // owner's text changes, the texture of the one before is freed at once (text_texture_cache.h).
+  std::uintptr_t owner = 0;
 };
 
+struct DrawCommand : DrawCommandValues {
+  // Text: UTF-8, drawn inside dest with the alignment; lines broken at '\n' and, when wrap is
+  // set, at spaces to fit dest's width.
+  std::string text;
+};
+
+// The list keeps its commands' storage from frame to frame: clear() only forgets how many there
+// are, and the next frame's commands are written into the same slots, so a frame that draws what
+// the last one drew (the same texts, in the same order) allocates nothing.
 class DrawList {
  public:
-  void add(DrawCommand command) { commands_.push_back(std::move(command)); }
-  void clear() { commands_.clear(); }
+  DrawList() = default;
+  /// A copy is a fill of its own (a new generation).
+  DrawList(const DrawList& other) : commands_(other.commands_), size_(other.size_) {}
+  DrawList& operator=(const DrawList& other) {
+    commands_ = other.commands_;
+    size_ = other.size_;
+    generation_ = newGeneration();
+    return *this;
+  }
+  /// Appends a copy of `command`; its text is copied into the slot's kept storage.
+  void add(const DrawCommand& command);
+  /// Appends a command with every field at its default, to be filled in place (its text empty,
+  /// keeping the storage of the slot's earlier text). Valid until the next add(), next() or clear().
+  DrawCommand& next() {
+    if (size_ == commands_.size()) {
+      commands_.emplace_back();
+      return commands_[size_++];
+    }
+    return reset(commands_[size_++]);
+  }
+  /// Empties the list (the storage stays) and starts a new fill: generation() changes.
+  void clear();
   /// The commands in drawing order (stable by insertion within one order).
   std::vector<const DrawCommand*> sorted() const;
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  std::span<const DrawCommand> commands() const { return {commands_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  /// A number no other list and no other fill of this one has had (a fill runs from one clear()
+  /// to the next): what is worked out once per frame's gathering is kept under it.
+  std::uint64_t generation() const { return generation_; }
 
  private:
-  std::vector<DrawCommand> commands_;
+  static DrawCommand& reset(DrawCommand& c) {
+    static_cast<DrawCommandValues&>(c) = DrawCommandValues{};
+    c.text.clear();  // its storage stays
+    return c;
+  }
+
+  std::vector<DrawCommand> commands_;  // the first size_ are this fill's
+  std::size_t size_ = 0;
+  std::uint64_t generation_ = newGeneration();
+
+  static std::uint64_t newGeneration();
 };
 
 /// A component that draws implements this too; the engine asks every active one, in creation

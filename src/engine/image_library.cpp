@@ -19,7 +19,7 @@ ImageId ImageLibrary::add(ImageClip clip) {
 }
 
 ImageId ImageLibrary::find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? kNoImage : it->second;
 }
 

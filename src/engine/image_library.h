@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,13 @@ class ImageLibrary {
 
  private:
   std::vector<ImageClip> clips_;
-  std::unordered_map<std::string, ImageId> byName_;
+  // Looked up by string_view without making a string: a clip name past the short-string size
+  // ("ui.button.disabled") would otherwise allocate on every lookup, every frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, ImageId, NameHash, std::equal_to<>> byName_;
   unsigned version_ = 0;
 };
 

@@ -33,10 +33,14 @@ void PointerEventSystem::setInputModule(std::unique_ptr<InputModule> module) {
 }
 
 Object* PointerEventSystem::raycast(Vec2 point) const {
-  std::vector<Canvas*> canvases = object().world().findComponents<Canvas>();
+  std::vector<Canvas*>& canvases = canvasScratch_;
+  object().world().findComponents(canvases);
   std::erase_if(canvases, [](const Canvas* c) { return !c->created(); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+  // Highest sort order first, creation order among equals. An insertion sort: a screen has a
+  // few canvases, and std::stable_sort would take a buffer from the heap on every call.
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvases[j - 1]->sortOrder < canvases[j]->sortOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
   for (const Canvas* canvas : canvases) {
     scratch_.clear();
     canvas->collectGraphics(scratch_);

@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class Canvas;
 class UiGraphic;
 class UiSelectable;
 
@@ -62,6 +63,7 @@ class PointerEventSystem : public Component {
   double clock_ = 0;
   ComponentRef<UiSelectable> hovered_;
   mutable std::vector<UiGraphic*> scratch_;  // reused by raycast: an idle frame allocates nothing
+  mutable std::vector<Canvas*> canvasScratch_;
 };
 
 }  // namespace engine

@@ -10,15 +10,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/renderer_choice.h"
+
 namespace engine {
 
 namespace {
 
+// A texture's colour and alpha modulation before anything is known of it (no drawn tint has
+// alpha 0).
+constexpr Color kUnknownTint{0, 0, 0, 0};
+
+// The nearest whole number, halves up; inline, as every picture's four edges take it (std::round
+// is a library call). Beyond the range of an int, or not a number, std::round's answer.
+inline float nearest(float v) {
+  if (!(v > -1e9f && v < 1e9f)) return std::round(v);
+  const float t = v + 0.5f;
+  const int i = static_cast<int>(t);  // toward zero
+  return static_cast<float>(t < static_cast<float>(i) ? i - 1 : i);
+}
+
 // Whole-pixel edges: each edge rounds on its own, so rectangles that touch in world space touch
 // on screen, and a visible rectangle never shrinks to nothing.
 SDL_FRect snapped(const RectF& r) {
-  float x0 = std::round(r.x), y0 = std::round(r.y);
-  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  float x0 = nearest(r.x), y0 = nearest(r.y);
+  float x1 = nearest(r.x + r.w), y1 = nearest(r.y + r.h);
   if (x1 <= x0) x1 = x0 + 1;
   if (y1 <= y0) y1 = y0 + 1;
   return {x0, y0, x1 - x0, y1 - y0};
@@ -75,20 +90,34 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsy
   // Textures made from here on scale with the nearest pixel.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-  // OpenGL done on the processor (Mesa's llvmpipe, as under a virtual X server) costs several
-  // times what SDL's own software renderer costs, drawing straight into the window's pixels.
-  // A driver the user chose with SDL_RENDER_DRIVER is kept.
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (r && !(chosen && *chosen) && openGlOnTheProcessor(r)) {
-    SDL_DestroyRenderer(r);
+  RendererChoice choice = chooseRenderer(probeGraphics(window));
+  // SDL's software renderer draws straight into the window's pixels; without this hint SDL would
+  // put them through an OpenGL texture and load the driver after all.
+  auto software = [&] {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  };
+  SDL_Renderer* r = nullptr;
+  if (choice.software) {
+    r = software();
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    // OpenGL that turns out to run on the processor all the same (a virtual graphics device
+    // without 3D) costs several times SDL's software renderer. A driver the user chose is kept.
+    if (r && !choice.asked && openGlOnTheProcessor(r)) {
+      SDL_DestroyRenderer(r);
+      choice = {true, false, "OpenGL runs on the processor"};
+      r = software();
+    } else if (!r) {
+      choice = {true, choice.asked, "no accelerated renderer"};
+      r = software();
+    }
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
-  return std::unique_ptr<Renderer>(new Renderer(r, window, nullptr));
+  auto out = std::unique_ptr<Renderer>(new Renderer(r, window, nullptr));
+  out->choice_ = std::move(choice.reason);
+  return out;
 }
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
@@ -107,8 +136,8 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
 Renderer::~Renderer() {
   textCache_.reset();
   for (ClipTextures& clip : clips_)
-    for (SDL_Texture* t : clip.frames)
-      if (t) SDL_DestroyTexture(t);
+    for (FrameTexture& f : clip.frames)
+      if (f.texture) SDL_DestroyTexture(f.texture);
   SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
 }
@@ -147,21 +176,25 @@ void Renderer::upload(const ImageLibrary& images) {
     const int w = clip.frames.front().width, h = clip.frames.front().height;
     // A texture of the same size is filled again; any other is made anew.
     if (w != out.width || h != out.height) {
-      for (SDL_Texture* t : out.frames)
-        if (t) SDL_DestroyTexture(t);
+      for (FrameTexture& f : out.frames)
+        if (f.texture) SDL_DestroyTexture(f.texture);
       out.frames.clear();
     }
     for (std::size_t f = clip.frames.size(); f < out.frames.size(); ++f)
-      if (out.frames[f]) SDL_DestroyTexture(out.frames[f]);
-    out.frames.resize(clip.frames.size(), nullptr);
-    out.opaque.assign(clip.frames.size(), false);
+      if (out.frames[f].texture) SDL_DestroyTexture(out.frames[f].texture);
+    out.frames.resize(clip.frames.size());
+    for (FrameTexture& f : out.frames) {
+      f.opaque = false;
+      f.tint = kUnknownTint;  // filled again below: set anew at its next picture
+      f.blend = SDL_BLENDMODE_INVALID;
+    }
     out.width = w;
     out.height = h;
     out.nineSliceBorder = clip.nineSliceBorder;
     for (std::size_t f = 0; f < clip.frames.size(); ++f) {
       const Image& image = clip.frames[f];
       if (image.width != w || image.height != h || w <= 0 || h <= 0) continue;  // a malformed clip draws nothing
-      SDL_Texture*& t = out.frames[f];
+      SDL_Texture*& t = out.frames[f].texture;
       if (!t) {
         t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) continue;
@@ -172,28 +205,68 @@ void Renderer::upload(const ImageLibrary& images) {
       SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
       bool opaque = true;
       for (const Rgba& p : image.pixels) opaque = opaque && p.a == 255;
-      out.opaque[f] = opaque;
-      SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      out.frames[f].opaque = opaque;
     }
   }
+}
+
+void Renderer::sortCommands(std::span<const DrawCommand> commands) {
+  // The order of DrawList::sorted() without its allocations: by order, then by insertion. A
+  // frame holds few distinct orders (the background, a few sprite layers, the interface's), so
+  // the commands are counted into one bucket per order rather than compared with each other.
+  order_.resize(commands.size());
+  levels_.clear();
+  bool ascending = true;
+  int previous = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const int o = commands[i].order;
+    if (i > 0 && o == previous) continue;
+    if (i > 0 && o < previous) ascending = false;
+    previous = o;
+    auto at = std::lower_bound(levels_.begin(), levels_.end(), o);
+    if (at == levels_.end() || *at != o) levels_.insert(at, o);
+    if (levels_.size() > kMaxBuckets) break;
+  }
+  if (ascending && levels_.size() <= kMaxBuckets) {
+    for (std::size_t i = 0; i < commands.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    return;
+  }
+  if (levels_.size() > kMaxBuckets) {
+    // Many distinct orders: a sort by comparison, ties by insertion (std::sort allocates nothing).
+    for (std::size_t i = 0; i < commands.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const int oa = commands[a].order, ob = commands[b].order;
+      return oa != ob ? oa < ob : a < b;
+    });
+    return;
+  }
+  bucketOf_.resize(commands.size());
+  starts_.assign(levels_.size() + 1, 0);
+  std::size_t bucket = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const int o = commands[i].order;
+    if (levels_[bucket] != o)
+      bucket = static_cast<std::size_t>(std::lower_bound(levels_.begin(), levels_.end(), o) - levels_.begin());
+    bucketOf_[i] = static_cast<std::uint16_t>(bucket);
+    ++starts_[bucket + 1];
+  }
+  for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  for (std::size_t i = 0; i < commands.size(); ++i) order_[starts_[bucketOf_[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   upload(images);
   textCache_->newFrame();
 
-  // The order of DrawList::sorted(), without its allocations: by order, then by insertion.
-  const auto& commands = list.commands();
-  order_.clear();
-  for (std::size_t i = 0; i < commands.size(); ++i) order_.emplace_back(commands[i].order, static_cast<std::uint32_t>(i));
-  std::sort(order_.begin(), order_.end());
+  const auto commands = list.commands();
+  sortCommands(commands);
 
   // An opaque fill of the whole output at the bottom is the clear colour: one pass, not two.
   Color clear = clearColor_;
   std::size_t first = 0;
   const Vec2 size = outputSize();
   if (!order_.empty()) {
-    const DrawCommand& bottom = commands[order_.front().second];
+    const DrawCommand& bottom = commands[order_.front()];
     const SDL_FRect d = snapped(bottom.dest);
     if (bottom.kind == DrawCommand::Kind::Fill && bottom.tint.a == 255 && d.x <= 0 && d.y <= 0 &&
         d.x + d.w >= size.x && d.y + d.h >= size.y) {
@@ -206,8 +279,7 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   SDL_RenderClear(renderer_);
 
   for (std::size_t k = first; k < order_.size(); ++k) {
-    const std::uint32_t index = order_[k].second;
-    const DrawCommand& c = commands[index];
+    const DrawCommand& c = commands[order_[k]];
     switch (c.kind) {
       case DrawCommand::Kind::Image: drawImage(c); break;
       case DrawCommand::Kind::Fill: drawFill(c); break;
@@ -217,7 +289,8 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   // The software renderer batches; the surface holds the frame only once the batch has run.
   if (target_) SDL_RenderFlush(renderer_);
   if (window_) {
-    last_ = commands;  // element by element: the strings and the vector keep their storage
+    last_.clear();  // the list keeps its slots and their strings' storage
+    for (const DrawCommand& c : commands) last_.add(c);
     lastSize_ = outputSize();
     lastClear_ = clearColor_;
     lastValid_ = true;
@@ -227,10 +300,11 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
 bool Renderer::unchanged(const DrawList& list, const ImageLibrary& images) const {
   if (!window_ || !lastValid_ || uploadedLibrary_ != &images || uploadedVersion_ != images.version()) return false;
   if (!(lastClear_ == clearColor_) || !(lastSize_ == outputSize())) return false;
-  const auto& commands = list.commands();
-  if (commands.size() != last_.size()) return false;
+  const auto commands = list.commands();
+  const auto last = last_.commands();
+  if (commands.size() != last.size()) return false;
   for (std::size_t i = 0; i < commands.size(); ++i)
-    if (!same(commands[i], last_[i])) return false;
+    if (!same(commands[i], last[i])) return false;
   return true;
 }
 
@@ -241,14 +315,23 @@ void Renderer::present() {
 void Renderer::drawImage(const DrawCommand& c) {
   if (c.image < 0 || static_cast<std::size_t>(c.image) >= clips_.size()) return;
   if (!(c.dest.w > 0 && c.dest.h > 0) || c.tint.a == 0) return;
-  const ClipTextures& clip = clips_[static_cast<std::size_t>(c.image)];
+  ClipTextures& clip = clips_[static_cast<std::size_t>(c.image)];
   if (clip.frames.empty()) return;
   const int count = static_cast<int>(clip.frames.size());
   const std::size_t frame = static_cast<std::size_t>(((c.frame % count) + count) % count);
-  SDL_Texture* texture = clip.frames[frame];
+  FrameTexture& f = clip.frames[frame];
+  SDL_Texture* texture = f.texture;
   if (!texture) return;
-  modulate(texture, c.tint);
-  SDL_SetTextureBlendMode(texture, clip.opaque[frame] && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Only what changed since this texture's last picture is set again.
+  if (!(f.tint == c.tint)) {
+    modulate(texture, c.tint);
+    f.tint = c.tint;
+  }
+  const SDL_BlendMode blend = f.opaque && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (f.blend != blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    f.blend = blend;
+  }
   const SDL_FRect dest = snapped(c.dest);
   if (clip.nineSliceBorder > 0) {
     drawNineSlice(texture, clip, dest, c.sliceScale);
@@ -296,7 +379,7 @@ void Renderer::drawText(const DrawCommand& c) {
   const int size = FontSystem::pixelSize(c.fontSize);
   if (size < 1) return;
   const int wrap = c.wrap ? FontSystem::wrapPixels(c.dest.w) : 0;
-  const TextTextureCache::Label& label = textCache_->get(*fonts_, c.text, c.font, size, wrap);
+  const TextTextureCache::Label& label = textCache_->get(*fonts_, c.text, c.font, size, wrap, c.owner);
   const int h = static_cast<int>(c.hAlign), v = static_cast<int>(c.vAlign);
   const float boxX = aligned(c.dest.x, c.dest.w, static_cast<float>(label.width), h);
   const float boxY = aligned(c.dest.y, c.dest.h, static_cast<float>(label.height), v);

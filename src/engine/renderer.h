@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,8 +39,9 @@ namespace engine {
 
 class Renderer {
  public:
-  /// A renderer for a window: accelerated when the system has it, else software; vsync when
-  /// asked for and the driver grants it. Throws std::runtime_error when SDL can make none.
+  /// A renderer for a window: accelerated where there is a graphics device, SDL's software
+  /// renderer straight away where there is none (see renderer_choice.h); vsync when asked for and
+  /// the driver grants it. Throws std::runtime_error when SDL can make none.
   static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, bool vsync);
   /// A software renderer drawing into an RGBA surface of its own of this size in pixels.
   /// Needs no video driver. Throws std::runtime_error on a bad size.
@@ -61,6 +64,9 @@ class Renderer {
   /// pointer positions in window coordinates times this are output pixels.
   Vec2 windowScale() const;
   bool vsync() const { return vsync_; }
+  /// Why a window got the renderer it has ("no graphics device under /dev/dri"); empty
+  /// offscreen.
+  const std::string& choice() const { return choice_; }
   bool offscreen() const { return target_ != nullptr; }
 
   /// Clears the output and executes the list. Uploads the library's clips first when it changed.
@@ -87,15 +93,23 @@ class Renderer {
   const TextTextureCache& textCache() const { return *textCache_; }
 
  private:
+  // One frame of a clip: its texture and what is set on it now, together, as each picture reads
+  // them all.
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending
+    Color tint;           // the colour and alpha modulation set on the texture now
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  };
   struct ClipTextures {
-    std::vector<SDL_Texture*> frames;
-    std::vector<bool> opaque;  // per frame: every pixel fully opaque, drawn without blending
+    std::vector<FrameTexture> frames;
     int width = 0, height = 0;
     int nineSliceBorder = 0;
   };
 
   Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
   void upload(const ImageLibrary& images);
+  void sortCommands(std::span<const DrawCommand> commands);
   void drawImage(const DrawCommand& command);
   void drawNineSlice(SDL_Texture* texture, const ClipTextures& clip, const SDL_FRect& dest, float sliceScale);
   void drawFill(const DrawCommand& command);
@@ -105,6 +119,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   bool vsync_ = false;
+  std::string choice_;
   Color clearColor_{12, 12, 16, 255};
   const FontSystem* fonts_ = nullptr;
   std::unique_ptr<TextTextureCache> textCache_;
@@ -113,10 +128,15 @@ class Renderer {
   unsigned uploadedVersion_ = 0;
   std::vector<ClipTextures> clips_;
   std::vector<std::uint32_t> converted_;  // a frame in the texture format, while uploading
-  std::vector<std::pair<int, std::uint32_t>> order_;  // (order, insertion index), reused
+  // The drawing order, kept between frames: command indices, and the sort's buckets.
+  static constexpr std::size_t kMaxBuckets = 256;
+  std::vector<std::uint32_t> order_;
+  std::vector<int> levels_;             // the distinct orders, ascending
+  std::vector<std::uint16_t> bucketOf_;  // per command: its order's place in levels_
+  std::vector<std::uint32_t> starts_;
 
   // What a window shows now, to tell a frame that changes nothing (kept for windows only).
-  std::vector<DrawCommand> last_;
+  DrawList last_;
   bool lastValid_ = false;
   Vec2 lastSize_{};
   Color lastClear_{};

@@ -6,11 +6,11 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/world.h"
 
 namespace engine {
 
-ImageId SpriteRenderer::image() const {
-  if (image_ != kNoImage || name_.empty()) return image_;
+ImageId SpriteRenderer::lookUp() const {
   // Looked up by name again only when the library changed since the last miss.
   const ImageLibrary& images = engine().images();
   if (tried_ && triedVersion_ == images.version()) return kNoImage;
@@ -95,38 +95,50 @@ void SpriteRenderer::onCreate() { start_ = now(); }
 void SpriteRenderer::addDrawing(DrawList& list) {
   if (!visible || tint.a == 0) return;
   const ImageId id = image();
-  if (id == kNoImage || id >= engine().images().count()) return;
-  const Camera* camera = Camera::current(object().world());
-  if (!camera) return;
+  const World& world = object().world();
+  Engine& e = world.engine();
+  const ImageLibrary& images = e.images();
+  if (id == kNoImage || id >= images.count()) return;
+  const Vec2 screen = e.screenSize();
+  CameraView view;
+  if (!Camera::currentView(world, list, screen, view)) return;
 
-  const Vec2 screen = engine().screenSize();
-  const float k = camera->pixelsPerUnit(screen);
-  const Vec2 world = worldSize();
-  const Vec2 scale = object().scale();
-  const float w = world.x * std::fabs(scale.x) * k, h = world.y * std::fabs(scale.y) * k;
+  // The clip's size, frame count and frame, from the one clip looked up here.
+  const ImageClip& clip = images.clip(id);
+  Vec2 units = size.value_or(Vec2{});
+  if (!size) {
+    if (!(pixelsPerUnit > 0)) return;
+    units = {clip.frames.front().width / pixelsPerUnit, clip.frames.front().height / pixelsPerUnit};
+  }
+  const Object::Pose pose = object().worldPose();  // one walk up the tree for scale, place and turn
+  const float k = view.pixelsPerUnit;
+  const float w = units.x * std::fabs(pose.scale.x) * k, h = units.y * std::fabs(pose.scale.y) * k;
   if (!(w > 0 && h > 0)) return;
-  const Vec2 centre = camera->worldToScreen(object().position().xy(), screen);
+  const Vec2 centre = view.worldToScreen(pose.position.xy());
   // Off the screen whatever the rotation: nothing to draw.
   const float reach = 0.5f * std::sqrt(w * w + h * h);
   if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > screen.x || centre.y - reach > screen.y)
     return;
 
-  DrawCommand c;
+  const int count = static_cast<int>(clip.frames.size());
+  DrawCommand& c = list.next();
   c.kind = DrawCommand::Kind::Image;
   c.order = std::min(order, kMaxOrder);
   c.dest = {centre.x - w / 2, centre.y - h / 2, w, h};
-  c.angle = object().angle();
+  c.angle = pose.angle;
   c.flipX = flipX;
   // A mirrored axis is a flip; mirrored up and down is a flip turned half round.
-  if (scale.x < 0) c.flipX = !c.flipX;
-  if (scale.y < 0) {
+  if (pose.scale.x < 0) c.flipX = !c.flipX;
+  if (pose.scale.y < 0) {
     c.flipX = !c.flipX;
     c.angle += 180;
   }
   c.tint = tint;
   c.image = id;
-  c.frame = frame();
-  list.add(std::move(c));
+  if (count > 1) {
+    c.frame = animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count)
+                        : ((heldFrame_ % count) + count) % count;
+  }
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ class SpriteRenderer : public Component, public Drawable {
   explicit SpriteRenderer(std::string clipName) : name_(std::move(clipName)) {}
 
   /// The clip drawn, or kNoImage.
-  ImageId image() const;
+  ImageId image() const { return image_ != kNoImage || name_.empty() ? image_ : lookUp(); }
   /// The name the clip was set by (empty when set by id).
   const std::string& imageName() const { return name_; }
   /// Shows another clip from its first frame; setting the clip already shown changes nothing.
@@ -67,6 +67,7 @@ class SpriteRenderer : public Component, public Drawable {
   void addDrawing(DrawList& list) override;
 
  private:
+  ImageId lookUp() const;
   int frameCount() const;
   double now() const;
   void restart();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "engine/ui_rect.h"
@@ -32,18 +33,22 @@ float UiLabel::fittedFontSize(const RectF& box) const {
 void UiLabel::draw(DrawList& list, int order) {
   const UiRect* r = rect();
   if (!r || text.empty()) return;
-  DrawCommand command;
+  const RectF dest = r->screenRect();
+  const float size = fittedFontSize(dest);
+  // Filled in place: the text goes into the list's kept storage, so an unchanged label copies
+  // its text every frame without allocating.
+  DrawCommand& command = list.next();
   command.kind = DrawCommand::Kind::Text;
   command.order = order;
-  command.dest = r->screenRect();
+  command.dest = dest;
   command.tint = color;
-  command.text = text;
+  command.text.assign(text);
   command.font = font;
-  command.fontSize = fittedFontSize(command.dest);
+  command.fontSize = size;
   command.hAlign = hAlign;
   command.vAlign = vAlign;
   command.wrap = wrap;
-  list.add(std::move(command));
+  command.owner = reinterpret_cast<std::uintptr_t>(this);
 }
 
 }  // namespace engine

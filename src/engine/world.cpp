@@ -224,10 +224,11 @@ void World::runPhysicsStepCallbacks() {
 }
 
 void World::runStarts() {
-  CallbackList batch;
-  batch.items.swap(pendingStart_.items);
+  // The batch and the list trade their buffers, so components that wait on inactive objects go
+  // back into a list that already has room: a frame with nothing to start allocates nothing.
+  startBatch_.swap(pendingStart_.items);
   pendingStart_.holes = 0;
-  for (Component* c : batch.items) {
+  for (Component* c : startBatch_) {
     if (!c) continue;
     c->slot_[Component::kStartList] = -1;
     if (c->dead_) continue;
@@ -238,6 +239,7 @@ void World::runStarts() {
     c->started_ = true;
     c->onStart();
   }
+  startBatch_.clear();
 }
 
 void World::runFrameCallbacks() {

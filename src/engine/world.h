@@ -114,11 +114,17 @@ class World {
   template <typename T>
   std::vector<T*> findComponents() const {
     std::vector<T*> out;
+    findComponents(out);
+    return out;
+  }
+  /// The same into `out` (cleared first), so a caller that keeps `out` allocates nothing.
+  template <typename T>
+  void findComponents(std::vector<T*>& out) const {
+    out.clear();
     const CallbackList* list = typeList(typeid(T));
-    if (!list) return out;
+    if (!list) return;
     for (Component* c : list->items)
       if (c && c->object().activeInHierarchy()) out.push_back(static_cast<T*>(c));
-    return out;
   }
   /// How many active components of exactly class T exist.
   template <typename T>
@@ -168,6 +174,7 @@ class World {
   CallbackList stepList_;    // components that override onPhysicsStep
   CallbackList drawables_;   // components that are also Drawable
   CallbackList pendingStart_;  // created, not started yet
+  std::vector<Component*> startBatch_;  // the starts of this frame, taken from pendingStart_
   std::unordered_map<std::type_index, CallbackList> byType_;  // nodes never move: components point at theirs
   // The same lists by the address of the class's type_info: hashing a pointer is cheap, hashing a
   // type_index hashes the class's name. A class with two type_info objects (one per shared

@@ -1,14 +1,19 @@
 // An idle frame allocates nothing: gathering the world's drawing and executing the list reuse
-// what earlier frames set up. Counted by replacing the global allocation functions (for the whole
-// test program; they only count while a test asks them to).
+// what earlier frames set up, on a bare field and on every screen of the game in every language.
+// Counted by replacing the global allocation functions (for the whole test program; they only
+// count while a test asks them to).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "render_rig.h"
+#include "scenes/game_assets.h"
+#include "scenes/game_fonts.h"
+#include "text/font_files.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -119,5 +124,48 @@ TEST(RenderIdleFrame, GatheringAndDrawingAFullFieldAllocatesNothing) {
     EXPECT_EQ(count.count(), 0) << "executing the list";
   }
 }
+
+// Every screen of the game, drawn at 1920 x 1080 with the game's art and fonts, in one language.
+class RenderIdleScreens : public testing::TestWithParam<const char*> {};
+
+TEST_P(RenderIdleScreens, EveryScreenIdlesWithoutAllocating) {
+  engine::FontSystem fonts;
+  scenes::GameFonts& gameFonts = scenes::gameFonts();
+  gameFonts.latin = fonts.addFont(text::fontFile(text::FontFamily::Latin));
+  gameFonts.cyrillic = fonts.addFont(text::fontFile(text::FontFamily::Cyrillic));
+  gameFonts.japanese = fonts.addFont(text::fontFile(text::FontFamily::Japanese));
+  for (int scene = 0; scene < core::kSceneCount; ++scene) {
+    SCOPED_TRACE(std::string(GetParam()) + ", scene " + std::to_string(scene) + " (" + core::sceneName(scene) + ")");
+    testing_support::Harness h;
+    h.restartWithLanguage(GetParam());  // a first start on a device in this language
+    engine::Engine& e = h.engine();
+    scenes::registerGameArt(e.images());
+    scenes::registerGameSounds(e);
+    auto renderer = engine::Renderer::createOffscreen(1920, 1080);
+    renderer->setFonts(&fonts);
+    e.setScreenSize({1920, 1080});
+    e.setTextMeasure(&fonts);
+    e.onDraw = [&](const engine::DrawList& list) {
+      renderer->draw(list, e.images());
+      fonts.newFrame();
+    };
+    h.load(scene);
+    h.step(10);  // the scene built, its texts laid out and rasterised
+    ASSERT_GT(e.drawList().size(), 0u) << "the screen draws";
+    ASSERT_GT(renderer->textCache().size(), 0u) << "and shows text";
+    {
+      Counting count;
+      h.step();
+      EXPECT_EQ(count.count(), 0) << "one idle frame, input to drawing";
+    }
+    e.onDraw = nullptr;
+    e.setTextMeasure(nullptr);
+  }
+  gameFonts = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RenderIdleScreens,
+                         testing::Values("English", "German", "Polish", "Japanese", "Ukrainian", "Russian"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

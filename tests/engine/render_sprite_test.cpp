@@ -88,6 +88,25 @@ TEST(RenderSprite, TheFirstActiveCameraDrawsAndWithoutOneNoSpriteIs) {
   (void)close;
 }
 
+// The camera's view is worked out once per frame's gathering: a camera moved or resized between
+// frames shows in the very next one.
+TEST(RenderSprite, ACameraMovedOrResizedShowsInTheNextFrame) {
+  RenderRig rig(200, 100);
+  rig.addClip("block", {solid(kUnitPixels, kUnitPixels, kRed)});
+  rig.addSprite("block", {0, 0});
+  auto& camera = rig.addCamera(5);  // 10 px a unit
+  for (int step = 0; step < 3; ++step) {
+    camera.object().setPosition(engine::Vec2{static_cast<float>(step), 0});
+    rig.frame();
+    const Bounds b = rig.ink();
+    EXPECT_EQ(b.left, 95 - 10 * step) << "step " << step;
+    EXPECT_EQ(b.width(), 10);
+  }
+  camera.orthographicSize = 2.5f;  // 20 px a unit
+  rig.frame();
+  EXPECT_EQ(rig.ink().width(), 20);
+}
+
 TEST(RenderSprite, NearestScalingKeepsHardEdges) {
   RenderRig rig(200, 100);
   // Four 1 px columns, scaled 10 times.

@@ -6,6 +6,9 @@
 
 #include "engine/engine.h"
 #include "engine/text_texture_cache.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_label.h"
+#include "engine/ui_rect.h"
 #include "render_rig.h"
 
 using engine::Color;
@@ -247,6 +250,83 @@ TEST(RenderText, LabelsNotDrawnForAFewSecondsAreFreed) {
   label.command.text = "FIRST";
   rig.frame();
   EXPECT_EQ(rig.fonts.rasterisations(), 3) << "FIRST is rasterised again";
+}
+
+// Interface labels on a canvas of the rig's screen, as the game shows them.
+struct LabelScreen {
+  RenderRig rig{800, 300};
+  engine::Object* canvas = &rig.world().create("Canvas");
+  LabelScreen() { canvas->add<engine::Canvas>(); }
+  engine::UiLabel& label(const std::string& text, Vec2 topLeft, float size = 64) {
+    auto& o = rig.world().create("Label", canvas);
+    o.add<engine::UiRect>().pinAt({0, 0}, topLeft, {800, 100});
+    auto& l = o.add<engine::UiLabel>();
+    l.text = text;
+    l.font = kLatin;
+    l.fontSize = size;
+    return l;
+  }
+  const engine::TextTextureCache& cache() const { return rig.renderer->textCache(); }
+};
+
+TEST(RenderText, ALabelChangingEveryFrameHoldsNoMoreThanTwoOfItsTexts) {
+  LabelScreen screen;
+  screen.label("SCORE", {0, 0});
+  auto& changing = screen.label("FRAME 0", {0, 120});
+  screen.rig.frame();
+  const std::size_t oneEach = screen.cache().bytes();  // one text of each label
+  ASSERT_GT(oneEach, 0u);
+  // Twenty seconds of a new text every frame, far longer than unused texts are otherwise kept.
+  std::size_t most = 0, mostLabels = 0;
+  for (int frame = 1; frame <= 1200; ++frame) {
+    changing.text = "FRAME " + std::to_string(10000 + frame);
+    screen.rig.frame();
+    most = std::max(most, screen.cache().bytes());
+    mostLabels = std::max(mostLabels, screen.cache().size());
+  }
+  EXPECT_LE(mostLabels, 3u) << "the unchanged label, the changing one's text and the one before";
+  EXPECT_LT(most, 3 * oneEach) << "memory stays flat";
+  EXPECT_EQ(screen.rig.fonts.rasterisations(), 2 + 1200) << "the unchanged label rasterised once";
+}
+
+TEST(RenderText, AChangedLabelLeavesATextAnotherLabelStillShows) {
+  LabelScreen screen;
+  auto& first = screen.label("BACK", {0, 0});
+  screen.label("BACK", {0, 120});
+  screen.rig.frame();
+  first.text = "NEXT";
+  screen.rig.frame(3);
+  EXPECT_EQ(screen.cache().size(), 2u) << "BACK is still drawn by the second label";
+  EXPECT_EQ(screen.rig.fonts.rasterisations(), 2);
+  first.text = "BACK";
+  screen.rig.frame();
+  EXPECT_EQ(screen.rig.fonts.rasterisations(), 2) << "BACK was kept";
+}
+
+// Texts without an owner that change all the time: those not drawn in the last frame stay within
+// the byte budget, the least recently drawn going first, and a text drawn every frame stays.
+TEST(RenderText, TextsNotDrawnStayWithinTheByteBudgetOldestFirst) {
+  RenderRig rig(100, 100);
+  constexpr std::size_t kBudget = 100'000;
+  engine::TextTextureCache cache(rig.renderer->sdl(), kBudget);
+  std::size_t mostIdle = 0, previous = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    cache.newFrame();
+    // Besides these two, the last frame's text is not idle yet.
+    const std::size_t kept = cache.get(rig.fonts, "KEPT", kLatin, 40, 0).bytes;
+    const std::size_t fresh = cache.get(rig.fonts, "TEXT " + std::to_string(frame), kLatin, 40, 0).bytes;
+    mostIdle = std::max(mostIdle, cache.bytes() - kept - fresh - previous);
+    previous = fresh;
+  }
+  EXPECT_LE(mostIdle, kBudget);
+  EXPECT_GT(mostIdle, kBudget / 2) << "the budget is used, not emptied at once";
+  const long long before = rig.fonts.rasterisations();
+  cache.newFrame();
+  cache.get(rig.fonts, "KEPT", kLatin, 40, 0);
+  cache.get(rig.fonts, "TEXT 198", kLatin, 40, 0);
+  EXPECT_EQ(rig.fonts.rasterisations(), before) << "drawn every frame, and among the most recent";
+  cache.get(rig.fonts, "TEXT 0", kLatin, 40, 0);
+  EXPECT_EQ(rig.fonts.rasterisations(), before + 1) << "the oldest went first";
 }
 
 TEST(RenderText, LayoutsNotAskedForAFewSecondsAreDropped) {
