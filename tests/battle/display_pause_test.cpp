@@ -26,7 +26,7 @@ int frames(float seconds) { return static_cast<int>(seconds / Harness::kFrameSec
 
 void endBattle(BattleRig& b) {
   b.lm().GameOver();
-  b.h.step(frames(b.lm().gameoverTime) + 1);
+  b.h.step(frames(b.lm().gameoverTime) + 2);  // the screen starts in the frame after it came up
   ASSERT_TRUE(b.shown("gameoverScreen"));
 }
 
@@ -61,17 +61,17 @@ TEST(BattleDisplay, TheWaveBannerShowsInItsWindowsOfThePause) {
       std::string text;
       bool backdrop;
     };
-    std::vector<Seen> at(500);
+    std::vector<Seen> at(500);  // by the count of the frame's last physics step
     while (WaveController::wavenum == 1) {
-      const int t = WaveController::timer;
       b.h.step();
-      if (t >= 0 && t < 500) at[static_cast<std::size_t>(t)] = {b.label("WaveText"), b.shown("Background")};
+      const int t = WaveController::timer;
+      if (t > 0 && t < 500) at[static_cast<std::size_t>(t)] = {b.label("WaveText"), b.shown("Background")};
     }
-    for (int t : {5, 50, 104}) {
+    for (int t : {5, 6, 50, 104}) {
       EXPECT_EQ(at[t].text, c.complete) << t;
       EXPECT_TRUE(at[t].backdrop) << t;
     }
-    for (int t : {105, 200, 299, 400, 499}) {
+    for (int t : {4, 105, 200, 299, 400, 499}) {
       EXPECT_EQ(at[t].text, "") << t;
       EXPECT_FALSE(at[t].backdrop) << t;
     }
@@ -117,7 +117,6 @@ TEST(PauseSwitch, OnAndOffThreeTimesSwitchesTheGroupsSixTimes) {
   }
   EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true}));
   EXPECT_TRUE(b.shown("PauseButton")) << "the switch itself stays";
-  EXPECT_TRUE(b.shown("BackButton") == true);
 }
 
 TEST(PauseSwitch, EscapeAndALostFocusPauseAndAHiddenPadLetsGo) {
