@@ -77,6 +77,8 @@ struct BattleLayout {
   float rightInset = 14.0f;
   Vec2 pauseSize{96.0f, 96.0f};
   float pauseY = -470.0f;
+  const char* pauseCaption = "II";      // the two bars of a pause sign
+  int pauseTextSize = 48;
   Vec2 useCaptionSize{210.0f, 80.0f};   // "USE\nPOWERUP"
   float useCaptionY = -372.0f;
   Vec2 stockButton{84.0f, 84.0f};
@@ -416,12 +418,14 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   if (hooks.wireStock) hooks.wireStock(world, stock);
   addPad(world, control);
 
-  engine::UiToggle& pause = ui::textToggle(world, canvas, "PauseButton", text::kTextBlank, {}, l.pauseSize);
-  right(pause.object(), l.rightInset, l.pauseY, l.pauseSize);
-  pause.boxSize = 0;
-  pause.onLook.image = "pause";
-  pause.offLook.image = "pause";
-  pause.object().add<battle::PauseToggle>(&control, &game);
+  // The pause switch: a button-like switch that looks pressed while the game is paused.
+  engine::Object& pauseObject = ui::element(world, canvas, "PauseButton", {}, l.pauseSize);
+  right(pauseObject, l.rightInset, l.pauseY, l.pauseSize);
+  auto& pause = pauseObject.add<engine::UiToggle>();
+  pause.offLook.image = "ui.button";
+  pause.onLook.image = "ui.button.pressed";
+  ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
+  pauseObject.add<battle::PauseToggle>(&control, &game);
 
   // Over the field, shown at the end: scene 8's leaderboard panel and backdrop, the game-over
   // screen. Escape presses RETURN while the game-over screen is up.
