@@ -170,6 +170,7 @@ engine::UiButton& padButton(engine::World& world, engine::Object& parent, const 
                             const std::string& image, Vec2 size, void (*press)(), void (*release)()) {
   engine::Object& o = ui::element(world, parent, name, {}, size);
   auto& b = o.add<engine::UiButton>();
+  b.focusable = false;  // the arrow keys and Space are the keyboard's pad
   b.normalLook.image = b.pressedLook.image = b.disabledLook.image = image;
   b.onPress.push_back(press);
   b.onRelease.push_back(release);
