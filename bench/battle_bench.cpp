@@ -89,6 +89,12 @@ void BM_Wave30Frame(benchmark::State& state) {
     tank.get<actors::EnemyController>()->type = 1 + i % 4;  // all four kinds, as a spawner would
   }
   for (int i = 0; i < 120; ++i) b.e.frame(kFrame);
+  // The tank the controller placed in the first frame, before the counters of wave 30, is one
+  // too many.
+  int tanks = 0;
+  for (engine::Object* o : b.e.world().roots())
+    if (o->activeInHierarchy() && o->tag() == "Enemy" && ++tanks > 17) o->remove();
+  b.e.frame(kFrame);
   engine::TemplateRef bullet;
   if (auto* enemy = b.e.world().findComponent<actors::EnemyController>()) bullet = enemy->bulletSlow;
   for (auto _ : state) {
