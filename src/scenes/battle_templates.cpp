@@ -149,6 +149,9 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     out.powerups.push_back(engine::makeTemplate("Powerup", [=](Object& root) {
       root.setTag("Powerup");
       addSprite(root, kPickupArt[kind], t.pickupOrder);
+      // A body of its own, awake when placed: a fixed trigger dropped onto a tank that stands
+      // (and so sleeps in Box2D) would never be touched by it.
+      root.add<RigidBody>(RigidBody::Settings{RigidBody::Kind::Kinematic, 1.0f, 0.0f, true});
       root.add<engine::BoxCollider>(Vec2{t.pickupSize, t.pickupSize}, true);
       auto& pickup = root.add<actors::Powerup>();
       pickup.type = kind;
