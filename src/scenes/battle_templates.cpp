@@ -1,5 +1,6 @@
 #include "scenes/battle_templates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/booster.h"
@@ -109,9 +110,11 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     tank.sensor = &sensor;
     tank.bullet = playerBullet;
     tank.forceField = &field;
-    // Each star level has its own tank; the treads run while it drives.
+    // Each star level has its own tank; the treads run while it drives. A star level outside 0
+    // to 3 (a hand-edited store) shows the nearest one rather than no tank at all.
     root.add<engine::Animator>([](const engine::Animator& a) {
-      return engine::AnimatorClip{"tank.player." + std::to_string(a.getInteger("Stars")), a.getBool("Moving")};
+      const int stars = std::clamp(a.getInteger("Stars"), 0, 3);
+      return engine::AnimatorClip{"tank.player." + std::to_string(stars), a.getBool("Moving")};
     });
   });
 
