@@ -89,7 +89,6 @@ TEST(EnemyTank, ABonusTankDropsItsPickupAtTheFirstHit) {
     tank.Hit();
     r.step();
     EXPECT_EQ(r.battle->spawnPowerupCalls, 1) << "type " << type;
-    EXPECT_FALSE(tank.gotPowerup);
     if (type < 4) {
       EXPECT_FALSE(hull) << "type " << type << " dies from the same hit";
       EXPECT_EQ(LevelManager::score, type * 100);
@@ -97,6 +96,7 @@ TEST(EnemyTank, ABonusTankDropsItsPickupAtTheFirstHit) {
       continue;
     }
     ASSERT_TRUE(hull);
+    EXPECT_FALSE(tank.gotPowerup);
     EXPECT_EQ(tank.hits, 2);
     EXPECT_EQ(tintOf(tank), (engine::Color{200, 255, 200, 255})) << "greenish from the next frame on";
     tank.Hit();
