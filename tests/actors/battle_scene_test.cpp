@@ -8,6 +8,7 @@
 #include "actors/projectile_enemy.h"
 #include "actors/projectile_player.h"
 #include "battle/enemy_spawner.h"
+#include "battle/level_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
@@ -163,4 +164,29 @@ TEST(BattleScene, ABonusTankDropsAPickupOnTheField) {
   EXPECT_TRUE(SoundHandler::enemyBang->isPlaying());
   EXPECT_EQ(b.count("Powerup"), 1);
   EXPECT_EQ(LevelManager::TanksKills, 1);
+}
+
+TEST(BattleScene, EnemyTanksTakeTheBattlesSettingsTruncated) {
+  struct Case {
+    int type;
+    float battleSpeed, battleChance;
+    float speed;
+    int chance;
+  } cases[] = {{1, 2.9f, 30.7f, 2, 30}, {2, 2.9f, 30.7f, 4, 30}, {4, 1.2f, 99.9f, 1, 99}};
+  for (const Case& c : cases) {
+    Battle b;
+    auto* lm = b.h.find<battle::LevelManager>();
+    lm->enemyMoveSpeed = c.battleSpeed;
+    lm->enemyShotChance = c.battleChance;
+    // Facing the top border, away from the player's tank and the base (which would make it
+    // fire at every decision).
+    auto& enemy = *b.h.world().copy(b.templates.enemy, {10, 8, 0}, 0).get<EnemyController>();
+    enemy.type = c.type;
+    enemy.paralyseCounter = 1e6f;
+    b.h.step();
+    EXPECT_FALSE(enemy.maxShooting);
+    EXPECT_FLOAT_EQ(enemy.moveSpeed, c.speed) << "type " << c.type;
+    EXPECT_EQ(enemy.shotChance, c.chance) << "type " << c.type;
+    EXPECT_FLOAT_EQ(enemy.step, lm->step);
+  }
 }
