@@ -45,6 +45,19 @@ TEST(PlayerBullet, EachTagTouchedHasItsEffect) {
        &SoundHandler::wallHit, 0},
       {"heavy: the piece's group", 3, [](Rig& r) { r.tile(levels::kBrick, {0.5f, 2}); }, "BrickPiece", 12, false,
        &SoundHandler::wallHit, 0},
+      {"heavy: a piece straight under a working object goes alone", 3,
+       [](Rig& r) {
+         engine::Object& holder = r.world().create("Holder");
+         holder.setPosition(engine::Vec3{0, 2, 0});
+         holder.add<engine::RigidBody>(engine::RigidBody::Settings{engine::RigidBody::Kind::Static});
+         for (float x : {-0.25f, 0.25f}) {
+           engine::Object& piece = r.world().create("LonePiece", &holder);
+           piece.setTag("brick");
+           piece.setLocalPosition({x + 0.5f, 0, 0});
+           piece.add<engine::BoxCollider>(Vec2{0.5f, 0.5f});
+         }
+       },
+       "Holder", 1, false, &SoundHandler::wallHit, 0},
       {"metal stops an ordinary bullet", 0, [](Rig& r) { r.tile(levels::kMetal, {0.5f, 2}); }, "MetalPiece", 4,
        false, &SoundHandler::borderHit, 0},
       {"heavy: the metal piece", 3, [](Rig& r) { r.tile(levels::kMetal, {0.5f, 2}); }, "MetalPiece", 3, false,
