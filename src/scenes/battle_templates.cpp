@@ -1,5 +1,6 @@
 #include "scenes/battle_templates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/booster.h"
@@ -109,9 +110,11 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     tank.sensor = &sensor;
     tank.bullet = playerBullet;
     tank.forceField = &field;
-    // Each star level has its own tank; the treads run while it drives.
+    // Each star level has its own tank; the treads run while it drives. A star level outside 0
+    // to 3 (a hand-edited store) shows the nearest one rather than no tank at all.
     root.add<engine::Animator>([](const engine::Animator& a) {
-      return engine::AnimatorClip{"tank.player." + std::to_string(a.getInteger("Stars")), a.getBool("Moving")};
+      const int stars = std::clamp(a.getInteger("Stars"), 0, 3);
+      return engine::AnimatorClip{"tank.player." + std::to_string(stars), a.getBool("Moving")};
     });
   });
 
@@ -149,6 +152,9 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     out.powerups.push_back(engine::makeTemplate("Powerup", [=](Object& root) {
       root.setTag("Powerup");
       addSprite(root, kPickupArt[kind], t.pickupOrder);
+      // A body of its own, awake when placed: a fixed trigger dropped onto a tank that stands
+      // (and so sleeps in Box2D) would never be touched by it.
+      root.add<RigidBody>(RigidBody::Settings{RigidBody::Kind::Kinematic, 1.0f, 0.0f, true});
       root.add<engine::BoxCollider>(Vec2{t.pickupSize, t.pickupSize}, true);
       auto& pickup = root.add<actors::Powerup>();
       pickup.type = kind;

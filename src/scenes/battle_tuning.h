@@ -42,9 +42,9 @@ struct BattleTuning {
   float bulletRadius = 0.15f;
   float boosterWidth = 1.6f;       // the enemy's line of sight, a strip ahead of it
   float boosterLength = 26.0f;
-  int physicsSubsteps = 4;         // Box2D steps per physics step while bullets fly: two bullets
-                                   // meeting head-on at full speed close 0.16 units per sub-step,
-                                   // well inside the 0.6 they need to touch
+  int physicsSubsteps = 4;         // Box2D steps per physics step from the first bullet on: two
+                                   // bullets meeting head-on at full speed close 0.16 units per
+                                   // sub-step, well inside the 0.6 they need to touch
 
   // --- pickups and effects ---
   float glimpseStep = 0.25f;       // seconds between two blinks of a pickup
