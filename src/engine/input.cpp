@@ -75,6 +75,8 @@ void Input::beginFrame() {
   if (recorder_) recorder_->frame();
   typed_.clear();
   textInputWanted_ = false;
+  focusLost_ = focusLostPending_;
+  focusLostPending_ = false;
   pressed_.clear();
   released_.clear();
   mousePressed_ = mouseReleased_ = false;

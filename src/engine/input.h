@@ -63,6 +63,9 @@ class Input {
   void setBlocked(bool blocked) { blocked_ = blocked; }
   bool blocked() const { return blocked_; }
   bool pressedThroughBlock(const std::string& key) const { return pressed_.count(key) != 0; }
+  /// True in the frame after the window lost the focus or the app went to the background: a
+  /// running game pauses itself then.
+  bool focusLost() const { return focusLost_; }
 
   // --- feeding, between frames ---
   void keyDown(const std::string& key);
@@ -77,6 +80,8 @@ class Input {
   void mouseUp(Vec2 position);
   /// Text typed on the keyboard (one SDL text input event, or a script's `text` step).
   void textInput(const std::string& utf8);
+  /// The window lost the focus, or the app is going to the background.
+  void loseFocus() { focusLostPending_ = true; }
 
   /// Whether a control asked for typed text during the last frame; read by the platform layer.
   bool textInputWanted() const { return textInputWanted_; }
@@ -107,6 +112,7 @@ class Input {
   Vec2 mouse_;
   bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;
   bool blocked_ = false;
+  bool focusLost_ = false, focusLostPending_ = false;
 };
 
 }  // namespace engine

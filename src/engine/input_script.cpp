@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -199,6 +201,22 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       s.kind = ScriptStep::Kind::ExpectStore;
       s.text = w[1];
       s.value = restAfter(line, 2);
+    } else if (verb == "set-store") {
+      if (w.size() < 3) return fail("set-store needs a key, a kind and a value");
+      s.kind = ScriptStep::Kind::SetStore;
+      s.text = w[1];
+      s.storeKind = w[2];
+      s.value = restAfter(line, 3);
+      long long whole = 0;
+      float real = 0;
+      if (s.storeKind == "int") {
+        if (!wholeNumber(s.value, whole) || whole < INT32_MIN || whole > INT32_MAX)
+          return fail("set-store int needs a whole number");
+      } else if (s.storeKind == "float") {
+        if (!number(s.value, real)) return fail("set-store float needs a number");
+      } else if (s.storeKind != "string") {
+        return fail("set-store kind is int, float or string");
+      }
     } else if (verb == "quit") {
       if (w.size() != 1) return fail("quit takes nothing");
       s.kind = ScriptStep::Kind::Quit;
@@ -297,6 +315,17 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to be " +
                  excerptForMessage(s.value) + ", but it " + (actual ? "is " + excerptForMessage(*actual) : "is not stored");
       return false;
+    }
+    case K::SetStore: {
+      long long whole = 0;
+      float real = 0;
+      if (s.storeKind == "int" && wholeNumber(s.value, whole))
+        engine.store().setInt(s.text, static_cast<std::int32_t>(whole));
+      else if (s.storeKind == "float" && number(s.value, real))
+        engine.store().setFloat(s.text, real);
+      else
+        engine.store().setString(s.text, s.value);
+      return true;
     }
     case K::Wait:
     case K::Quit: return true;

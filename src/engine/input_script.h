@@ -17,6 +17,8 @@
 //   screenshot FILE
 //   dump-store FILE | dump-scene FILE | dump-ui FILE
 //   expect-store KEY VALUE          stop with a message unless the stored value reads VALUE
+//   set-store KEY int|float|string VALUE   write VALUE to the store (a situation slow to reach
+//                                   in play); a string is the rest of the line
 //   quit
 //
 // Steps between two waits act before the same frame. Parsing checks the whole script first,
@@ -38,13 +40,14 @@ class Input;
 struct ScriptStep {
   enum class Kind {
     Wait, KeyDown, KeyUp, KeyPress, TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp,
-    ClickText, ClickName, Text, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, Quit
+    ClickText, ClickName, Text, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, SetStore, Quit
   };
   Kind kind = Kind::Wait;
   int line = 0;        // in the script, for messages
   long long count = 0; // wait
   std::string text;    // key name, click text or name, typed text, file, store key
-  std::string value;   // expect-store
+  std::string value;   // expect-store, set-store
+  std::string storeKind;  // set-store: "int", "float" or "string"
   int id = 0;          // touch
   Vec2 position;       // touch, mouse
 };

@@ -178,9 +178,14 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         releaseAll();
+        input_.loseFocus();
         return true;
       }
       return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+      releaseAll();
+      input_.loseFocus();
+      return true;
     default:
       return false;
   }

@@ -27,7 +27,8 @@ Vec2 centreOf(const RectF& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 PointerEventSystem* FocusNavigator::events() const { return object().get<PointerEventSystem>(); }
 
 bool FocusNavigator::reachable(const UiSelectable& control) const {
-  if (!control.created() || !control.interactable || !control.object().activeInHierarchy()) return false;
+  if (!control.created() || !control.interactable || !control.focusable || !control.object().activeInHierarchy())
+    return false;
   const UiRect* r = control.rect();
   const PointerEventSystem* system = events();
   if (!r || !system) return false;

@@ -25,6 +25,9 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
 
   /// Whether the control can be used ("interactable"); screens switch it every frame.
   bool interactable = true;
+  /// Whether the keyboard focus stops on it; false for controls made for fingers only (a
+  /// driving pad, which the keys themselves replace).
+  bool focusable = true;
   /// Shown with a steady frame: the chosen one of a group (the selected tile of a palette).
   bool chosen = false;
 

@@ -32,7 +32,9 @@ struct BattleTuning {
   float enemyBulletFast = 13.0f;
 
   // --- bodies ---
-  float tankMass = 1.0f;           // impulses per frame are in units per second for mass 1
+  float tankMass = 4.0f;           // a frame's impulse of moveSpeed adds a quarter of the speed
+                                   // limit, so a tank is up to speed in four frames and ends
+                                   // a little above it
   float tankDrag = 1.5f;           // linear damping: how fast a tank stops sliding on ice
   float tankRadius = 0.9f;         // a tank fits a one-tile corridor with room to spare
   float sensorOffset = 1.05f;      // obstacle sensor, ahead of the tank's centre
@@ -40,11 +42,22 @@ struct BattleTuning {
   float bulletRadius = 0.15f;
   float boosterWidth = 1.6f;       // the enemy's line of sight, a strip ahead of it
   float boosterLength = 26.0f;
+  int physicsSubsteps = 4;         // Box2D steps per physics step from the first bullet on: two
+                                   // bullets meeting head-on at full speed close 0.16 units per
+                                   // sub-step, well inside the 0.6 they need to touch
 
   // --- pickups and effects ---
   float glimpseStep = 0.25f;       // seconds between two blinks of a pickup
   float smallExplosionTime = 0.3f; // a bullet's end
   float bigExplosionTime = 0.6f;   // a tank's end, the base
+  float pickupSize = 1.8f;         // side of a pickup's trigger square
+
+  // --- drawing orders on the field (between the walls and the bushes) ---
+  int pickupOrder = 5;
+  int tankOrder = 10;
+  int forceFieldOrder = 11;
+  int bulletOrder = 12;
+  int explosionOrder = 20;
 };
 
 inline constexpr BattleTuning kBattleTuning{};

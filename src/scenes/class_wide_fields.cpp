@@ -15,6 +15,7 @@
 #include "state/level_manager.h"
 #include "state/level_set.h"
 #include "state/sound_handler.h"
+#include "state/wave_controller.h"
 #include "text/text_library.h"
 
 namespace scenes {
@@ -43,6 +44,10 @@ void resetClassWideFields() {
   LevelManager::lifes = 0;
   LevelManager::score = 0.0f;
   LevelManager::adsShowNumber = 0;
+
+  state::WaveController::wavenum = 0;
+  state::WaveController::timer = 0;
+  state::WaveController::coinsearn = 0;
 
   using state::SoundHandler;
   for (SoundHandler::Channel* channel :

@@ -1,6 +1,7 @@
 // First-run defaults, the global state copies and the navigation handlers.
 #include <gtest/gtest.h>
 
+#include "battle/level_manager.h"
 #include "core/functions.h"
 #include "core/game_manager.h"
 #include "core/prefs_check.h"
@@ -174,19 +175,23 @@ TEST(Navigation, LoadLevelsIntAndRestartUseTheirSceneNumbers) {
 
   h.load(core::CustomBattle);
   h.step();
-  auto* before = h.object("GameManager");
+  const engine::ObjectId before = h.object("GameManager")->id();  // an address may be reused
   h.find<core::Functions>()->RestartLevel();
   h.step();
   EXPECT_EQ(h.engine().scenes().current(), core::CustomBattle);
-  EXPECT_NE(h.object("GameManager"), before) << "the scene is built anew";
+  EXPECT_NE(h.object("GameManager")->id(), before) << "the scene is built anew";
 }
 
 TEST(Navigation, AFrozenBattleIsUndoneBeforeTheNextScreensFirstFrame) {
   Harness h;
   h.load(core::LevelBattle);
   h.step();
-  h.engine().time().setTimeScale(0.0f);
-  h.engine().setListenerVolume(0.0f);
+  // Lost: the game-over screen holds time and sound at 0.
+  auto* lm = h.find<battle::LevelManager>();
+  lm->GameOver();
+  h.step(static_cast<int>(lm->gameoverTime / Harness::kFrameSeconds) + 3);
+  ASSERT_EQ(h.engine().time().timeScale(), 0.0f);
+  ASSERT_EQ(h.engine().listenerVolume(), 0.0f);
   h.find<core::Functions>()->LoadMenu();
   h.step();
   EXPECT_EQ(h.engine().time().timeScale(), 0.0f) << "both stay frozen across the load itself";

@@ -2,19 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/store.h"
+#include "state/level_manager.h"
 
 namespace testing_support {
 
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    for (int n = 0; n < core::kSceneCount; ++n) s.push_back({"scene " + std::to_string(n), n, {}});
-    s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}});
-    s.push_back({"editor, save panel", core::LevelEditor, {"#SaveButton"}});
-    s.push_back({"editor, save question", core::LevelEditor, {"#SaveButton", "#SlotButton3"}});
-    s.push_back({"editor, load panel", core::LevelEditor, {"#LoadButton"}});
+    for (int n = 0; n < core::kSceneCount; ++n) s.push_back({"scene " + std::to_string(n), n, {}, {}});
+    s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
+    s.push_back({"editor, save panel", core::LevelEditor, {"#SaveButton"}, {}});
+    s.push_back({"editor, save question", core::LevelEditor, {"#SaveButton", "#SlotButton3"}, {}});
+    s.push_back({"editor, load panel", core::LevelEditor, {"#LoadButton"}, {}});
+    // The battle lost: the game-over screen up (and in scene 8 the leaderboard panel).
+    const auto lose = [](Harness& h) {
+      auto* lm = h.find<battle::LevelManager>();
+      ASSERT_NE(lm, nullptr);
+      lm->GameOver();
+      h.step(static_cast<int>(lm->gameoverTime / Harness::kFrameSeconds) + 3);
+    };
+    for (int n : {core::RandomLevel, core::LevelBattle, core::CustomBattle})
+      s.push_back({"scene " + std::to_string(n) + ", game over", n, {}, lose});
     return s;
   }();
   return stops;
@@ -27,6 +38,9 @@ void tourScreens(engine::Vec2 screen, std::string_view languageCode,
   h.store().setString("LoadLanguage", languageCode);
   for (const TourStop& stop : screenTour()) {
     SCOPED_TRACE(stop.name);
+    // Every fifth battle start shows an advertisement over the whole screen; the tour looks at
+    // the screens themselves.
+    state::LevelManager::adsShowNumber = 0;
     h.load(stop.scene);
     h.step(2);
     bool reached = true;
@@ -38,6 +52,7 @@ void tourScreens(engine::Vec2 screen, std::string_view languageCode,
       }
     }
     if (!reached) continue;
+    if (stop.then) stop.then(h);
     h.step();
     visit(h, stop);
   }

@@ -17,6 +17,7 @@ struct TourStop {
   std::string name;                 // for failure messages: "scene 9, save question"
   int scene = 0;
   std::vector<std::string> clicks;  // by object name, as Harness::click takes them
+  std::function<void(Harness&)> then;  // after the clicks: what no click reaches (a lost battle)
 };
 
 /// The stops, in a fixed order.

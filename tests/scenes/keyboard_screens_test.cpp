@@ -3,6 +3,8 @@
 // hover of the mouse through the game's own pointer module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -70,7 +72,8 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
        {"SoundEffectsSlider", "MusicSlider", "VibrationOn", "VibrationOff", "PreviousLanguage", "NextLanguage",
         "BackButton"}},
       {core::CustomLevelSelect, custom},
-      {core::RandomLevel, {"BackButton"}},
+      // The pause switch is level with BACK; the stock column follows; the pad is for fingers.
+      {core::RandomLevel, {"BackButton", "PauseButton", "Kaska", "Timer", "Lopata", "Bomba", "LifePowerUp"}},
   };
   for (const Case& c : cases) {
     Screen s(c.scene);
@@ -142,6 +145,15 @@ TEST(KeyboardScreens, BattleScreensKeepTheArrowsAndSpaceForTheTank) {
     EXPECT_EQ(s.scene(), scene) << "space fires, it does not press the focused button";
     EXPECT_EQ(s.focused(), "BackButton");
     s.press({"tab"});
+    EXPECT_EQ(s.focused(), "PauseButton");
+    // Then the stock buttons that can be used, then the stop.
+    const std::vector<std::string> stock = {"Kaska", "Timer", "Lopata", "Bomba", "LifePowerUp"};
+    for (int i = 0; i < 6 && s.focused() != "-"; ++i) {
+      s.press({"tab"});
+      if (s.focused() != "-") {
+        EXPECT_NE(std::find(stock.begin(), stock.end(), s.focused()), stock.end());
+      }
+    }
     EXPECT_EQ(s.focused(), "-") << "after the last control the keys go back to the field";
     s.press({"rb", "return"});
     s.h.step();

@@ -28,7 +28,7 @@ struct Shown {
   bool overField() const { return !panel.empty(); }
 };
 
-constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation"};
+constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard"};
 
 bool inPanel(const std::string& path, const char* panel) {
   const std::string part = std::string("/") + panel;

@@ -1,0 +1,87 @@
+#pragma once
+// An enemy tank. A spawner copies its template and sets `type` (1 to 4) and `gotPowerup` before
+// the tank's first frame, where the tank reads them. From then on it drives itself: it pushes
+// along its facing every frame up to its speed limit, decides every `step` seconds whether to
+// turn (turnChance percent) and to fire (shotChance percent, 100 once its Booster zone has seen
+// the player or the base), and stops and turns on every frame on which its sensor meets an
+// obstacle, until the drawn direction is free. Every turn snaps it onto the whole-unit grid.
+//
+// Types: 1 plain, 2 twice as fast, 3 fires the fast bullet, 4 takes four hits and shows the hits
+// left by its tint. A bonus tank blinks and drops a pickup at its first hit. A timer freezes it
+// for paralyseTime: it then neither decides, moves nor counts down, but still blinks.
+//
+// The enemy settings (speed, shot chance, step) come from the battle controller every frame;
+// without one the tank keeps the last values it had. Kill() and Hit() act once: a tank already
+// on its way out this frame is not scored or counted a second time (two bullets in one step, a
+// bomb in the frame of a kill), so the wave's kill count never runs past its size.
+//
+// Settings: paralyseTime, bulletFast, bulletSlow, sensor, splash, whatIsObsticle, turnChance.
+// Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its own.
+
+#include "engine/object_template.h"
+#include "engine/physics_world.h"
+#include "engine/world.h"
+
+namespace engine {
+class Animator;
+class RigidBody;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace actors {
+
+class EnemyController : public engine::Component {
+ public:
+  float moveSpeed = 0;
+  float step = 1.0f;
+  float stepCounter = 0;
+  float paralyseTime = 8.0f;
+  float paralyseCounter = 0;
+  int type = 1;
+  engine::TemplateRef bullet;
+  engine::TemplateRef bulletFast, bulletSlow;
+  engine::ObjectRef sensor;
+  engine::TemplateRef splash;
+  engine::LayerMask whatIsObsticle = 0;
+  int turnChance = 25;
+  int shotChance = 0;
+  int hits = 0;
+  bool colorUp = false;
+  float color = 255;
+  bool obsticle = false;
+  bool onMaxSpeed = false;
+  bool gotPowerup = false;
+  bool maxShooting = false;
+  int direction = 2;
+
+  void onStart() override;
+  void onFrame() override;
+
+  /// Velocity 0.
+  void Stop();
+  /// A player bullet hit the tank: drops the bonus pickup, then absorbs the hit (type 4 with
+  /// hits left) or dies.
+  void Hit();
+  /// The tank dies: big explosion, sound, score, the battle's kill counters, vibration.
+  void Kill();
+  /// Frozen for the full paralyseTime.
+  void Paralyse();
+
+  void Decide();
+  void Turn();
+  void Move();
+  void Shot();
+  void SetAnim();
+  void SetColor();
+  void Glimpse();
+
+ private:
+  void readBattleSettings();
+  void tint(int r, int g, int b);
+
+  engine::RigidBody* body_ = nullptr;
+  engine::Animator* animation_ = nullptr;
+  engine::SpriteRenderer* sprite_ = nullptr;
+};
+
+}  // namespace actors

@@ -1,0 +1,67 @@
+#include "actors/projectile_enemy.h"
+
+#include "actors/battle_controller.h"
+#include "actors/player_controller.h"
+#include "actors/projectile_player.h"
+#include "engine/engine.h"
+#include "engine/physics_components.h"
+#include "state/sound_handler.h"
+
+namespace actors {
+
+using state::SoundHandler;
+
+void ProjectileEnemy::onCreate() {
+  ensureSubsteps(engine(), substeps);
+  player = engine().world().findComponent<PlayerController>();
+}
+
+void ProjectileEnemy::onStart() {
+  if (auto* body = object().get<engine::RigidBody>()) body->addImpulseAlongFacing(speed);
+}
+
+void ProjectileEnemy::leaveSplash() {
+  if (splash) engine().world().copy(splash, object().position(), object().angle());
+}
+
+void ProjectileEnemy::onFrame() {
+  if (!touched) return;
+  leaveSplash();
+  object().remove();
+}
+
+void ProjectileEnemy::hitPlayer(PlayerController& tank) {
+  if (tank.stars <= 2 && !tank.invincible) {
+    engine::Object& hull = tank.object();
+    if (splashTwo) engine().world().copy(splashTwo, hull.position(), hull.angle());
+    hull.remove();
+    SoundHandler::PlaySound(SoundHandler::playerBang);
+  } else if (tank.stars >= 3 && !tank.invincible) {
+    tank.stars = 0;
+    SoundHandler::PlaySound(SoundHandler::typeFourHit);
+  }
+  leaveSplash();
+  object().remove();
+}
+
+void ProjectileEnemy::onTriggerContact(engine::Collider& other) {
+  const std::string& tag = other.tag();
+  engine::Object& hit = other.object();
+  if (tag == "border" || tag == "metal") {
+    leaveSplash();
+    object().remove();
+  } else if (tag == "brick") {
+    hit.remove();
+    touched = true;
+  } else if (tag == "Player") {
+    if (auto* tank = hit.getInParents<PlayerController>()) hitPlayer(*tank);
+  } else if (tag == "Finish") {
+    BattleController* battle = BattleController::current.get();
+    if (battle && !battle->gameOver) {
+      battle->GameOver();
+      object().remove();
+    }
+  }
+}
+
+}  // namespace actors

@@ -1,0 +1,22 @@
+#include "battle/game_over_screen.h"
+
+#include "battle/ui_controller.h"
+#include "engine/saturate.h"
+#include "engine/engine.h"
+#include "state/level_manager.h"
+
+namespace battle {
+
+void GameOverScreen::onStart() {
+  if (engine::UiLabel* label = ScoreText.get()) label->text = battleSummary(engine().scenes().current());
+  engine::Store& store = engine().store();
+  store.setInt("TotaltankKill", engine::saturatingAdd(store.getInt("TotaltankKill"), state::LevelManager::TanksKills));
+  engine().time().setTimeScale(0.0f);
+  engine().setListenerVolume(0.0f);
+}
+
+void GameOverScreen::onFrame() {
+  if (engine::UiLabel* label = ScoreText.get()) label->text = battleSummary(engine().scenes().current());
+}
+
+}  // namespace battle

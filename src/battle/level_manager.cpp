@@ -1,0 +1,260 @@
+#include "battle/level_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/enemy_spawner.h"
+#include "core/prefs_check.h"
+#include "engine/saturate.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/sound_player.h"
+#include "engine/sprite_renderer.h"
+#include "state/game_manager.h"
+#include "state/sound_handler.h"
+
+namespace battle {
+
+namespace {
+
+constexpr const char* kPlayerTag = "Player";
+constexpr const char* kEnemyTag = "Enemy";
+constexpr int kScenesWithoutLeaderboard[] = {4, 10};
+
+bool isLiveRoot(const engine::Object* o, const char* tag) {
+  return o->activeInHierarchy() && o->tag() == tag;
+}
+
+}  // namespace
+
+void LevelManager::onCreate() {
+  current = this;
+  TanksKills = 0;
+  TanksKillsOnWave = 0;
+  LvlCompilt = 5;
+  TanksLeft = 5;
+  spawnsCount = 2.5f;
+  TanksSpawned = 0;
+  AllTanksKills = engine().store().getInt("TanksKills");
+}
+
+void LevelManager::onStart() {
+  buildWalls(brick);
+  gameoverCounter = gameoverTime;
+  score = engine().store().getFloat("Score");
+  const int scene = engine().scenes().current();
+  NoLeaderboard = false;
+  for (int s : kScenesWithoutLeaderboard) NoLeaderboard = NoLeaderboard || scene == s;
+  adsShowNumber += 1;
+  if (adsShowNumber == kAdsEvery) {
+    adsShowNumber = 0;
+    adsShowScip();
+  }
+}
+
+void LevelManager::onFrame() {
+  const float dt = engine().time().delta();
+  gameOverPub = gameOver;
+
+  if (lifes < 0 && !gameOver) {
+    GameOver();
+    if (engine::Object* tank = activePlayerTank()) tank->setActive(false);
+  }
+
+  if (!activePlayerTank() && !gameOver) {
+    lifes -= 1;
+    engine().world().copy(player, playerResp.position, playerResp.angle);
+    if (state::GameManager::VibrateOption == 1) engine().vibration().vibrate();
+  }
+
+  if (gameOver) {
+    if (!NoLeaderboard) setActive(Leaderboard, true);
+    gameoverCounter -= dt;
+  }
+
+  if (gameoverCounter < 0) {
+    if (NoLeaderboard) {
+      setActive(gameoverScreen, true);
+      Prefs();
+    } else {
+      setActive(Background, true);
+      setActive(gameoverScreen, true);
+    }
+    freeze(true);
+  }
+
+  spawnDelayCounter -= dt;
+  if (spawnDelayCounter < 0) {
+    const int onField = enemiesOnField();
+    const int entries = static_cast<int>(std::min<std::size_t>(enemyResps.size(), 3));
+    if (spawnsCount > static_cast<float>(onField) && TanksSpawned != LvlCompilt && !gameOver && entries > 0 &&
+        enemy) {
+      const int r = engine().random().intInclusive(0, entries - 1);
+      engine().world().copy(enemy, enemyResps[static_cast<std::size_t>(r)].position, playerResp.angle);
+      spawnDelayCounter = spawnDelay;
+      TanksSpawned += 1;
+      TanksLeft -= 1;
+    }
+  }
+
+  if (defence) {
+    defCounter -= dt;
+    if (defCounter <= 0) {
+      defence = false;
+      removeWalls();
+      buildWalls(brick);
+    }
+  }
+}
+
+void LevelManager::GameOver() {
+  for (const state::SoundHandler::Channel* channel :
+       {&state::SoundHandler::Music, &state::SoundHandler::stop, &state::SoundHandler::move})
+    if (engine::SoundPlayer* p = channel->get()) p->pause();
+  showPicture(eagle, false);
+  showPicture(deadEagle, true);
+  if (splash) {
+    const engine::Object* base = eagle.get();
+    engine().world().copy(splash, base ? base->position() : engine::Vec3{}, base ? base->angle() : 0.0f);
+  }
+  state::SoundHandler::PlaySound(state::SoundHandler::playerBang);
+  if (state::GameManager::VibrateOption == 1) engine().vibration().vibrate();
+  gameOver = true;
+  setActive(gameoverButonAds, lifes < 0 && !core::PrefsCheck::Noconnection);
+}
+
+void LevelManager::Defence() {
+  defence = true;
+  defCounter = defTime;
+  removeWalls();
+  buildWalls(metal);
+}
+
+void LevelManager::SpawnPowerup() {
+  engine::Random& random = engine().random();
+  const int x = random.intInclusive(-12, 12);
+  const int y = random.intInclusive(-12, 12);
+  if (powerups.empty()) return;
+  const int pick = random.intInclusive(0, static_cast<int>(powerups.size()) - 1);
+  const engine::TemplateRef& tmpl = powerups[static_cast<std::size_t>(pick)];
+  if (tmpl)
+    engine().world().copy(tmpl, {static_cast<float>(x), static_cast<float>(y), 0}, object().angle());
+  state::SoundHandler::PlaySound(state::SoundHandler::powerup);
+}
+
+void LevelManager::addLife() {
+  gameoverCounter = gameoverTime;
+  lifes = 1;
+  setActive(gameoverScreen, false);
+  if (!NoLeaderboard) {
+    setActive(Leaderboard, false);
+    setActive(Background, false);
+    if (engine::UiLabel* label = Conected.get()) label->text = " ";
+  }
+  state::SoundHandler::PlayMusic(state::SoundHandler::Music);
+  showPicture(eagle, true);
+  showPicture(deadEagle, false);
+  freeze(false);
+  gameOver = false;
+}
+
+void LevelManager::Prefs() {
+  engine::Store& store = engine().store();
+  store.setFloat("Score", score);
+  store.setInt("TanksKills", engine::saturatingAdd(AllTanksKills, TanksKills));
+}
+
+void LevelManager::RestartLevel() {
+  engine().scenes().requestLoad(engine().scenes().current());
+  engine().store().setInt("TanksKills", engine::saturatingAdd(AllTanksKills, TanksKills));
+}
+
+void LevelManager::adsShowScip() {
+  engine::ComponentRef<LevelManager> self(this);
+  engine().ads().show(kSkippablePlacement, [self](engine::Advertisements::Result result) {
+    if (LevelManager* lm = self.get()) lm->HandleSkippableAdResult(result);
+  });
+  freeze(true);
+}
+
+void LevelManager::adsShow() {
+  engine::ComponentRef<LevelManager> self(this);
+  engine().ads().show("", [self](engine::Advertisements::Result result) {
+    if (LevelManager* lm = self.get()) lm->HandleLifeAdResult(result);
+  });
+}
+
+void LevelManager::HandleSkippableAdResult(engine::Advertisements::Result result) {
+  using R = engine::Advertisements::Result;
+  if (result == R::Failed) {
+    engine::log::error("Video failed to show.");
+    return;
+  }
+  if (result == R::Skipped) {
+    engine::log::warning("Video was skipped.");
+    return;
+  }
+  engine::Store& store = engine().store();
+  const int coins = engine::saturatingAdd(store.getInt("Coins"), state::GameManager::AdsShowPrice);
+  store.setInt("Coins", coins);
+  engine::log::info("Video completed. User rewarded " + std::to_string(coins) + " credits.");
+  freeze(false);
+}
+
+void LevelManager::HandleLifeAdResult(engine::Advertisements::Result result) {
+  using R = engine::Advertisements::Result;
+  if (result == R::Failed) {
+    engine::log::error("Video failed to show.");
+    return;
+  }
+  if (result == R::Skipped) {
+    engine::log::warning("Video was skipped.");
+    return;
+  }
+  engine::log::info("Video completed. User rewarded " + std::to_string(lifes) + " credits.");
+  addLife();
+}
+
+int LevelManager::enemiesOnField() const {
+  int n = engine().world().countComponents<EnemySpawner>();
+  for (const engine::Object* o : engine().world().roots()) n += isLiveRoot(o, kEnemyTag) ? 1 : 0;
+  return n;
+}
+
+engine::Object* LevelManager::activePlayerTank() const {
+  for (engine::Object* o : engine().world().roots())
+    if (isLiveRoot(o, kPlayerTag)) return o;
+  return nullptr;
+}
+
+void LevelManager::buildWalls(const engine::TemplateRef& piece) {
+  walls = {};
+  if (!piece) return;
+  const std::size_t n = std::min<std::size_t>(wallPosition.size(), kMaxWalls);
+  for (std::size_t i = 0; i < n; ++i)
+    walls[i] = &engine().world().copy(piece, wallPosition[i].position, wallPosition[i].angle, &object());
+}
+
+void LevelManager::removeWalls() {
+  for (engine::ObjectRef& wall : walls) {
+    if (engine::Object* o = wall.get(); o && !o->removalPending()) o->remove();
+    wall = {};
+  }
+}
+
+void LevelManager::setActive(const engine::ObjectRef& ref, bool active) {
+  if (engine::Object* o = ref.get()) o->setActive(active);
+}
+
+void LevelManager::showPicture(const engine::ObjectRef& ref, bool shown) {
+  if (engine::Object* o = ref.get())
+    if (auto* sprite = o->get<engine::SpriteRenderer>()) sprite->visible = shown;
+}
+
+void LevelManager::freeze(bool frozen) {
+  engine().time().setTimeScale(frozen ? 0.0f : 1.0f);
+  engine().setListenerVolume(frozen ? 0.0f : 1.0f);
+}
+
+}  // namespace battle

@@ -1,0 +1,27 @@
+#include "battle/sound_handler.h"
+
+#include "state/game_manager.h"
+
+namespace battle {
+
+void SoundHandler::onStart() {
+  borderHit = borderHitSound;
+  enemyBang = enemyBangSound;
+  life = lifeSound;
+  pause = pauseSound;
+  playerBang = playerBangSound;
+  powerup = powerupSound;
+  shot = shotSound;
+  star = starSound;
+  typeFourHit = typeFourHitSound;
+  wallHit = wallHitSound;
+  move = moveSound;
+  stop = stopSound;
+  Music = MusicSound;
+  PlayMusic(Music);
+  const float loops = state::GameManager::SoundEffects * kEngineLoopFactor;
+  if (engine::SoundPlayer* p = move.get()) p->setVolume(loops);
+  if (engine::SoundPlayer* p = stop.get()) p->setVolume(loops);
+}
+
+}  // namespace battle

@@ -1,0 +1,24 @@
+#pragma once
+// The battle's sound channels: takes the scene's thirteen sound players and publishes them in
+// the class-wide channels of state::SoundHandler before its first frame, starts the battle music
+// and sets the engine loops to 0.9 of the effects volume. It does nothing every frame.
+//
+// A player the scene left out gives an empty channel, which plays nothing.
+
+#include "engine/sound_player.h"
+#include "engine/world.h"
+#include "state/sound_handler.h"
+
+namespace battle {
+
+class SoundHandler : public engine::Component, public state::SoundHandler {
+ public:
+  static constexpr float kEngineLoopFactor = 0.9f;
+
+  Channel borderHitSound, enemyBangSound, lifeSound, pauseSound, playerBangSound, powerupSound, shotSound,
+      starSound, typeFourHitSound, wallHitSound, moveSound, stopSound, MusicSound;
+
+  void onStart() override;
+};
+
+}  // namespace battle

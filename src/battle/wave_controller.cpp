@@ -1,0 +1,41 @@
+#include "battle/wave_controller.h"
+
+#include "battle/level_manager.h"
+#include "engine/saturate.h"
+#include "engine/engine.h"
+
+namespace battle {
+
+void WaveController::onStart() {
+  lm = engine().world().findComponent<LevelManager>();
+  wavenum = 1;
+  coinsearn = 0;
+}
+
+void WaveController::onPhysicsStep() {
+  if (state::LevelManager::LvlCompilt != state::LevelManager::TanksKillsOnWave) return;
+  timer += 1;
+  if (timer == kPowerupStep)
+    if (LevelManager* manager = lm.get()) manager->SpawnPowerup();
+  if (timer == kNextWaveStep) {
+    NextWave();
+    timer = 0;
+  }
+}
+
+void WaveController::NextWave() {
+  if (engine().scenes().current() != kSceneWithoutPay) {
+    engine::Store& store = engine().store();
+    store.setInt("Coins", engine::saturatingAdd(store.getInt("Coins"), wavenum));
+  }
+  coinsearn = engine::saturatingAdd(coinsearn, wavenum);
+  wavenum += 1;
+  using state::LevelManager;
+  LevelManager::LvlCompilt += 5;
+  LevelManager::TanksLeft = LevelManager::LvlCompilt;
+  LevelManager::TanksKillsOnWave = 0;
+  LevelManager::TanksSpawned = 0;
+  LevelManager::spawnsCount += 0.5f;
+}
+
+}  // namespace battle
