@@ -19,6 +19,8 @@ bool gameOverScreenUp() {
 
 void PauseToggle::onStart() {
   PauseButton = object().get<engine::UiToggle>();
+  // The battle's advertisement may have started before this switch, in the same frame.
+  if (engine().ads().showing()) return;
   engine().time().setTimeScale(1.0f);
   engine().setListenerVolume(1.0f);
 }

@@ -303,3 +303,19 @@ TEST(BattleController, SpawnPowerupDropsOnTheFieldWithItsSound) {
   EXPECT_EQ(kinds.size(), 7u) << "every template can be drawn";
   EXPECT_TRUE(state::SoundHandler::powerup->isPlaying());
 }
+
+TEST(BattleController, TimeStandsStillUnderTheSkippableAdvertisementUntilItEnds) {
+  BattleRig b(3);
+  for (int start = 1; start < 5; ++start) b.open(4);
+  EXPECT_FALSE(b.h.engine().ads().showing());
+  b.open(4);  // the fifth start
+  ASSERT_TRUE(b.h.engine().ads().showing());
+  b.h.step(120);
+  EXPECT_EQ(b.h.engine().time().timeScale(), 0.0f) << "the pause switch leaves an advertisement frozen";
+  EXPECT_EQ(b.h.engine().listenerVolume(), 0.0f);
+  b.h.step(frames(5.2f));
+  ASSERT_TRUE(b.h.click("#AdSkip") || b.h.click("#AdClose"));
+  b.h.step(2);
+  EXPECT_FALSE(b.h.engine().ads().showing());
+  EXPECT_EQ(b.h.engine().time().timeScale(), 1.0f) << "then the switch decides again";
+}

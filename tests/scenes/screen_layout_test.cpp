@@ -46,7 +46,7 @@ std::vector<Shown> shownItems(Harness& h) {
     std::istringstream fields(line);
     for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
     if (f.size() < 8 || f[2] != "1") continue;
-    Shown s{f[0], f[1], {std::stof(f[4]), std::stof(f[5]), std::stof(f[6]), std::stof(f[7])}};
+    Shown s{f[0], f[1], {std::stof(f[4]), std::stof(f[5]), std::stof(f[6]), std::stof(f[7])}, {}};
     if (s.kind == "label" && (f.size() < 9 || f[8].find_first_not_of(' ') == std::string::npos)) continue;  // no text
     for (const char* panel : kOverFieldPanels)
       if (inPanel(s.path, panel)) s.panel = panel;
@@ -92,7 +92,9 @@ void checkLayout(Harness& h, const TourStop&) {
     const engine::RectF& r = a.rect;
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y)
         << describe(a) << " leaves the screen";
-    if (!a.overField()) EXPECT_EQ(overlap(r, field), 0.0f) << describe(a) << " stands on the field";
+    if (!a.overField()) {
+      EXPECT_EQ(overlap(r, field), 0.0f) << describe(a) << " stands on the field";
+    }
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const Shown& b = items[j];
       if (nested(a.path, b.path)) continue;
