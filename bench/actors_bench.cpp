@@ -1,7 +1,7 @@
 // One frame of a battle's actors on a built-in field: the player's tank, four enemy tanks that
-// turn and fire at every tenth of a second, and their bullets breaking the walls, with the
-// physics sub-steps that keep the fastest bullets from stepping over a piece (4) against a single
-// Box2D step (1). The field is rebuilt whenever the bullets have shot a fifth of it away.
+// turn and fire at every tenth of a second, and their bullets breaking the walls: at one Box2D
+// step per physics step (the bullets are large enough for it at every speed they fly) and at
+// four, what sub-stepping would cost. The field is rebuilt whenever a fifth of it is shot away.
 #include <benchmark/benchmark.h>
 
 #include "actors/battle_controller.h"
