@@ -1,5 +1,6 @@
 #include "battle/level_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/enemy_spawner.h"
