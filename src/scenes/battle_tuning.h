@@ -39,12 +39,15 @@ struct BattleTuning {
   float tankRadius = 0.9f;         // a tank fits a one-tile corridor with room to spare
   float sensorOffset = 1.05f;      // obstacle sensor, ahead of the tank's centre
   float bulletMass = 1.0f;
-  float bulletRadius = 0.15f;
+  float bulletRadius = 0.25f;      // the drawn bullet (4 pixels)
   float boosterWidth = 1.6f;       // the enemy's line of sight, a strip ahead of it
   float boosterLength = 26.0f;
-  int physicsSubsteps = 4;         // Box2D steps per physics step from the first bullet on: two
-                                   // bullets meeting head-on at full speed close 0.16 units per
-                                   // sub-step, well inside the 0.6 they need to touch
+  int physicsSubsteps = 1;         // Box2D steps per physics step once a bullet flies. A touch is
+                                   // never stepped over while two bullets close less than 2 x
+                                   // (the sum of their radii) per step (head-on at full speed:
+                                   // 31 x 0.02 = 0.62 < 1.0), or a bullet passes less than the
+                                   // piece plus its diameter (0.36 < 1.0); raise this if the
+                                   // speeds grow past that
 
   // --- pickups and effects ---
   float glimpseStep = 0.25f;       // seconds between two blinks of a pickup

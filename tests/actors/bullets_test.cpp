@@ -77,7 +77,9 @@ TEST(PlayerBullet, EachTagTouchedHasItsEffect) {
     r.step(120);  // time to reach the border above the field
     EXPECT_EQ(r.count(c.survivor), c.survivors) << c.what;
     EXPECT_EQ(r.playerBullets(), c.bulletFliesOn ? 1 : 0) << c.what;
-    if (c.sound) EXPECT_TRUE(Rig::playing(*c.sound)) << c.what;
+    if (c.sound) {
+      EXPECT_TRUE(Rig::playing(*c.sound)) << c.what;
+    }
     EXPECT_FALSE(c.sound != &SoundHandler::borderHit && Rig::playing(SoundHandler::borderHit)) << c.what;
     EXPECT_EQ(r.battle->gameOverCalls, c.gameOvers) << c.what;
   }
@@ -194,10 +196,14 @@ TEST(EnemyBullet, ThePlayerTankDiesDropsItsStarsOrAbsorbsTheHit) {
     fire(r, shooter.bulletSlow, {0, 0});
     r.step(30);
     EXPECT_EQ(static_cast<bool>(hull), c.tankSurvives) << "stars " << c.stars << " invincible " << c.invincible;
-    if (hull) EXPECT_EQ(tank.stars, c.starsAfter) << "stars " << c.stars;
+    if (hull) {
+      EXPECT_EQ(tank.stars, c.starsAfter) << "stars " << c.stars;
+    }
     EXPECT_EQ(r.enemyBullets(), 0) << "the bullet always goes";
     EXPECT_EQ(r.count("ExplosionBig"), c.tankSurvives ? 0 : 1) << "stars " << c.stars;
-    if (c.sound) EXPECT_TRUE(Rig::playing(*c.sound)) << "stars " << c.stars;
+    if (c.sound) {
+      EXPECT_TRUE(Rig::playing(*c.sound)) << "stars " << c.stars;
+    }
     EXPECT_FALSE(!c.sound && (Rig::playing(SoundHandler::playerBang) || Rig::playing(SoundHandler::typeFourHit)));
   }
 }
@@ -235,6 +241,8 @@ TEST(Booster, ThePlayerOrTheBaseInSightMakesTheTankFireAtEveryDecision) {
     c.place(r);
     r.step(5);
     EXPECT_EQ(tank.maxShooting, c.maxShooting) << c.what;
-    if (c.maxShooting) EXPECT_EQ(tank.shotChance, 100) << c.what;
+    if (c.maxShooting) {
+      EXPECT_EQ(tank.shotChance, 100) << c.what;
+    }
   }
 }
