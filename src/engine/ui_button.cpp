@@ -23,6 +23,8 @@ void UiButton::whenReleased(PointerRecord&) { notifyListeners(onRelease); }
 
 void UiButton::whenKeyDown() { notifyListeners(onPress); }
 
+void UiButton::whenLetGo() { notifyListeners(onRelease); }
+
 void UiButton::whenKeyUp(bool activate) {
   notifyListeners(onRelease);
   if (activate) click();

@@ -32,6 +32,7 @@ class UiButton : public UiSelectable, public PointerClickHandler {
   void whenReleased(PointerRecord& pointer) override;
   void whenKeyDown() override;
   void whenKeyUp(bool activate) override;
+  void whenLetGo() override;
 };
 
 }  // namespace engine

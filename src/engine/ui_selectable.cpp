@@ -89,9 +89,14 @@ void UiSelectable::onPointerUp(PointerRecord& pointer) {
 }
 
 void UiSelectable::onActiveChanged(bool active) {
-  if (!active) {
+  if (active) return;
+  if (!pressing_.empty()) {
     pressing_.clear();
+    whenLetGo();
+  }
+  if (keyHeld_) {
     keyHeld_ = false;
+    whenKeyUp(false);
   }
 }
 

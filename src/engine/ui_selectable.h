@@ -5,8 +5,9 @@
 // A control is pressed while at least one pointer that went down on it is still down (several
 // fingers may hold one control), or while the key that pressed it through the focus is held. An
 // unusable control ignores presses, clicks and drags but still covers what lies under it; a
-// pointer that pressed it before it became unusable still releases it. Hiding a control forgets
-// its pointers and its key press without a release, as hidden objects get no events.
+// pointer that pressed it before it became unusable still releases it. Hiding a control that is
+// held lets it go at once: its pointers and its key press are forgotten and it is released once,
+// without a click, so whatever its press started (a pad flag) ends with it.
 //
 // The event system sets the hover (the mouse is over it) and the focus navigator the focus; a
 // widget's draw() ends with drawMarks(), which lightens a hovered usable control, draws a frame
@@ -57,6 +58,8 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
   virtual void whenKeyDown() {}
   /// The key press went up; `activate` as for keyUp.
   virtual void whenKeyUp(bool activate) { (void)activate; }
+  /// The control was hidden while pointers held it; they will send no release of their own.
+  virtual void whenLetGo() {}
   /// The tint that shows the state on looks without a picture of their own for it.
   Color stateTint() const;
   /// The hover light, the chosen frame and the focus frame over `area` (window pixels).

@@ -113,3 +113,27 @@ TEST(OnScreenPad, AScreenWithThePadStartsWithEveryFlagReleased) {
   EXPECT_EQ(UI_Input::MoveUp, 0);
   EXPECT_EQ(UI_Input::Fire, 0);
 }
+
+// The pause hides the pad: a button held at that moment lets go of its flag, and the finger's
+// later lift changes nothing.
+TEST(OnScreenPad, AHeldButtonThatIsHiddenReleasesItsFlag) {
+  Pad p;
+  p.in().touchDown(1, Pad::at(0));  // up
+  p.in().touchDown(2, Pad::at(4));  // fire
+  p.h.step();
+  ASSERT_EQ(UI_Input::MoveUp, 1);
+  ASSERT_EQ(UI_Input::Fire, 1);
+  engine::Object* canvas = p.h.object("Canvas");
+  canvas->setActive(false);
+  EXPECT_EQ(UI_Input::MoveUp, 0);
+  EXPECT_EQ(UI_Input::Fire, 0);
+  p.in().touchUp(1);
+  p.h.step();
+  canvas->setActive(true);
+  p.h.step();
+  EXPECT_EQ(UI_Input::MoveUp, 0) << "no press came back with the pad";
+  p.in().touchDown(3, Pad::at(0));
+  p.h.step();
+  EXPECT_EQ(UI_Input::MoveUp, 1) << "a new press works";
+  EXPECT_FALSE(p.fireButton->isPressed()) << "the finger still down on fire pressed it before it was hidden";
+}
