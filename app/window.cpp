@@ -1,14 +1,10 @@
 #include "window.h"
 
-#include <SDL_stdinc.h>
-
 #include "x11_window.h"
 
 namespace app {
 
 std::unique_ptr<Window> Window::open(const char* title, int width, int height, std::string& error) {
-  // Wayland's app id, which SDL reads when it makes the window; a value the user set still wins.
-  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopClass, 0);
   // Made hidden and shown once its X11 class is set: a window manager reads the class on mapping.
   SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
