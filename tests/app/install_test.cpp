@@ -176,7 +176,7 @@ TEST_F(Installed, TheIconsAreTheGamesIconAtEachHicolorSize) {
   }
 }
 
-TEST_F(Installed, TheManPageListsExactlyTheOptionsOfTheUsage) {
+TEST_F(Installed, TheManPageAndTheReadmeListExactlyTheOptionsOfTheUsage) {
   const fs::path file = at("share/man/man6/tankwaves.6");
   ASSERT_TRUE(fs::is_regular_file(file));
   std::string page = readFile(file);
@@ -198,6 +198,16 @@ TEST_F(Installed, TheManPageListsExactlyTheOptionsOfTheUsage) {
   for (const auto& option : usage) EXPECT_TRUE(described.count(option)) << option << " is not in the man page";
   for (const auto& option : longOptions(page))
     EXPECT_TRUE(usage.count(option)) << option << " is in the man page but not in the usage";
+
+  // The README's table of options is the same list.
+  const std::string readme = readFile(fs::path(TANKWAVES_SOURCE_DIR) / "README.md");
+  const auto from = readme.find("\n## Command line\n"), to = readme.find("\n### Input scripts\n");
+  ASSERT_LT(from, to);
+  std::set<std::string> tabled;
+  std::istringstream rows(readme.substr(from, to - from));
+  for (std::string row; std::getline(rows, row);)
+    if (row.rfind("| `--", 0) == 0) tabled.merge(longOptions(row.substr(0, row.find(" |", 2))));
+  EXPECT_EQ(tabled, usage);
 }
 
 TEST_F(Installed, TheLicenceAndTheNoticeAreInTheDocumentationFolder) {
