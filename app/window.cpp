@@ -5,12 +5,15 @@
 namespace app {
 
 std::unique_ptr<Window> Window::open(const char* title, int width, int height, std::string& error) {
+  // Made hidden and shown once its X11 class is set: a window manager reads the class on mapping.
   SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!w) {
     error = SDL_GetError();
     return nullptr;
   }
+  setWindowClass(w, kDesktopClass);
+  SDL_ShowWindow(w);
   return std::unique_ptr<Window>(new Window(w));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's window: resizable, high-DPI aware, fullscreen on the desktop's resolution toggled
 // with F11 or Alt+Enter, and the icon taken from the image clip "icon" when the game has one.
+// Its X11 class (WM_CLASS) is kDesktopClass, the installed .desktop file's StartupWMClass, so that
+// task bars show the game under that entry; elsewhere SDL names it after the executable.
 //
 // Fullscreen is the platform's own where a window manager carries it out. Without one (a bare X
 // server) SDL's fullscreen request would change nothing on the screen while SDL records the
@@ -16,6 +18,9 @@
 #include "engine/image_library.h"
 
 namespace app {
+
+/// The window class; packaging/tankwaves.desktop names the same in StartupWMClass.
+inline constexpr const char* kDesktopClass = "tankwaves";
 
 class Window {
  public:

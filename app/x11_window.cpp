@@ -2,11 +2,13 @@
 
 #include <SDL_syswm.h>
 
+#include <string>
 #include <vector>
 
 #if defined(TANKWAVES_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #define TANKWAVES_ASK_X11 1
 #endif
 
@@ -103,10 +105,20 @@ bool windowManagerTakesFullscreen(SDL_Window* window) {
   return false;
 }
 
+void setWindowClass(SDL_Window* window, const char* name) {
+  auto x = x11Of(window);
+  if (!x) return;
+  std::string text = name;  // XClassHint takes writable strings
+  XClassHint hint{text.data(), text.data()};
+  XSetClassHint(x->display, x->window, &hint);
+  XFlush(x->display);
+}
+
 #else
 
 std::optional<PixelSize> realWindowSize(SDL_Window*) { return std::nullopt; }
 bool windowManagerTakesFullscreen(SDL_Window*) { return true; }
+void setWindowClass(SDL_Window*, const char*) {}
 
 #endif
 

@@ -25,4 +25,10 @@ std::optional<PixelSize> realWindowSize(SDL_Window* window);
 /// fullscreen is trusted.
 bool windowManagerTakesFullscreen(SDL_Window* window);
 
+/// Sets the window's WM_CLASS (instance and class both `name`), which task bars match against a
+/// .desktop file's StartupWMClass. SDL takes its own from the executable's file name, which a
+/// renamed or linked executable changes. Call it before the window is shown: window managers read
+/// the class when the window is mapped. Does nothing for a window that is not an X11 window.
+void setWindowClass(SDL_Window* window, const char* name);
+
 }  // namespace app

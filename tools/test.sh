@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/deps.sh"
-tankwaves_install_deps xvfb xauth
+tankwaves_install_deps xvfb xauth x11-utils desktop-file-utils
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKWAVES_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
