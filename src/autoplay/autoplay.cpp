@@ -132,15 +132,16 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   ++record.frames;
   const float seconds = engine.time().delta();
   FieldSight sight = look(engine.world(), sight_ ? &*sight_ : nullptr, seconds);
-  if (hadTank_ && !sight.hasPlayer) ++record.livesUsed;
-  hadTank_ = sight.hasPlayer;
   updateRecord();
+  // At the end the battle takes the last tank off the field itself: that is no life lost.
   if (controller->gameOver) {
     record.over = true;
     running_ = false;
     release(input);
     return;
   }
+  if (hadTank_ && !sight.hasPlayer) ++record.livesUsed;
+  hadTank_ = sight.hasPlayer;
 
   const BotMove move = bot_.decide(sight, seconds);
   hold(input, move.direction, move.fire);

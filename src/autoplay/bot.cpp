@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <queue>
 #include <utility>
 
 namespace autoplay {
@@ -246,40 +245,49 @@ BotMove Bot::drive(const FieldSight& sight) {
   const Point start = nearestPoint(me);
 
   // Shortest ways over the lattice; a place with bricks costs the shots that clear it, and the
-  // bricks round the base are never shot.
-  std::array<float, kNodes> cost;
-  std::array<int, kNodes> came;
-  cost.fill(std::numeric_limits<float>::infinity());
-  came.fill(-1);
-  auto standable = [&](Point p, Footprint& f) {
-    f = footprint(sight, p);
-    if (f.blocked) return false;
-    if (f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f) return false;
-    return true;
-  };
-  using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-  if (onLattice(start)) {
-    cost[static_cast<std::size_t>(indexOf(start))] = 0;
-    open.push({0.0f, indexOf(start)});
+  // bricks round the base are never shot. Costs are small whole numbers, so one bucket per cost
+  // replaces a heap.
+  std::array<Footprint, kNodes> places;
+  std::array<bool, kNodes> standable;
+  for (int i = 0; i < kNodes; ++i) {
+    const Point p = pointOf(i);
+    const Footprint f = footprint(sight, p);
+    places[static_cast<std::size_t>(i)] = f;
+    standable[static_cast<std::size_t>(i)] =
+        !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
   }
-  while (!open.empty()) {
-    const auto [c, i] = open.top();
-    open.pop();
-    if (c > cost[static_cast<std::size_t>(i)]) continue;
-    for (int d : kDirections) {
-      const Point n = stepPoint(pointOf(i), d);
-      Footprint f;
-      if (!onLattice(n) || !standable(n, f)) continue;
-      const float next = c + 1.0f + 2.0f * static_cast<float>(f.bricks);
-      const auto ni = static_cast<std::size_t>(indexOf(n));
-      if (next < cost[ni]) {
-        cost[ni] = next;
-        came[ni] = i;
-        open.push({next, indexOf(n)});
+  constexpr int kUnreached = std::numeric_limits<int>::max();
+  std::array<int, kNodes> reach;
+  std::array<int, kNodes> came;
+  reach.fill(kUnreached);
+  came.fill(-1);
+  std::vector<std::vector<int>> buckets(1);
+  if (onLattice(start)) {
+    reach[static_cast<std::size_t>(indexOf(start))] = 0;
+    buckets[0].push_back(indexOf(start));
+  }
+  for (std::size_t c = 0; c < buckets.size(); ++c) {
+    for (std::size_t k = 0; k < buckets[c].size(); ++k) {
+      const int i = buckets[c][k];
+      if (reach[static_cast<std::size_t>(i)] != static_cast<int>(c)) continue;
+      for (int d : kDirections) {
+        const Point n = stepPoint(pointOf(i), d);
+        if (!onLattice(n)) continue;
+        const auto ni = static_cast<std::size_t>(indexOf(n));
+        if (!standable[ni]) continue;
+        const int next = static_cast<int>(c) + 1 + 2 * places[ni].bricks;
+        if (next < reach[ni]) {
+          reach[ni] = next;
+          came[ni] = i;
+          if (buckets.size() <= static_cast<std::size_t>(next)) buckets.resize(static_cast<std::size_t>(next) + 1);
+          buckets[static_cast<std::size_t>(next)].push_back(static_cast<int>(ni));
+        }
       }
     }
   }
+  std::array<float, kNodes> cost;
+  for (std::size_t i = 0; i < cost.size(); ++i)
+    cost[i] = reach[i] == kUnreached ? std::numeric_limits<float>::infinity() : static_cast<float>(reach[i]);
 
   // Where to go: in line with an enemy (those near the base first), or onto a pickup.
   bool alarm = false;
@@ -302,8 +310,9 @@ BotMove Bot::drive(const FieldSight& sight) {
       int bricks = 0;
       for (int k = 1; k < 30; ++k) {
         const Point q{at.x + k * static_cast<int>(step(d).x), at.y + k * static_cast<int>(step(d).y)};
-        const Footprint f = footprint(sight, q);
-        if (!onLattice(q) || (f.blocked && !f.water)) break;
+        if (!onLattice(q)) break;
+        const Footprint& f = places[static_cast<std::size_t>(indexOf(q))];
+        if (f.blocked && !f.water) break;
         bricks += f.bricks;
         if (bricks > kMaxBrickCells) break;
         if (k >= 3 && !f.blocked && f.bricks == 0) consider(q, 0.3f * toBase + 0.5f * static_cast<float>(bricks));

@@ -43,6 +43,12 @@ const SeenBullet* previous(const FieldSight* before, engine::ObjectId id) {
 void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before, float seconds) {
   if (!o.activeInHierarchy() || o.removalPending()) return;
   const std::string& tag = o.tag();
+  if (tag.empty()) {  // groups, tiles without pieces, the interface: only the force field counts
+    if (o.name() == "ForceField")
+      if (const auto* sprite = o.get<engine::SpriteRenderer>(); sprite && sprite->visible) sight.shielded = true;
+    for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds);
+    return;
+  }
   const engine::Vec2 at = o.position().xy();
   if (tag == levels::kTagBrick) {
     mark(sight, at, levels::kBrickPieceSize, Cell::Brick);
@@ -70,8 +76,6 @@ void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before,
   } else if (tag == "Powerup") {
     sight.pickups.push_back(at);
   }
-  if (o.name() == "ForceField")
-    if (const auto* sprite = o.get<engine::SpriteRenderer>(); sprite && sprite->visible) sight.shielded = true;
   for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds);
 }
 

@@ -28,6 +28,7 @@ struct SeenTank {
   engine::ObjectId id = 0;
   engine::Vec2 at;
   int facing = 8;
+  friend bool operator==(const SeenTank&, const SeenTank&) = default;
 };
 
 /// An enemy bullet; `velocity` is its move since the last sight, per second; zero on the first
@@ -36,6 +37,7 @@ struct SeenBullet {
   engine::ObjectId id = 0;
   engine::Vec2 at;
   engine::Vec2 velocity;
+  friend bool operator==(const SeenBullet&, const SeenBullet&) = default;
 };
 
 /// The five stock buttons in the order of the battle screen.
@@ -67,6 +69,8 @@ struct FieldSight {
     if (column < 0 || row < 0 || column >= kColumns || row >= kRows) return Cell::Metal;
     return cells[static_cast<std::size_t>(row * kColumns + column)];
   }
+  friend bool operator==(const FieldSight&, const FieldSight&) = default;
+
   /// The cell under a world point.
   Cell atPoint(engine::Vec2 p) const;
 };

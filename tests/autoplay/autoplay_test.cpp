@@ -2,6 +2,8 @@
 // wave, repeats itself under one seed, and sees only what a player sees.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actors/enemy_controller.h"
 #include "autoplay/autoplay.h"
 #include "autoplay/bot.h"
@@ -57,4 +59,52 @@ TEST(Autoplay, ClearsTheFirstWaveOfClassicLevelOneInMostSeeds) {
     std::cout << autoplay::formatRecord(r) << "\n";
   }
   EXPECT_GE(cleared, 2);
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameBattle) {
+  const autoplay::BattleRecord first = playWaveOne(4, 900);
+  const autoplay::BattleRecord again = playWaveOne(4, 900);
+  EXPECT_EQ(autoplay::formatRecord(first), autoplay::formatRecord(again));
+  EXPECT_EQ(first.frames, 900);
+}
+
+// The bot's view and choice stay the same whatever an enemy tank keeps to itself, and change
+// when something on the screen changes.
+TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
+  Harness h(true, 5);
+  openClassicOne(h);
+  h.step(420);  // two tanks have entered
+  const float dt = Harness::kFrameSeconds;
+  auto enemies = [&] { return h.world().findComponents<actors::EnemyController>(); };
+  ASSERT_GE(enemies().size(), 2u);
+  const autoplay::FieldSight seen = autoplay::look(h.world(), nullptr, dt);
+  const autoplay::BotMove chosen = autoplay::Bot{}.decide(seen, dt);
+
+  struct Case {
+    const char* what;
+    std::function<void(actors::EnemyController&)> change;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"next decision due", [](actors::EnemyController& e) { e.stepCounter = e.step - 0.001f; }, false},
+      {"shot chance", [](actors::EnemyController& e) { e.shotChance = 100; }, false},
+      {"next direction", [](actors::EnemyController& e) { e.direction = e.direction == 2 ? 8 : 2; }, false},
+      {"hits taken", [](actors::EnemyController& e) { e.hits = 3; }, false},
+      {"carries a pickup", [](actors::EnemyController& e) { e.gotPowerup = !e.gotPowerup; }, false},
+      {"speed", [](actors::EnemyController& e) { e.moveSpeed *= 3; }, false},
+      {"moved two tiles", [](actors::EnemyController& e) {
+         e.object().setPosition(e.object().position().xy() + engine::Vec2{4, 0});
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (actors::EnemyController* e : enemies()) c.change(*e);
+    const autoplay::FieldSight now = autoplay::look(h.world(), nullptr, dt);
+    if (c.shows) {
+      EXPECT_FALSE(now == seen);
+    } else {
+      EXPECT_TRUE(now == seen);
+      EXPECT_TRUE(autoplay::Bot{}.decide(now, dt) == chosen);
+    }
+  }
 }
