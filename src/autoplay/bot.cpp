@@ -21,6 +21,7 @@ constexpr float kThreatSeconds = 1.2f;    // a bullet closer than this in time i
 constexpr float kHelmetSeconds = 0.4f;    // a bullet this close with no other answer: helmet
 constexpr float kBaseAlarm = 10.0f;       // enemies this close to the base come first
 constexpr int kMaxBrickCells = 4;         // bricks a shot line may cross (two deep)
+constexpr int kEntryRows = 10;            // from here up enemies enter and shoot at close range
 
 // The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
 // field's edge.
@@ -220,6 +221,28 @@ BotMove Bot::decide(const FieldSight& sight, float seconds) {
     }
   }
 
+  // An enemy close in line and facing this way while the tank's own shot is still flying: out
+  // of its line before it fires.
+  if (!canFire && !sight.shielded)
+    for (int direction : kDirections) {
+      bool facedBy = false;
+      for (const SeenTank& e : sight.enemies) {
+        const auto along = inLine(me, direction, e.at, kLaneHalf);
+        facedBy = facedBy || (along && *along < 8.0f && e.facing == 10 - direction);
+      }
+      const Lane lane = scanLane(sight, me, direction);
+      if (!facedBy || hitsEnemy(sight, me, direction, lane) == false) continue;
+      const Point here = nearestPoint(me);
+      for (int side : {vertical(direction) ? 4 : 8, vertical(direction) ? 6 : 2}) {
+        const Footprint f = footprint(sight, stepPoint(here, side));
+        if (!f.blocked && f.bricks == 0) {
+          move.direction = side;
+          lastDirection_ = side;
+          return move;
+        }
+      }
+    }
+
   // An enemy in line: the way the tank faces first, then the others in a fixed order.
   int order[5] = {sight.player.facing, 8, 4, 6, 2};
   for (int direction : order) {
@@ -275,7 +298,7 @@ BotMove Bot::drive(const FieldSight& sight) {
         if (!onLattice(n)) continue;
         const auto ni = static_cast<std::size_t>(indexOf(n));
         if (!standable[ni]) continue;
-        const int next = static_cast<int>(c) + 1 + 2 * places[ni].bricks;
+        const int next = static_cast<int>(c) + 1 + 2 * places[ni].bricks + (n.y >= kEntryRows ? 4 : 0);
         if (next < reach[ni]) {
           reach[ni] = next;
           came[ni] = i;
@@ -315,7 +338,8 @@ BotMove Bot::drive(const FieldSight& sight) {
         if (f.blocked && !f.water) break;
         bricks += f.bricks;
         if (bricks > kMaxBrickCells) break;
-        if (k >= 3 && !f.blocked && f.bricks == 0) consider(q, 0.3f * toBase + 0.5f * static_cast<float>(bricks));
+        if (k >= 3 && !f.blocked && f.bricks == 0)
+          consider(q, 0.3f * toBase + 0.5f * static_cast<float>(bricks) + (k < 5 ? 4.0f : 0.0f));
       }
     }
   }

@@ -68,8 +68,10 @@ void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before,
     return;  // its children are its sensor and its sight, nothing to see
   } else if (tag == "EnemyBullet") {
     SeenBullet b{o.id(), at, {}};
+    // Bodies move only in physics steps, and some frames have none: a bullet that did not move
+    // since the last sight keeps the flight it had.
     if (const SeenBullet* was = previous(before, o.id()); was && seconds > 0)
-      b.velocity = (at - was->at) * (1.0f / seconds);
+      b.velocity = at == was->at ? was->velocity : (at - was->at) * (1.0f / seconds);
     sight.enemyBullets.push_back(b);
   } else if (tag == "PlayerBullet") {
     ++sight.playerBullets;
