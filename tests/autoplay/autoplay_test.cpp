@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "actors/enemy_controller.h"
 #include "autoplay/autoplay.h"
@@ -47,6 +48,7 @@ autoplay::BattleRecord playWaveOne(std::uint64_t seed, int frames = kWaveOneFram
 
 TEST(Autoplay, ClearsTheFirstWaveOfClassicLevelOneInMostSeeds) {
   int cleared = 0;
+  std::string lines;
   const std::uint64_t seeds[] = {1, 2, 3};
   for (std::uint64_t seed : seeds) {
     const autoplay::BattleRecord r = playWaveOne(seed);
@@ -56,9 +58,9 @@ TEST(Autoplay, ClearsTheFirstWaveOfClassicLevelOneInMostSeeds) {
       ++cleared;
       EXPECT_GE(r.kills, 5) << seed;
     }
-    std::cout << autoplay::formatRecord(r) << "\n";
+    lines += autoplay::formatRecord(r) + "\n";
   }
-  EXPECT_GE(cleared, 2);
+  EXPECT_GE(cleared, 2) << lines;
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameBattle) {
