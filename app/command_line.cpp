@@ -59,6 +59,11 @@ std::string usage() {
          "  --offline        the game counts as offline (no free coins, no extra-life offer)\n"
          "  --store-panel    open the store panel (four values of its own, kept in the\n"
          "                   store) on a screen of its own instead of a scene\n"
+         "  --autoplay       a bot plays the player's tank in every battle, through the\n"
+         "                   player's keys and buttons; without --frames the run ends with\n"
+         "                   the battle\n"
+         "  --autoplay-report F  with --autoplay: at the end, write one line per battle to F\n"
+         "                   (scene, level, seed, waves, kills, lives, score, coins, frames)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -97,6 +102,11 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))
         return ParseError{"--ads needs finished, skipped or failed"};
       o.ads = v;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--autoplay-report") {
+      if (!value(v) || v.empty()) return ParseError{"--autoplay-report needs a file to write the report to"};
+      o.autoplayReport = v;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -142,6 +152,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       return ParseError{"unknown option: " + engine::excerptForMessage(arg)};
     }
   }
+  if (o.autoplayReport && !o.autoplay) return ParseError{"--autoplay-report reports on --autoplay: add it"};
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
   return o;
 }

@@ -35,6 +35,8 @@ struct Options {
   std::optional<std::string> ads;  // "finished", "skipped" or "failed": every advertisement answers so
   bool offline = false;            // the game counts as offline for the run
   bool storePanel = false;                          // open the store panel instead of a scene
+  bool autoplay = false;                            // the bot plays every battle
+  std::optional<std::filesystem::path> autoplayReport;  // one line per battle the bot played
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "autoplay/autoplay.h"
 #include "core/prefs_check.h"
 #include "engine/ad_overlay.h"
 #include "engine/controller_vibration.h"
@@ -130,6 +131,7 @@ class GameRun {
   std::string recording_;  // the recorded script, written whole when the run ends
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
+  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends
@@ -247,6 +249,7 @@ std::optional<int> GameRun::start() {
     player_.emplace(std::move(*script), std::move(host));
   }
 
+  if (options_.autoplay) autoplay_.emplace();
   engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
 
   fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
@@ -289,6 +292,10 @@ GameRun::Next GameRun::frame() {
     }
     if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
   }
+  if (autoplay_) {
+    autoplay_->beforeFrame(engine());
+    if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
+  }
 
   // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
   const float real = measureRealSeconds();
@@ -305,6 +312,14 @@ int GameRun::finish() {
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
+
+  if (autoplay_) autoplay_->finish();
+  if (options_.autoplayReport) {
+    if (const std::string error = engine::writeWholeFile(*options_.autoplayReport, autoplay_->report()); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the autoplay report: " << error << "\n";
       return 1;
     }
   }

@@ -23,6 +23,7 @@ set(floors
   "progression   7"
   "online        7"
   "panel         7"
+  "autoplay      7"
   "scenes        8      also=art"
   "art           8      only=engine"
   "app           9")

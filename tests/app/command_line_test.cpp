@@ -28,7 +28,7 @@ TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
       {"--size"},           {"--size", "0x100"},  {"--size", "100x"},     {"--size", "x100"},
       {"--size", "abc"},    {"--size", "640*480"}, {"--size", "20000x10"}, {"--size", "64x48x2"},
       {"--size", "-64x48"}, {"--screenshot"},     {"--screenshot", ""},   {"--screenshot", "/no/such/folder/x.png"},
-      {"--screenshot", "/tmp"},
+      {"--screenshot", "/tmp"}, {"--autoplay-report"}, {"--autoplay-report", "report.txt"},
   };
   for (const auto& args : cases) {
     auto r = runProcess(TANKWAVES_EXE, args);

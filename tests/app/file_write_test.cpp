@@ -40,6 +40,11 @@ TEST(FileWrites, EveryFileTheCommandLineWritesReportsAFailedWrite) {
        [](const std::string& t, const fs::path& d) {
          return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--frames", "2", "--record", t};
        }},
+      {"--autoplay-report",
+       [](const std::string& t, const fs::path& d) {
+         return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--scene", "4",
+                                         "--frames", "3", "--autoplay", "--autoplay-report", t};
+       }},
       {"script screenshot", [&](const std::string& t, const fs::path& d) { return replay(d, "screenshot " + t); }},
       {"script dump-store", [&](const std::string& t, const fs::path& d) { return replay(d, "dump-store " + t); }},
       {"script dump-scene", [&](const std::string& t, const fs::path& d) { return replay(d, "dump-scene " + t); }},

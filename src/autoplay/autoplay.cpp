@@ -1,0 +1,154 @@
+#include "autoplay/autoplay.h"
+
+#include <cmath>
+
+#include "actors/battle_controller.h"
+#include "engine/ui_button.h"
+#include "state/level_manager.h"
+#include "state/level_set.h"
+#include "state/wave_controller.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int kRandomBattle = 4;
+constexpr int kCustomBattle = 10;
+
+const char* keyOf(int direction) {
+  switch (direction) {
+    case 8: return "up";
+    case 2: return "down";
+    case 4: return "left";
+    case 6: return "right";
+    default: return nullptr;
+  }
+}
+
+std::string levelName(engine::Engine& engine) {
+  const int scene = engine.scenes().current();
+  if (scene == kRandomBattle) return "random";
+  if (scene == kCustomBattle) return "custom " + std::to_string(engine.store().getInt("LevelsEditLoad"));
+  const std::string n = std::to_string(engine.store().getInt("LevelToLoad"));
+  if (state::ClassicLevels::classiclevelload == 1) return "classic " + n;
+  if (state::Levels::newlevelload == 1) return "new " + n;
+  return "none";
+}
+
+}  // namespace
+
+std::string formatRecord(const BattleRecord& r) {
+  const std::string level = r.level.find(' ') == std::string::npos ? r.level : "\"" + r.level + "\"";
+  return "scene=" + std::to_string(r.scene) + " level=" + level + " seed=" + std::to_string(r.seed) +
+         " waves=" + std::to_string(r.wavesCleared) + " kills=" + std::to_string(r.kills) +
+         " lives=" + std::to_string(r.livesUsed) + " score=" + std::to_string(r.score) +
+         " coins=" + std::to_string(r.coinsEarned) + " frames=" + std::to_string(r.frames);
+}
+
+std::string Autoplay::report() const {
+  std::string out;
+  for (const BattleRecord& r : battles_) out += formatRecord(r) + "\n";
+  return out;
+}
+
+void Autoplay::startBattle(engine::Engine& engine, engine::ObjectId controller) {
+  battle_ = controller;
+  running_ = true;
+  bot_ = Bot{};
+  sight_.reset();
+  hadTank_ = false;
+  BattleRecord r;
+  r.scene = engine.scenes().current();
+  r.level = levelName(engine);
+  r.seed = engine.random().seed();
+  battles_.push_back(r);
+}
+
+void Autoplay::updateRecord() {
+  using state::LevelManager;
+  using state::WaveController;
+  BattleRecord& r = battles_.back();
+  const bool waveDone = LevelManager::TanksKillsOnWave >= LevelManager::LvlCompilt;
+  r.wavesCleared = std::max(0, WaveController::wavenum - 1 + (waveDone ? 1 : 0));
+  r.kills = LevelManager::TanksKills;
+  r.score = std::llround(LevelManager::score);
+  r.coinsEarned = WaveController::coinsearn;
+}
+
+void Autoplay::finish() {
+  if (running_) updateRecord();
+  running_ = false;
+  battle_.reset();
+}
+
+void Autoplay::release(engine::Input& input) {
+  for (const std::string& key : held_) input.keyUp(key);
+  held_.clear();
+}
+
+void Autoplay::hold(engine::Input& input, int direction, bool fire) {
+  const char* wanted = keyOf(direction);
+  for (const char* key : {"up", "down", "left", "right"}) {
+    const bool want = wanted && std::string(wanted) == key;
+    const bool has = held_.count(key) != 0;
+    if (want && !has) {
+      input.keyDown(key);
+      held_.insert(key);
+    } else if (!want && has) {
+      input.keyUp(key);
+      held_.erase(key);
+    }
+  }
+  // A shot is a fresh press: the key goes up for a frame between two shots.
+  if (held_.count("space")) {
+    input.keyUp("space");
+    held_.erase("space");
+  } else if (fire) {
+    input.keyDown("space");
+    held_.insert("space");
+  }
+}
+
+void Autoplay::beforeFrame(engine::Engine& engine) {
+  engine::Input& input = engine.input();
+  const actors::BattleController* controller = actors::BattleController::current.get();
+  if (!controller) {
+    if (running_) finish();
+    battle_.reset();
+    release(input);
+    return;
+  }
+  const engine::ObjectId id = controller->object().id();
+  if (battle_ != id) {
+    if (running_) finish();
+    startBattle(engine, id);
+  }
+  if (!running_) {
+    release(input);
+    return;
+  }
+
+  BattleRecord& record = battles_.back();
+  ++record.frames;
+  const float seconds = engine.time().delta();
+  FieldSight sight = look(engine.world(), sight_ ? &*sight_ : nullptr, seconds);
+  updateRecord();
+  // At the end the battle takes the last tank off the field itself: that is no life lost.
+  if (controller->gameOver) {
+    record.over = true;
+    running_ = false;
+    release(input);
+    return;
+  }
+  if (hadTank_ && !sight.hasPlayer) ++record.livesUsed;
+  hadTank_ = sight.hasPlayer;
+
+  const BotMove move = bot_.decide(sight, seconds);
+  hold(input, move.direction, move.fire);
+  if (move.stock >= 0)
+    if (engine::Object* o = engine.world().find(kStockButtons[static_cast<std::size_t>(move.stock)]))
+      if (auto* button = o->get<engine::UiButton>()) button->click();
+  sight_ = std::move(sight);
+}
+
+}  // namespace autoplay

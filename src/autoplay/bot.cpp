@@ -1,0 +1,374 @@
+#include "autoplay/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <utility>
+
+namespace autoplay {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kDirections[] = {8, 4, 6, 2};
+constexpr float kTankRadius = 0.9f;
+constexpr float kLaneHalf = 1.15f;        // a tank's radius and a bullet's
+constexpr float kBulletWatch = 1.4f;      // how far beside the tank a bullet still counts
+constexpr float kThreatSeconds = 1.2f;    // a bullet closer than this in time is answered
+constexpr float kHelmetSeconds = 0.4f;    // a bullet this close with no other answer: helmet
+constexpr float kBaseAlarm = 10.0f;       // enemies this close to the base come first
+constexpr int kMaxBrickCells = 4;         // bricks a shot line may cross (two deep)
+constexpr int kEntryRows = 10;            // from here up enemies enter and shoot at close range
+
+// The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
+// field's edge.
+constexpr int kMinX = -12, kMaxX = 16, kMinY = -12, kMaxY = 12;
+constexpr int kLatticeColumns = kMaxX - kMinX + 1;
+constexpr int kLatticeRows = kMaxY - kMinY + 1;
+constexpr int kNodes = kLatticeColumns * kLatticeRows;
+
+struct Point {
+  int x = 0, y = 0;
+  friend bool operator==(Point, Point) = default;
+};
+
+Vec2 step(int direction) {
+  switch (direction) {
+    case 8: return {0, 1};
+    case 2: return {0, -1};
+    case 4: return {-1, 0};
+    case 6: return {1, 0};
+    default: return {0, 0};
+  }
+}
+Point stepPoint(Point p, int direction) {
+  const Vec2 s = step(direction);
+  return {p.x + static_cast<int>(s.x), p.y + static_cast<int>(s.y)};
+}
+bool vertical(int direction) { return direction == 8 || direction == 2; }
+
+Point nearestPoint(Vec2 p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}; }
+bool onLattice(Point p) { return p.x >= kMinX && p.x <= kMaxX && p.y >= kMinY && p.y <= kMaxY; }
+int indexOf(Point p) { return (p.y - kMinY) * kLatticeColumns + (p.x - kMinX); }
+Point pointOf(int index) { return {index % kLatticeColumns + kMinX, index / kLatticeColumns + kMinY}; }
+
+float baseDistance(const FieldSight& sight, Vec2 p) {
+  if (!sight.hasBase) return 1e9f;
+  return std::max(std::fabs(p.x - sight.base.x), std::fabs(p.y - sight.base.y));
+}
+
+// The four cells a tank standing on `p` covers.
+struct Footprint {
+  bool blocked = false;  // metal, water, the base or outside the field
+  int bricks = 0;
+  bool water = false;
+};
+Footprint footprint(const FieldSight& sight, Point p) {
+  Footprint f;
+  if (!onLattice(p)) {
+    f.blocked = true;
+    return f;
+  }
+  const int c = p.x - static_cast<int>(FieldSight::kLeft) - 1;
+  const int r = p.y - static_cast<int>(FieldSight::kBottom) - 1;
+  for (int dr = 0; dr < 2; ++dr)
+    for (int dc = 0; dc < 2; ++dc) switch (sight.at(c + dc, r + dr)) {
+        case Cell::Open: break;
+        case Cell::Brick: ++f.bricks; break;
+        case Cell::Water: f.water = true; f.blocked = true; break;
+        case Cell::Metal:
+        case Cell::Base: f.blocked = true; break;
+      }
+  return f;
+}
+
+// What a bullet fired from `from` along `direction` meets: the distance to the first metal or
+// the field's edge, whether the base stands in the line before that, and the bricks on the way.
+struct Lane {
+  float blockAt = 1e9f;
+  bool base = false;
+  std::vector<float> bricks;  // distances, nearest first
+  int bricksBefore(float distance) const {
+    return static_cast<int>(std::count_if(bricks.begin(), bricks.end(), [&](float b) { return b < distance; }));
+  }
+};
+Lane scanLane(const FieldSight& sight, Vec2 from, int direction) {
+  Lane lane;
+  const bool up = vertical(direction);
+  const float sign = (direction == 8 || direction == 6) ? 1.0f : -1.0f;
+  const float lateral = std::round(up ? from.x : from.y);
+  const float along = up ? from.y : from.x;
+  const float origin = up ? FieldSight::kBottom : FieldSight::kLeft;
+  const int side0 = static_cast<int>(lateral - (up ? FieldSight::kLeft : FieldSight::kBottom)) - 1;
+  int cell = sign > 0 ? static_cast<int>(std::floor(along + 1.0f - origin))
+                      : static_cast<int>(std::ceil(along - 1.0f - origin)) - 1;
+  for (;; cell += static_cast<int>(sign)) {
+    const float distance = sign > 0 ? (static_cast<float>(cell) + origin) - along
+                                    : along - (static_cast<float>(cell) + 1.0f + origin);
+    bool brick = false;
+    for (int s = 0; s < 2; ++s) {
+      const Cell c = up ? sight.at(side0 + s, cell) : sight.at(cell, side0 + s);
+      if (c == Cell::Metal) {
+        lane.blockAt = std::min(lane.blockAt, distance);
+      } else if (c == Cell::Base) {
+        lane.base = true;
+        lane.blockAt = std::min(lane.blockAt, distance);
+      } else if (c == Cell::Brick) {
+        brick = true;
+      }
+    }
+    if (lane.blockAt < 1e9f) break;
+    if (brick) lane.bricks.push_back(distance);
+  }
+  return lane;
+}
+
+// How far along `direction` from `from` the centre of `target` lies, if it stands in the line.
+std::optional<float> inLine(Vec2 from, int direction, Vec2 target, float half) {
+  const bool up = vertical(direction);
+  const float lateral = std::fabs(up ? target.x - std::round(from.x) : target.y - std::round(from.y));
+  const float sign = (direction == 8 || direction == 6) ? 1.0f : -1.0f;
+  const float along = ((up ? target.y - from.y : target.x - from.x)) * sign;
+  if (lateral >= half || along <= 0) return std::nullopt;
+  return along;
+}
+
+// The nearest enemy a shot along `direction` would hit, through at most kMaxBrickCells bricks.
+bool hitsEnemy(const FieldSight& sight, Vec2 from, int direction, const Lane& lane) {
+  for (const SeenTank& e : sight.enemies) {
+    const auto along = inLine(from, direction, e.at, kLaneHalf);
+    if (!along) continue;
+    const float front = *along - kTankRadius;
+    if (front < lane.blockAt && lane.bricksBefore(front) <= kMaxBrickCells) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Bot::Threat> Bot::threat(const FieldSight& sight) const {
+  std::optional<Threat> nearest;
+  const Vec2 me = sight.player.at;
+  for (const SeenBullet& b : sight.enemyBullets) {
+    const Vec2 v = b.velocity;
+    if (v.length() < 1.0f) continue;
+    const bool up = std::fabs(v.y) > std::fabs(v.x);
+    const float speed = up ? std::fabs(v.y) : std::fabs(v.x);
+    const float lateral = up ? std::fabs(b.at.x - me.x) : std::fabs(b.at.y - me.y);
+    const float toward = up ? (me.y - b.at.y) * (v.y > 0 ? 1.0f : -1.0f) : (me.x - b.at.x) * (v.x > 0 ? 1.0f : -1.0f);
+    if (lateral >= kBulletWatch || toward < -0.5f) continue;
+    const int from = up ? (v.y < 0 ? 8 : 2) : (v.x < 0 ? 6 : 4);
+    // A wall between stops the bullet first.
+    const Lane lane = scanLane(sight, me, from);
+    const float gap = std::max(0.0f, toward - kTankRadius);
+    if (lane.blockAt < gap || lane.bricksBefore(gap) > 0) continue;
+    const Threat t{from, gap / speed};
+    if (!nearest || t.seconds < nearest->seconds) nearest = t;
+  }
+  return nearest;
+}
+
+std::optional<int> Bot::stockToUse(const FieldSight& sight, const std::optional<Threat>& danger) {
+  auto ready = [&](int kind, float pause) { return sight.stockUsable[kind] && clock_ - lastUse_[kind] >= pause; };
+  float closest = 1e9f;
+  int near = 0;
+  for (const SeenTank& e : sight.enemies) {
+    const float d = baseDistance(sight, e.at);
+    closest = std::min(closest, d);
+    near += d < kBaseAlarm ? 1 : 0;
+  }
+  std::optional<int> use;
+  if (sight.lives == 0 && ready(kLife, 2.0f)) use = kLife;
+  else if (danger && danger->seconds < kHelmetSeconds && !sight.shielded && sight.playerBullets > 0 && ready(kKaska, 1.0f))
+    use = kKaska;
+  else if (closest < 8.0f && ready(kLopata, 20.0f)) use = kLopata;
+  else if ((closest < 4.5f || near >= 3) && ready(kBomba, 1.0f)) use = kBomba;
+  else if (closest < 6.0f && !sight.stockUsable[kBomba] && ready(kTimer, 8.5f)) use = kTimer;
+  if (use) lastUse_[*use] = clock_;
+  return use;
+}
+
+BotMove Bot::decide(const FieldSight& sight, float seconds) {
+  clock_ += seconds;
+  seconds_ = seconds;
+  BotMove move;
+  if (!sight.hasPlayer) return move;
+  const auto danger = threat(sight);
+  if (auto use = stockToUse(sight, danger)) move.stock = *use;
+  const Vec2 me = sight.player.at;
+  const bool canFire = sight.playerBullets == 0;
+
+  // A bullet on its way: shoot it down, or step out of its line.
+  if (danger && danger->seconds < kThreatSeconds && !sight.shielded) {
+    const Lane lane = scanLane(sight, me, danger->from);
+    if (canFire && !lane.base) {
+      move.direction = danger->from;
+      move.fire = true;
+      return move;
+    }
+    const Point here = nearestPoint(me);
+    const int sides[2] = {vertical(danger->from) ? 4 : 8, vertical(danger->from) ? 6 : 2};
+    for (int side : sides) {
+      const Footprint f = footprint(sight, stepPoint(here, side));
+      if (!f.blocked && f.bricks == 0) {
+        move.direction = side;
+        lastDirection_ = side;
+        return move;
+      }
+    }
+  }
+
+  // An enemy close in line and facing this way while the tank's own shot is still flying: out
+  // of its line before it fires.
+  if (!canFire && !sight.shielded)
+    for (int direction : kDirections) {
+      bool facedBy = false;
+      for (const SeenTank& e : sight.enemies) {
+        const auto along = inLine(me, direction, e.at, kLaneHalf);
+        facedBy = facedBy || (along && *along < 8.0f && e.facing == 10 - direction);
+      }
+      const Lane lane = scanLane(sight, me, direction);
+      if (!facedBy || hitsEnemy(sight, me, direction, lane) == false) continue;
+      const Point here = nearestPoint(me);
+      for (int side : {vertical(direction) ? 4 : 8, vertical(direction) ? 6 : 2}) {
+        const Footprint f = footprint(sight, stepPoint(here, side));
+        if (!f.blocked && f.bricks == 0) {
+          move.direction = side;
+          lastDirection_ = side;
+          return move;
+        }
+      }
+    }
+
+  // An enemy in line: the way the tank faces first, then the others in a fixed order.
+  int order[5] = {sight.player.facing, 8, 4, 6, 2};
+  for (int direction : order) {
+    const Lane lane = scanLane(sight, me, direction);
+    if (lane.base || !hitsEnemy(sight, me, direction, lane)) continue;
+    if (canFire) {
+      move.direction = direction;
+      move.fire = true;
+      return move;
+    }
+    if (direction == sight.player.facing) return move;  // wait for the shot in flight
+  }
+
+  const BotMove driven = drive(sight);
+  move.direction = driven.direction;
+  move.fire = driven.fire && canFire;
+  return move;
+}
+
+BotMove Bot::drive(const FieldSight& sight) {
+  BotMove move;
+  const Vec2 me = sight.player.at;
+  const Point start = nearestPoint(me);
+
+  // Shortest ways over the lattice; a place with bricks costs the shots that clear it, and the
+  // bricks round the base are never shot. Costs are small whole numbers, so one bucket per cost
+  // replaces a heap.
+  std::array<Footprint, kNodes> places;
+  std::array<bool, kNodes> standable;
+  for (int i = 0; i < kNodes; ++i) {
+    const Point p = pointOf(i);
+    const Footprint f = footprint(sight, p);
+    places[static_cast<std::size_t>(i)] = f;
+    standable[static_cast<std::size_t>(i)] =
+        !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
+  }
+  constexpr int kUnreached = std::numeric_limits<int>::max();
+  std::array<int, kNodes> reach;
+  std::array<int, kNodes> came;
+  reach.fill(kUnreached);
+  came.fill(-1);
+  std::vector<std::vector<int>> buckets(1);
+  if (onLattice(start)) {
+    reach[static_cast<std::size_t>(indexOf(start))] = 0;
+    buckets[0].push_back(indexOf(start));
+  }
+  for (std::size_t c = 0; c < buckets.size(); ++c) {
+    for (std::size_t k = 0; k < buckets[c].size(); ++k) {
+      const int i = buckets[c][k];
+      if (reach[static_cast<std::size_t>(i)] != static_cast<int>(c)) continue;
+      for (int d : kDirections) {
+        const Point n = stepPoint(pointOf(i), d);
+        if (!onLattice(n)) continue;
+        const auto ni = static_cast<std::size_t>(indexOf(n));
+        if (!standable[ni]) continue;
+        const int next = static_cast<int>(c) + 1 + 2 * places[ni].bricks + (n.y >= kEntryRows ? 4 : 0);
+        if (next < reach[ni]) {
+          reach[ni] = next;
+          came[ni] = i;
+          if (buckets.size() <= static_cast<std::size_t>(next)) buckets.resize(static_cast<std::size_t>(next) + 1);
+          buckets[static_cast<std::size_t>(next)].push_back(static_cast<int>(ni));
+        }
+      }
+    }
+  }
+  std::array<float, kNodes> cost;
+  for (std::size_t i = 0; i < cost.size(); ++i)
+    cost[i] = reach[i] == kUnreached ? std::numeric_limits<float>::infinity() : static_cast<float>(reach[i]);
+
+  // Where to go: in line with an enemy (those near the base first), or onto a pickup.
+  bool alarm = false;
+  for (const SeenTank& e : sight.enemies) alarm = alarm || baseDistance(sight, e.at) < kBaseAlarm;
+  float best = std::numeric_limits<float>::infinity();
+  int goal = -1;
+  auto consider = [&](Point p, float extra) {
+    if (!onLattice(p)) return;
+    const float c = cost[static_cast<std::size_t>(indexOf(p))] + extra;
+    if (c < best) {
+      best = c;
+      goal = indexOf(p);
+    }
+  };
+  for (const SeenTank& e : sight.enemies) {
+    const float toBase = baseDistance(sight, e.at);
+    if (alarm && toBase >= kBaseAlarm) continue;
+    const Point at = nearestPoint(e.at);
+    for (int d : kDirections) {
+      int bricks = 0;
+      for (int k = 1; k < 30; ++k) {
+        const Point q{at.x + k * static_cast<int>(step(d).x), at.y + k * static_cast<int>(step(d).y)};
+        if (!onLattice(q)) break;
+        const Footprint& f = places[static_cast<std::size_t>(indexOf(q))];
+        if (f.blocked && !f.water) break;
+        bricks += f.bricks;
+        if (bricks > kMaxBrickCells) break;
+        if (k >= 3 && !f.blocked && f.bricks == 0)
+          consider(q, 0.3f * toBase + 0.5f * static_cast<float>(bricks) + (k < 5 ? 4.0f : 0.0f));
+      }
+    }
+  }
+  if (!alarm)
+    for (Vec2 p : sight.pickups) consider(nearestPoint(p), -4.0f);
+  if (goal < 0 && sight.hasBase) consider(nearestPoint(sight.base + Vec2{0, 4}), 0.0f);
+  if (goal < 0 || !std::isfinite(best)) return move;
+
+  // The first step of the way there.
+  int at = goal;
+  const int from = onLattice(start) ? indexOf(start) : -1;
+  while (came[static_cast<std::size_t>(at)] >= 0 && came[static_cast<std::size_t>(at)] != from)
+    at = came[static_cast<std::size_t>(at)];
+  if (at == from) {
+    // Arrived: face along the line the goal was chosen for, the way it was last driven.
+    return move;
+  }
+  const Point next = pointOf(at);
+  move.direction = next.x > start.x ? 6 : next.x < start.x ? 4 : next.y > start.y ? 8 : 2;
+
+  // Held without getting anywhere, or bricks straight ahead: shoot the way is driven.
+  if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f) stuck_ += seconds_;
+  else stuck_ = 0;
+  lastAt_ = me;
+  lastDirection_ = move.direction;
+  const Lane lane = scanLane(sight, me, move.direction);
+  const bool bricksAhead = !lane.bricks.empty() && lane.bricks.front() < 0.6f;
+  if (move.direction == sight.player.facing && !lane.base && (bricksAhead || stuck_ > 0.5f)) move.fire = true;
+  return move;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,51 @@
+#pragma once
+// The autoplay bot's mind: from one sight of the field it chooses what a player would do this
+// frame, a direction key to hold (or none), whether to press fire, and which stock button to
+// press. It keeps only what a player remembers: how long it has held a direction without
+// getting anywhere and when it last pressed each stock button.
+//
+// In order of urgency it answers an enemy bullet flying at its tank (shoots it down, or dodges,
+// or puts on a helmet), presses stock buttons when enemies close on the base, shoots any enemy
+// it can hit along its row or column (never with the base in the line), and otherwise drives:
+// to enemies near the base first, then to a pickup, then to the nearest place in line with an
+// enemy, shooting through the bricks in its way. With nothing to do it waits in front of the
+// base. The same sights give the same choices: no clock, no randomness.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "autoplay/field_sight.h"
+
+namespace autoplay {
+
+struct BotMove {
+  int direction = 0;  // 8 up, 2 down, 4 left, 6 right; 0 holds no key
+  bool fire = false;
+  int stock = -1;     // index into kStockButtons of the button to press, or -1
+  friend bool operator==(const BotMove&, const BotMove&) = default;
+};
+
+class Bot {
+ public:
+  /// The move for `sight`, `seconds` after the one before.
+  BotMove decide(const FieldSight& sight, float seconds);
+
+ private:
+  struct Threat {
+    int from = 0;        // the direction the bullet comes from
+    float seconds = 0;   // until it reaches the tank
+  };
+  std::optional<Threat> threat(const FieldSight& sight) const;
+  std::optional<int> stockToUse(const FieldSight& sight, const std::optional<Threat>& danger);
+  BotMove drive(const FieldSight& sight);
+
+  float clock_ = 0;    // seconds of battle seen
+  float seconds_ = 0;  // since the sight before
+  std::array<float, 5> lastUse_{-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
+  engine::Vec2 lastAt_;
+  int lastDirection_ = 0;
+  float stuck_ = 0;  // seconds the held direction has not moved the tank
+};
+
+}  // namespace autoplay

@@ -1,0 +1,112 @@
+// The autoplay bot through the real engine headless: it holds classic level 1 through the first
+// wave, repeats itself under one seed, and sees only what a player sees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "actors/enemy_controller.h"
+#include "autoplay/autoplay.h"
+#include "autoplay/bot.h"
+#include "autoplay/field_sight.h"
+#include "core/scene_numbers.h"
+#include "harness/harness.h"
+#include "state/level_manager.h"
+#include "state/wave_controller.h"
+
+using testing_support::Harness;
+
+namespace {
+
+constexpr int kWaveOneFrames = 60 * 180;  // three minutes of play at most
+
+// Starts classic level 1 from its level page, as a first-run player would.
+void openClassicOne(Harness& h) {
+  h.load(core::ClassicLevelSelect);
+  h.step();
+  ASSERT_TRUE(h.click("#Level1"));
+  h.step();
+  ASSERT_EQ(h.engine().scenes().current(), core::LevelBattle);
+}
+
+// Plays until wave 1 is cleared, the battle ends or `frames` have run.
+autoplay::BattleRecord playWaveOne(std::uint64_t seed, int frames = kWaveOneFrames) {
+  Harness h(true, seed);
+  openClassicOne(h);
+  autoplay::Autoplay bot;
+  for (int i = 0; i < frames && !bot.battleOver(); ++i) {
+    bot.beforeFrame(h.engine());
+    h.step();
+    if (!bot.battles().empty() && bot.battles().back().wavesCleared >= 1) break;
+  }
+  bot.finish();
+  EXPECT_EQ(bot.battles().size(), 1u);
+  return bot.battles().empty() ? autoplay::BattleRecord{} : bot.battles().back();
+}
+
+}  // namespace
+
+TEST(Autoplay, ClearsTheFirstWaveOfClassicLevelOneInMostSeeds) {
+  int cleared = 0;
+  std::string lines;
+  const std::uint64_t seeds[] = {1, 2, 3};
+  for (std::uint64_t seed : seeds) {
+    const autoplay::BattleRecord r = playWaveOne(seed);
+    EXPECT_EQ(r.level, "classic 1");
+    EXPECT_EQ(r.seed, seed);
+    if (r.wavesCleared >= 1) {
+      ++cleared;
+      EXPECT_GE(r.kills, 5) << seed;
+    }
+    lines += autoplay::formatRecord(r) + "\n";
+  }
+  EXPECT_GE(cleared, 2) << lines;
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameBattle) {
+  const autoplay::BattleRecord first = playWaveOne(4, 900);
+  const autoplay::BattleRecord again = playWaveOne(4, 900);
+  EXPECT_EQ(autoplay::formatRecord(first), autoplay::formatRecord(again));
+  EXPECT_EQ(first.frames, 900);
+}
+
+// The bot's view and choice stay the same whatever an enemy tank keeps to itself, and change
+// when something on the screen changes.
+TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
+  Harness h(true, 5);
+  openClassicOne(h);
+  h.step(420);  // two tanks have entered
+  const float dt = Harness::kFrameSeconds;
+  auto enemies = [&] { return h.world().findComponents<actors::EnemyController>(); };
+  ASSERT_GE(enemies().size(), 2u);
+  const autoplay::FieldSight seen = autoplay::look(h.world(), nullptr, dt);
+  const autoplay::BotMove chosen = autoplay::Bot{}.decide(seen, dt);
+
+  struct Case {
+    const char* what;
+    std::function<void(actors::EnemyController&)> change;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"next decision due", [](actors::EnemyController& e) { e.stepCounter = e.step - 0.001f; }, false},
+      {"shot chance", [](actors::EnemyController& e) { e.shotChance = 100; }, false},
+      {"next direction", [](actors::EnemyController& e) { e.direction = e.direction == 2 ? 8 : 2; }, false},
+      {"hits taken", [](actors::EnemyController& e) { e.hits = 3; }, false},
+      {"carries a pickup", [](actors::EnemyController& e) { e.gotPowerup = !e.gotPowerup; }, false},
+      {"speed", [](actors::EnemyController& e) { e.moveSpeed *= 3; }, false},
+      {"moved two tiles", [](actors::EnemyController& e) {
+         e.object().setPosition(e.object().position().xy() + engine::Vec2{4, 0});
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (actors::EnemyController* e : enemies()) c.change(*e);
+    const autoplay::FieldSight now = autoplay::look(h.world(), nullptr, dt);
+    if (c.shows) {
+      EXPECT_FALSE(now == seen);
+    } else {
+      EXPECT_TRUE(now == seen);
+      EXPECT_TRUE(autoplay::Bot{}.decide(now, dt) == chosen);
+    }
+  }
+}
