@@ -25,7 +25,12 @@ void PlayerController::AddStar() {
 
 void PlayerController::ToggleInvincibility() { invincibilityCounter = invincibilityTime; }
 
-void PlayerController::onCreate() { stars = engine().store().getInt("Stars") - 1; }
+void PlayerController::onCreate() {
+  stars = engine().store().getInt("Stars") - 1;
+  // Protected from the moment it appears: the physics step of its first frame, where a bullet
+  // crossing the start point is handled, comes before its first frame update sets the flag.
+  invincible = invincibilityTime > 0;
+}
 
 void PlayerController::onStart() {
   direction = kDirUp;

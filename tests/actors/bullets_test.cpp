@@ -246,3 +246,21 @@ TEST(Booster, ThePlayerOrTheBaseInSightMakesTheTankFireAtEveryDecision) {
     }
   }
 }
+
+// A tank is protected from the moment it appears: the physics step of its first frame comes
+// before its first frame update, and a bullet crossing the start point then must not destroy it.
+TEST(EnemyBullet, ATankJustPlacedIsAlreadyProtected) {
+  for (const bool protectedAtStart : {true, false}) {
+    scenes::BattleTuning tuning;
+    if (!protectedAtStart) tuning.invincibilityTime = 0;  // a tank template without protection
+    Rig r(tuning);
+    EnemyController& shooter = r.enemy({-30, 30});
+    r.step();
+    PlayerController& tank = r.player({0, 0});
+    engine::ObjectRef hull(&tank.object());
+    fire(r, shooter.bulletSlow, {0, 0});  // already over the tank
+    r.step(2);
+    EXPECT_EQ(static_cast<bool>(hull), protectedAtStart) << "invincibility time " << tank.invincibilityTime;
+    EXPECT_EQ(r.enemyBullets(), 0) << "the bullet goes either way";
+  }
+}
