@@ -50,6 +50,9 @@ TEST(Window, FullscreenWithoutAWindowManagerDrawsAtTheWindowsRealSize) {
                        // libraries a window loads can be told from the game's own.
                        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0",
                        "LSAN_OPTIONS=suppressions=" TANKWAVES_SOURCE_DIR "/tests/app/window_leaks.supp"});
+  // xvfb-run's server can fail to come up on a loaded machine; that says nothing of the window.
+  if (r.exitCode != 0 && r.err.find("no display available") != std::string::npos)
+    GTEST_SKIP() << "the X server of xvfb-run did not come up: " << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
   // What the game drew, step by step: its picture is the renderer's output.
