@@ -289,7 +289,8 @@ std::string writePicture(const std::filesystem::path& file, const std::vector<Ba
           }
           const double mean = it->second.first / it->second.second;
           addFill(list, cell, heat(mean / most));
-          addText(list, font, oneDecimal(mean), cell, 11, {16, 16, 16, 255}, engine::HAlign::Center);
+          const engine::Color ink = mean / most < 0.25 ? engine::Color{235, 235, 235, 255} : engine::Color{16, 16, 16, 255};
+          addText(list, font, oneDecimal(mean), cell, 11, ink, engine::HAlign::Center);
         }
         y += kCell;
       }
@@ -304,9 +305,9 @@ std::string writePicture(const std::filesystem::path& file, const std::vector<Ba
 }
 
 // What the table says, for the terminal: per set and upgrade set the mean waves, then the
-// levels no seed got past the first wave at first run and those no enemy ever cost a life
-// at all maxed.
-std::string summary(const std::vector<BalanceLevel>& levels, const std::vector<Row>& rows) {
+// levels no seed got past the first wave at first run and those every seed at all maxed
+// played to the cap without losing a life or the base.
+std::string summary(const std::vector<BalanceLevel>& levels, const std::vector<Row>& rows, long long cap) {
   std::ostringstream out;
   for (BalanceSet set : blocksOf(levels)) {
     out << setName(set) << ":";
@@ -321,18 +322,24 @@ std::string summary(const std::vector<BalanceLevel>& levels, const std::vector<R
   }
   std::string none, flawless;
   for (const BalanceLevel& l : levels) {
-    int firstCleared = 0, maxedLives = 0, maxedRuns = 0;
+    int firstCleared = 0, maxedLosses = 0, maxedRuns = 0;
     for (const Row& r : rows) {
       if (!(r.battle.level == l)) continue;
       if (r.battle.upgrades == 0) firstCleared = std::max(firstCleared, r.record.wavesCleared);
-      if (r.battle.upgrades == kUpgradeSets - 1) maxedLives += r.record.livesUsed, ++maxedRuns;
+      if (r.battle.upgrades == kUpgradeSets - 1) {
+        ++maxedRuns;
+        if (r.record.livesUsed > 0 || r.record.frames < cap) ++maxedLosses;
+      }
     }
-    const std::string name = std::string(setName(l.set)) + (l.set == BalanceSet::Random ? "" : " " + std::to_string(l.number));
-    if (firstCleared == 0) none += " [" + name + "]";
-    if (maxedRuns > 0 && maxedLives == 0) flawless += " [" + name + "]";
+    std::string name = " [";
+    name += setName(l.set);
+    if (l.set != BalanceSet::Random) name += " " + std::to_string(l.number);
+    name += "]";
+    if (firstCleared == 0) none += name;
+    if (maxedRuns > 0 && maxedLosses == 0) flawless += name;
   }
   out << "no wave cleared in any seed at first run:" << (none.empty() ? " none" : none) << "\n";
-  out << "no life lost in any seed with everything maxed:" << (flawless.empty() ? " none" : flawless) << "\n";
+  out << "nothing lost in any seed with everything maxed:" << (flawless.empty() ? " none" : flawless) << "\n";
   return out.str();
 }
 
@@ -434,7 +441,7 @@ int runBalanceReport(const BalanceConfig& config) {
     std::cerr << "tankwaves: cannot write the balance picture: " << error << "\n";
     return 1;
   }
-  std::cout << summary(config.levels, rows);
+  std::cout << summary(config.levels, rows, config.frames);
   return 0;
 }
 

@@ -69,7 +69,7 @@ std::string usage() {
          "  --balance-levels L  with --balance-report: only these levels, such as\n"
          "                   classic,new:3,classic:2-5,random\n"
          "  --balance-seeds N  with --balance-report: seeds 1 to N (default 3)\n"
-         "  --balance-frames N  with --balance-report: frames at most per battle (10800)\n"
+         "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
          "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
