@@ -333,7 +333,10 @@ std::string summary(const std::vector<BalanceLevel>& levels, const std::vector<R
     }
     std::string name = " [";
     name += setName(l.set);
-    if (l.set != BalanceSet::Random) name += " " + std::to_string(l.number);
+    if (l.set != BalanceSet::Random) {
+      name += ' ';
+      name += std::to_string(l.number);
+    }
     name += "]";
     if (firstCleared == 0) none += name;
     if (maxedRuns > 0 && maxedLosses == 0) flawless += name;
