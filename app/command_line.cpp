@@ -64,6 +64,13 @@ std::string usage() {
          "                   the battle\n"
          "  --autoplay-report F  with --autoplay: at the end, write one line per battle to F\n"
          "                   (scene, level, seed, waves, kills, lives, score, coins, frames)\n"
+         "  --balance-report D  the bot plays the built-in levels and the random field at\n"
+         "                   three upgrade sets; writes balance.csv and balance.png to D\n"
+         "  --balance-levels L  with --balance-report: only these levels, such as\n"
+         "                   classic,new:3,classic:2-5,random\n"
+         "  --balance-seeds N  with --balance-report: seeds 1 to N (default 3)\n"
+         "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
+         "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -107,6 +114,24 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     } else if (arg == "--autoplay-report") {
       if (!value(v) || v.empty()) return ParseError{"--autoplay-report needs a file to write the report to"};
       o.autoplayReport = v;
+    } else if (arg == "--balance-report") {
+      if (!value(v) || v.empty()) return ParseError{"--balance-report needs a folder for the report"};
+      o.balanceReport = v;
+    } else if (arg == "--balance-levels") {
+      if (!value(v) || v.empty()) return ParseError{"--balance-levels needs a list such as classic,new:3,random"};
+      o.balanceLevels = v;
+    } else if (arg == "--balance-seeds") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 1000) return ParseError{"--balance-seeds needs a number from 1 to 1000"};
+      o.balanceSeeds = n;
+    } else if (arg == "--balance-frames") {
+      long long n = 0;
+      if (!value(v) || !parseNumber(v, n) || n < 1) return ParseError{"--balance-frames needs a whole number of frames, 1 or more"};
+      o.balanceFrames = n;
+    } else if (arg == "--balance-jobs") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 64) return ParseError{"--balance-jobs needs a number from 1 to 64"};
+      o.balanceJobs = n;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -153,6 +178,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     }
   }
   if (o.autoplayReport && !o.autoplay) return ParseError{"--autoplay-report reports on --autoplay: add it"};
+  if (!o.balanceReport && (o.balanceLevels || o.balanceSeeds || o.balanceFrames || o.balanceJobs))
+    return ParseError{"--balance-levels, --balance-seeds, --balance-frames and --balance-jobs go with --balance-report"};
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
   return o;
 }

@@ -37,6 +37,11 @@ struct Options {
   bool storePanel = false;                          // open the store panel instead of a scene
   bool autoplay = false;                            // the bot plays every battle
   std::optional<std::filesystem::path> autoplayReport;  // one line per battle the bot played
+  std::optional<std::filesystem::path> balanceReport;  // the bot's balance report into this folder
+  std::optional<std::string> balanceLevels;           // its levels, "classic,new:3,random"
+  std::optional<int> balanceSeeds;                    // its seeds per level and upgrade set
+  std::optional<long long> balanceFrames;             // its cap per battle
+  std::optional<int> balanceJobs;                     // its worker processes
   bool help = false;
   bool version = false;
 };

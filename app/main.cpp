@@ -2,6 +2,7 @@
 #include <iostream>
 #include <variant>
 
+#include "balance_report.h"
 #include "command_line.h"
 #include "game_runner.h"
 #include "level_sheet.h"
@@ -30,6 +31,24 @@ int main(int argc, char** argv) {
       return 1;
     }
     return 0;
+  }
+  if (options.balanceReport) {
+    app::BalanceConfig config;
+    config.folder = *options.balanceReport;
+    if (options.balanceLevels) {
+      auto levels = app::parseBalanceLevels(*options.balanceLevels);
+      if (!levels) {
+        std::cerr << "tankwaves: --balance-levels needs a list such as classic,new:3,classic:2-5,random\n";
+        return 2;
+      }
+      config.levels = std::move(*levels);
+    } else {
+      config.levels = app::allBalanceLevels();
+    }
+    if (options.balanceSeeds) config.seeds = *options.balanceSeeds;
+    if (options.balanceFrames) config.frames = *options.balanceFrames;
+    if (options.balanceJobs) config.jobs = *options.balanceJobs;
+    return app::runBalanceReport(config);
   }
   return app::runGame(options);
 }

@@ -29,6 +29,8 @@ TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
       {"--size", "abc"},    {"--size", "640*480"}, {"--size", "20000x10"}, {"--size", "64x48x2"},
       {"--size", "-64x48"}, {"--screenshot"},     {"--screenshot", ""},   {"--screenshot", "/no/such/folder/x.png"},
       {"--screenshot", "/tmp"}, {"--autoplay-report"}, {"--autoplay-report", "report.txt"},
+      {"--balance-report"}, {"--balance-seeds", "2"}, {"--balance-report", "out", "--balance-jobs", "0"},
+      {"--balance-report", "out", "--balance-frames", "ten"}, {"--balance-report", "out", "--balance-seeds", "0"},
   };
   for (const auto& args : cases) {
     auto r = runProcess(TANKWAVES_EXE, args);

@@ -1,0 +1,120 @@
+// --balance-report through the real executable on a tiny configuration: the table has one
+// well-formed row per battle in a fixed order, the picture its size, the rows do not depend on
+// the number of worker processes, and a folder or file that cannot be written fails the run.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/run_process.h"
+#include "harness/temp_folder.h"
+
+using testing_support::runProcess;
+using testing_support::TempFolder;
+
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, by)) parts.push_back(part);
+  return parts;
+}
+
+constexpr int kCap = 600;  // ten seconds: the first enemies are in the field
+
+testing_support::ProcessResult report(const std::filesystem::path& folder, const std::string& levels, int jobs) {
+  return runProcess(TANKWAVES_EXE, {"--balance-report", folder.string(), "--balance-levels", levels, "--balance-seeds",
+                                    "1", "--balance-frames", std::to_string(kCap), "--balance-jobs",
+                                    std::to_string(jobs)});
+}
+
+}  // namespace
+
+TEST(BalanceReport, WritesOneRowPerBattleAndAHeatMap) {
+  TempFolder out;
+  const auto folder = out.path() / "made" / "here";  // made when missing
+  const auto r = report(folder, "classic:2,new:1", 2);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("classic: first "), std::string::npos) << r.out;
+
+  const std::vector<std::string> lines = split(readAll(folder / "balance.csv"), '\n');
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "set,level,upgrades,seed,waves_cleared,kills,lives_used,score,frames");
+  const char* expected[] = {"classic,2,first,1,", "classic,2,half,1,", "classic,2,maxed,1,",
+                            "new,1,first,1,",     "new,1,half,1,",     "new,1,maxed,1,"};
+  int kills = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    EXPECT_EQ(lines[i].rfind(expected[i - 1], 0), 0u);
+    const std::vector<std::string> fields = split(lines[i], ',');
+    ASSERT_EQ(fields.size(), 9u);
+    for (std::size_t f = 4; f < fields.size(); ++f) {
+      ASSERT_FALSE(fields[f].empty());
+      EXPECT_EQ(fields[f].find_first_not_of("0123456789"), std::string::npos);
+    }
+    const long long frames = std::stoll(fields[8]);
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, kCap);
+    kills += std::stoi(fields[5]);
+  }
+  EXPECT_GT(kills, 0) << "the bot played: some enemy fell within the cap";
+
+  // Two blocks (one per set) of three rows; at least twelve columns wide.
+  SDL_Surface* png = IMG_Load((folder / "balance.png").c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 512);
+  EXPECT_EQ(png->h, 332);
+  SDL_FreeSurface(png);
+}
+
+TEST(BalanceReport, TheRowsDoNotDependOnTheWorkerCount) {
+  TempFolder out;
+  ASSERT_EQ(report(out.path() / "one", "new:3-4,random", 1).exitCode, 0);
+  ASSERT_EQ(report(out.path() / "four", "new:3-4,random", 4).exitCode, 0);
+  const std::string table = readAll(out.path() / "one" / "balance.csv");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
+  EXPECT_EQ(table, readAll(out.path() / "four" / "balance.csv"));
+}
+
+TEST(BalanceReport, FailsWhenItCannotWrite) {
+  TempFolder out;
+  std::ofstream(out.path() / "plain.txt") << "a file, not a folder";
+  std::filesystem::create_directories(out.path() / "taken" / "balance.csv" / "inside");  // the table's name is a folder
+  struct Case {
+    std::filesystem::path folder;
+    const char* says;
+  };
+  const Case cases[] = {
+      {out.path() / "plain.txt", "cannot make the balance report folder"},
+      {out.path() / "plain.txt" / "below", "cannot make the balance report folder"},
+      {out.path() / "taken", "cannot write the balance table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const auto r = report(c.folder, "classic:1", 1);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(c.folder / "balance.png"));
+  }
+}
+
+TEST(BalanceReport, RefusesABadLevelList) {
+  TempFolder out;
+  for (const char* list : {"classic:0", "classic:46", "new:16", "new:5-3", "random:1", "tanks", "classic:x", ","}) {
+    SCOPED_TRACE(list);
+    const auto r = report(out.path() / "bad", list, 1);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--balance-levels"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "bad"));
+}
