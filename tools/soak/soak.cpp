@@ -189,6 +189,9 @@ class Soak {
 
   void startBattle(int scene);
   bool clickByName(const std::string& name);
+  /// Closes an advertisement on the screen with its close button, as a player does. True when
+  /// there was one.
+  bool closeAdvertisement() { return clickByName("AdClose"); }
   void frame() { engine_->frame(kFrameSeconds); }
   bool sample(long long minute);
 
@@ -223,8 +226,12 @@ void Soak::startBattle(int scene) {
     // Through the level page, which chooses the set and stores the level, as a player does.
     engine_->loadScene(core::ClassicLevelSelect);
     frame();
-    if (!clickByName("Level1") || engine_->scenes().current() != core::LevelBattle) {
-      throw std::runtime_error("the classic level page did not start level 1");
+    closeAdvertisement();
+    const bool found = clickByName("Level1");
+    if (!found || engine_->scenes().current() != core::LevelBattle) {
+      throw std::runtime_error(std::string("the classic level page did not start level 1 (") +
+                               (found ? "clicked" : "no button") + ", scene " +
+                               std::to_string(engine_->scenes().current()) + ")");
     }
   } else {
     if (scene == core::CustomBattle) {
@@ -277,8 +284,14 @@ int Soak::run() {
   std::size_t next = 0;
   long long battleFrames = 0;   // frames of battle time so far
   long long thisBattle = 0;     // frames of the running battle
+  int adsInARow = 0;
   startBattle(kScenes[next]);
   while (battleFrames < totalFrames) {
+    if (closeAdvertisement()) {  // its two frames are not battle time
+      if (++adsInARow > 100) throw std::runtime_error("an advertisement does not close");
+      continue;
+    }
+    adsInARow = 0;
     bot_.beforeFrame(*engine_);
     const bool over = bot_.battles().size() > recordsBefore_ && bot_.battleOver();
     if (over || thisBattle >= kMaxBattleMinutes * kFramesPerMinute) {
