@@ -7,9 +7,9 @@
 // its peak, and the size of the store's files. After the warm-up (the first minutes, and at
 // least one battle of each scene) the first sample is the baseline; a later sample breaks a
 // bound when its object count exceeds the largest of the same scene in the warm-up by more than
-// kObjectSlack (the scenes' fields differ), its peak
-// resident memory the baseline's by more than 5%, or the store grows past the warm-up's largest
-// by more than kStoreSlackBytes. The last line is the verdict; the exit code is 0 when every bound
+// kObjectSlack (the scenes' fields differ; a scene the warm-up never sampled is held to the
+// largest of all), its peak resident memory the baseline's by more than 5%, or the store grows
+// past the warm-up's largest by more than kStoreSlackBytes. The last line is the verdict; the exit code is 0 when every bound
 // held, 1 when one broke, 2 on a bad command line.
 //
 //   tankwaves_soak [--minutes N] [--seed N] [--warmup-minutes N]
@@ -193,7 +193,7 @@ class Soak {
   /// there was one.
   bool closeAdvertisement() { return clickByName("AdClose"); }
   void frame() { engine_->frame(kFrameSeconds); }
-  bool sample(long long minute);
+  void sample(long long minute);
 
   const Options& options_;
   std::filesystem::path storeFile_;
@@ -244,7 +244,7 @@ void Soak::startBattle(int scene) {
   ++battles_;
 }
 
-bool Soak::sample(long long minute) {
+void Soak::sample(long long minute) {
   const int scene = engine_->scenes().current();
   const long long objects = static_cast<long long>(engine_->world().objectCount());
   const Resident memory = residentMemory();
@@ -259,7 +259,9 @@ bool Soak::sample(long long minute) {
       baselinePeak_ = memory.peak;
     }
   } else {
-    const long long most = warmupObjects_[scene];
+    long long most = 0;
+    if (auto seen = warmupObjects_.find(scene); seen != warmupObjects_.end()) most = seen->second;
+    else for (const auto& [_, count] : warmupObjects_) most = std::max(most, count);
     if (objects > static_cast<long long>(static_cast<double>(most) * (1 + kObjectSlack))) {
       problem += " objects over " + std::to_string(most) + "+25%;";
     }
@@ -276,7 +278,6 @@ bool Soak::sample(long long minute) {
             << "\n";
   std::cout.flush();
   if (!problem.empty()) broken_ = true;
-  return problem.empty();
 }
 
 int Soak::run() {
