@@ -26,6 +26,21 @@ bool isLiveRoot(const engine::Object* o, const char* tag) {
   return o->activeInHierarchy() && o->tag() == tag;
 }
 
+// Logs a failed or skipped advertisement, as both result handlers do; true when it was watched
+// to the end.
+bool watchedToTheEnd(engine::Advertisements::Result result) {
+  using R = engine::Advertisements::Result;
+  if (result == R::Failed) {
+    engine::log::error("Video failed to show.");
+    return false;
+  }
+  if (result == R::Skipped) {
+    engine::log::warning("Video was skipped.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void LevelManager::onCreate() {
@@ -186,15 +201,7 @@ void LevelManager::adsShow() {
 }
 
 void LevelManager::HandleSkippableAdResult(engine::Advertisements::Result result) {
-  using R = engine::Advertisements::Result;
-  if (result == R::Failed) {
-    engine::log::error("Video failed to show.");
-    return;
-  }
-  if (result == R::Skipped) {
-    engine::log::warning("Video was skipped.");
-    return;
-  }
+  if (!watchedToTheEnd(result)) return;
   engine::Store& store = engine().store();
   const int coins = engine::saturatingAdd(store.getInt("Coins"), state::GameManager::AdsShowPrice);
   store.setInt("Coins", coins);
@@ -203,15 +210,7 @@ void LevelManager::HandleSkippableAdResult(engine::Advertisements::Result result
 }
 
 void LevelManager::HandleLifeAdResult(engine::Advertisements::Result result) {
-  using R = engine::Advertisements::Result;
-  if (result == R::Failed) {
-    engine::log::error("Video failed to show.");
-    return;
-  }
-  if (result == R::Skipped) {
-    engine::log::warning("Video was skipped.");
-    return;
-  }
+  if (!watchedToTheEnd(result)) return;
   engine::log::info("Video completed. User rewarded " + std::to_string(lifes) + " credits.");
   addLife();
 }

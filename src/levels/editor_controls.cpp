@@ -63,15 +63,17 @@ void EditorControls::onFrame() {
   CreateLevelBoard* editor = editor_.get();
   if (!editor) return;
   const engine::Input& in = engine().input();
-  if (keysBelongToField()) {
-    int step = (in.pressed("e") ? 1 : 0) - (in.pressed("q") ? 1 : 0);
+  const int step = (in.pressed("e") ? 1 : 0) - (in.pressed("q") ? 1 : 0);
+  const bool place = in.pressed("return") || in.pressed("space");
+  // Only a frame with one of the editor's keys asks whether the field has them (a raycast).
+  if ((step != 0 || place) && keysBelongToField()) {
     if (step != 0) {
       // A code outside the palette (set by code) starts from the palette's ends.
       int code = editor->MapElement;
       if (code < 0 || code >= kPaletteSize) code = step > 0 ? -1 : kPaletteSize;
       editor->MapElement = ((code + step) % kPaletteSize + kPaletteSize) % kPaletteSize;
     }
-    if (in.pressed("return") || in.pressed("space")) editor->EnrerSprite();
+    if (place) editor->EnrerSprite();
   }
   pointAtCell();
   for (std::size_t code = 0; code < palette_.size(); ++code)
