@@ -56,6 +56,7 @@ struct StoreEntry {
   std::int32_t i = 0;
   float f = 0.0f;
   std::string s;
+  friend bool operator==(const StoreEntry&, const StoreEntry&) = default;
 };
 
 class Store {
