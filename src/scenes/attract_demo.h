@@ -43,7 +43,7 @@ struct AttractLayout {
   float bannerTextInset = 40.0f;     // the text keeps this far from the screen's sides
   int bannerTextSize = 64;           // the Latin face
   int bannerTextSizeOther = 56;      // the Cyrillic and Japanese faces
-  engine::Color bannerColor{14, 14, 20, 224};   // the strip, over the battle
+  engine::Color bannerColor{14, 14, 20, 240};   // the strip, over the battle (a little see-through)
   engine::Color bannerTextColor{255, 196, 57, 255};
   int bannerSortOrder = 50;          // above the battle's own canvas
 };
