@@ -112,6 +112,7 @@ void Autoplay::hold(engine::Input& input, int direction, bool fire) {
 void Autoplay::beforeFrame(engine::Engine& engine) {
   engine::Input& input = engine.input();
   const actors::BattleController* controller = actors::BattleController::current.get();
+  if (source_ == engine::InputSource::Player && engine.inSideWorld()) controller = nullptr;
   if (!controller) {
     if (running_) finish();
     battle_.reset();

@@ -43,8 +43,10 @@ std::string formatRecord(const BattleRecord& record);
 
 class Autoplay {
  public:
-  /// `source` marks the keys it feeds: Program for a bot that plays by itself (a demo), whose
-  /// keys must not count as a player's nor be recorded.
+  /// `source` marks the keys it feeds: Program for a bot that plays by itself (the menu's demo),
+  /// whose keys must not count as a player's nor be recorded. A Player bot (--autoplay) stands in
+  /// for the player and so, like a player, leaves a battle in an engine's side world (the demo)
+  /// alone: it neither plays nor records it.
   explicit Autoplay(engine::InputSource source = engine::InputSource::Player) : source_(source) {}
 
   /// Before each frame of `engine`.
