@@ -4,13 +4,14 @@
 // "press any key" banner, until any key, controller button, mouse button or finger ends it and
 // the menu is back exactly as it was.
 //
-// How it stays without trace: the demo runs in a side world of the engine (Engine::
-// requestSideWorld), so the menu's objects (the page, the focused control, the hovered button,
-// the music) are set aside untouched, not updated and not rebuilt; the store runs a scratch
+// How it stays without trace: the demo runs in a side world of the engine (requestSideWorld in
+// engine.h), so the menu's objects (the page, the focused control, the hovered button, the
+// music) are set aside untouched, not updated and not rebuilt; the store runs a scratch
 // session; every class-wide field is kept in a ClassWideSnapshot; the sound is muted at the
 // mixer; the engine itself puts back the time scale and the listener volume. All of it is undone
 // between two frames, after the frame whose input ended the demo, so that input reaches nothing
-// else: the menu never sees the press (only its release, which clicks nothing).
+// else: the menu never sees the press (only its release, which clicks nothing), and what the
+// press did to the demo's battle in its own frame goes with the side world.
 //
 // The demo is not a battle start: the count of battle starts towards the fifth battle's
 // advertisement is held below it for the demo's battles and restored after, so the demo shows no
@@ -19,8 +20,6 @@
 //
 // Ownership: AttractMode is a component of the menu scene; AttractDemo lives in the side world
 // and points back at the AttractMode that started it (the set-aside world outlives the side one).
-
-#include <cstdint>
 
 #include "autoplay/autoplay.h"
 #include "engine/component.h"
