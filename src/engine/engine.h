@@ -10,6 +10,7 @@
 //   onStart of components that have not started
 //   onFrame of every component
 //   removals
+//   the side world asked for, or its end (requestSideWorld)
 //   the pending scene load
 //   drawing (hook)
 //
@@ -50,6 +51,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The world that frames run and draw: the side world while one runs.
   World& world() { return *world_; }
   PhysicsWorld& physics() { return *physics_; }
   GameTime& time() { return time_; }
@@ -91,7 +93,8 @@ class Engine {
   /// of its callbacks run and nothing of it is drawn. A fresh, empty world and physics world take
   /// its place, with no scene loaded, and `ready` runs (it may load scenes into the new world at
   /// once). A scene load the set-aside world asked for in this frame is dropped. Asking while a
-  /// side world runs or is already asked for does nothing.
+  /// side world runs or is already asked for does nothing. An advertisement's overlay lives in
+  /// the world in play: ask only while none shows.
   void requestSideWorld(std::function<void()> ready);
   /// After this frame's removals the side world and its physics world are destroyed (their
   /// components' destructors run, with the engine still whole), and the world set aside comes back
