@@ -2,9 +2,14 @@
 # the engine) is missing from resetClassWideFields() in src/scenes/class_wide_fields.cpp: a field
 # left out there would carry one test's leftovers into the next.
 #
-#   cmake -DROOT=<source dir> -P check_class_wide_reset.cmake
+#   cmake -DROOT=<source dir> [-DLIST=<file under ROOT>] -P check_class_wide_reset.cmake
+#
+# LIST names another file that must name every field the same way (the snapshot beside the reset).
 
-file(READ ${ROOT}/src/scenes/class_wide_fields.cpp reset)
+if(NOT DEFINED LIST)
+  set(LIST src/scenes/class_wide_fields.cpp)
+endif()
+file(READ ${ROOT}/${LIST} reset)
 file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
 set(missing "")
 set(fields 0)
@@ -35,5 +40,5 @@ if(fields EQUAL 0)
 endif()
 if(missing)
   list(JOIN missing "\n  " report)
-  message(FATAL_ERROR "class-wide fields that resetClassWideFields() does not reset:\n  ${report}")
+  message(FATAL_ERROR "class-wide fields that ${LIST} does not name:\n  ${report}")
 endif()

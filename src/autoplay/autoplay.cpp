@@ -82,7 +82,7 @@ void Autoplay::finish() {
 }
 
 void Autoplay::release(engine::Input& input) {
-  for (const std::string& key : held_) input.keyUp(key);
+  for (const std::string& key : held_) input.keyUp(key, source_);
   held_.clear();
 }
 
@@ -92,19 +92,19 @@ void Autoplay::hold(engine::Input& input, int direction, bool fire) {
     const bool want = wanted && std::string(wanted) == key;
     const bool has = held_.count(key) != 0;
     if (want && !has) {
-      input.keyDown(key);
+      input.keyDown(key, source_);
       held_.insert(key);
     } else if (!want && has) {
-      input.keyUp(key);
+      input.keyUp(key, source_);
       held_.erase(key);
     }
   }
   // A shot is a fresh press: the key goes up for a frame between two shots.
   if (held_.count("space")) {
-    input.keyUp("space");
+    input.keyUp("space", source_);
     held_.erase("space");
   } else if (fire) {
-    input.keyDown("space");
+    input.keyDown("space", source_);
     held_.insert("space");
   }
 }
@@ -112,6 +112,7 @@ void Autoplay::hold(engine::Input& input, int direction, bool fire) {
 void Autoplay::beforeFrame(engine::Engine& engine) {
   engine::Input& input = engine.input();
   const actors::BattleController* controller = actors::BattleController::current.get();
+  if (source_ == engine::InputSource::Player && engine.inSideWorld()) controller = nullptr;
   if (!controller) {
     if (running_) finish();
     battle_.reset();

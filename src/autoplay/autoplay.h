@@ -43,6 +43,12 @@ std::string formatRecord(const BattleRecord& record);
 
 class Autoplay {
  public:
+  /// `source` marks the keys it feeds: Program for a bot that plays by itself (the menu's demo),
+  /// whose keys must not count as a player's nor be recorded. A Player bot (--autoplay) stands in
+  /// for the player and so, like a player, leaves a battle in an engine's side world (the demo)
+  /// alone: it neither plays nor records it.
+  explicit Autoplay(engine::InputSource source = engine::InputSource::Player) : source_(source) {}
+
   /// Before each frame of `engine`.
   void beforeFrame(engine::Engine& engine);
   /// Closes the record of a battle still running.
@@ -68,6 +74,7 @@ class Autoplay {
   std::set<std::string> held_;  // keys this player holds down
   bool hadTank_ = false;
   std::vector<BattleRecord> battles_;
+  engine::InputSource source_;
 };
 
 }  // namespace autoplay

@@ -35,7 +35,7 @@ bool Audio::openDevice() {
   }
   deviceOpen_ = true;
   Mix_AllocateChannels(std::max(channelCount_, 16));
-  Mix_MasterVolume(mixerVolume(listenerVolume_));
+  Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
   return true;
 }
 
@@ -74,7 +74,12 @@ Mix_Chunk* Audio::chunkFor(SoundId id) {
 
 void Audio::setListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (deviceOpen_) Mix_MasterVolume(mixerVolume(listenerVolume_));
+  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
+}
+
+void Audio::setMuted(bool muted) {
+  muted_ = muted;
+  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
 }
 
 int Audio::takeChannel() {
@@ -94,7 +99,7 @@ void Audio::releaseChannel(int channel) {
 }
 
 void Audio::play(int channel, SoundId id, float volume, bool loop) {
-  if (!deviceOpen_ || id == kNoSound) return;
+  if (!deviceOpen_ || muted_ || id == kNoSound) return;
   Mix_Chunk* chunk = chunkFor(id);
   if (!chunk) return;
   Mix_Volume(channel, mixerVolume(volume));

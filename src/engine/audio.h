@@ -42,6 +42,14 @@ class Audio {
   void setListenerVolume(float volume);
   float listenerVolume() const { return listenerVolume_; }
 
+  /// While muted nothing is heard whatever the listener volume says: the mixer's master volume
+  /// stays at 0 and play() starts nothing on the device (sound players keep their logical state,
+  /// as without a device). The listener volume may still be set and read; it applies again once
+  /// the mute ends. For a part of the game that must stay silent while its own code sets the
+  /// listener volume (a demo).
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
   // Channels, for sound players.
   int takeChannel();
   void releaseChannel(int channel);
@@ -65,6 +73,7 @@ class Audio {
   int channelCount_ = 0;
   bool deviceOpen_ = false;
   float listenerVolume_ = 1;
+  bool muted_ = false;
 };
 
 }  // namespace engine

@@ -26,6 +26,11 @@ Engine::Engine(Services services)
 Engine::~Engine() {
   ads_.reset();
   world_.reset();
+  physics_.reset();  // the side world's, with its world gone
+  if (aside_) {
+    physics_ = std::move(aside_->physics);
+    aside_->world.reset();
+  }
 }
 
 void Engine::setListenerVolume(float v) { audio_.setListenerVolume(v); }
@@ -57,6 +62,7 @@ void Engine::frame(float realSeconds) {
   world_->runStarts();
   world_->runFrameCallbacks();
   world_->flushRemovals();
+  if (sideWorldReady_ || sideWorldDone_) swapSideWorld();
 
   if (auto next = scenes_.pending_) {
     scenes_.pending_.reset();
@@ -67,6 +73,40 @@ void Engine::frame(float realSeconds) {
     world_->collectDrawing(drawList_);
     onDraw(drawList_);
   }
+}
+
+void Engine::requestSideWorld(std::function<void()> ready) {
+  if (aside_ || sideWorldReady_) return;
+  sideWorldReady_ = ready ? std::move(ready) : [] {};
+}
+
+void Engine::requestSideWorldEnd(std::function<void()> done) {
+  if (!aside_ || sideWorldDone_) return;
+  sideWorldDone_ = done ? std::move(done) : [] {};
+}
+
+void Engine::swapSideWorld() {
+  scenes_.pending_.reset();
+  if (auto done = std::move(sideWorldDone_)) {
+    sideWorldDone_ = nullptr;
+    world_.reset();  // its components free their bodies in its own physics world
+    physics_ = std::move(aside_->physics);
+    world_ = std::move(aside_->world);
+    scenes_.current_ = aside_->scene;
+    time_.setTimeScale(aside_->timeScale);
+    setListenerVolume(aside_->listenerVolume);
+    aside_.reset();
+    done();
+    return;
+  }
+  auto ready = std::move(sideWorldReady_);
+  sideWorldReady_ = nullptr;
+  aside_ = std::make_unique<Aside>(
+      Aside{std::move(physics_), std::move(world_), scenes_.current_, time_.timeScale(), listenerVolume()});
+  physics_ = std::make_unique<PhysicsWorld>();
+  world_ = std::make_unique<World>(*this);
+  scenes_.current_ = -1;
+  ready();
 }
 
 void Engine::runPhysicsStep() {

@@ -10,6 +10,7 @@
 //   onStart of components that have not started
 //   onFrame of every component
 //   removals
+//   the side world asked for, or its end (requestSideWorld)
 //   the pending scene load
 //   drawing (hook)
 //
@@ -50,6 +51,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The world that frames run and draw: the side world while one runs.
   World& world() { return *world_; }
   PhysicsWorld& physics() { return *physics_; }
   GameTime& time() { return time_; }
@@ -84,6 +86,23 @@ class Engine {
 
   /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
   void loadScene(int number);
+
+  // --- a side world: something shown for a while in place of the world in play (a demo) ---
+  /// After this frame's removals (before a pending scene load) the world in play is set aside as
+  /// it is, with its physics world, its scene number, the time scale and the listener volume: none
+  /// of its callbacks run and nothing of it is drawn. A fresh, empty world and physics world take
+  /// its place, with no scene loaded, and `ready` runs (it may load scenes into the new world at
+  /// once). A scene load the set-aside world asked for in this frame is dropped. Asking while a
+  /// side world runs or is already asked for does nothing. An advertisement's overlay lives in
+  /// the world in play: ask only while none shows.
+  void requestSideWorld(std::function<void()> ready);
+  /// After this frame's removals the side world and its physics world are destroyed (their
+  /// components' destructors run, with the engine still whole), and the world set aside comes back
+  /// exactly as it was, with its scene number, time scale and listener volume; then `done` runs.
+  /// A scene load the side world asked for is dropped. Without a side world it does nothing.
+  void requestSideWorldEnd(std::function<void()> done);
+  /// True while a side world stands in for the world in play.
+  bool inSideWorld() const { return aside_ != nullptr; }
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
   void frame(float realSeconds);
 
@@ -96,6 +115,15 @@ class Engine {
  private:
   void runPhysicsStep();
   void dispatchContacts();
+  void swapSideWorld();
+
+  struct Aside {  // the world in play while a side world runs
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<World> world;
+    int scene = -1;
+    float timeScale = 1;
+    float listenerVolume = 1;
+  };
 
   GameTime time_;
   Scenes scenes_;
@@ -114,6 +142,8 @@ class Engine {
   Vec2 screenSize_{1920, 1080};
   const TextMeasure* textMeasure_ = nullptr;
   bool quitRequested_ = false;
+  std::unique_ptr<Aside> aside_;
+  std::function<void()> sideWorldReady_, sideWorldDone_;  // the swap asked for in this frame
 };
 
 }  // namespace engine

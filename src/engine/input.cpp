@@ -32,13 +32,13 @@ void Input::record(const std::string& line) {
   if (recorder_) recorder_->event(line);
 }
 
-void Input::keyDown(const std::string& key) {
-  queue_.push_back({Event::KeyDown, key, 0, {}});
-  record("key down " + key);
+void Input::keyDown(const std::string& key, InputSource source) {
+  queue_.push_back({Event::KeyDown, key, 0, {}, source});
+  if (source == InputSource::Player) record("key down " + key);
 }
-void Input::keyUp(const std::string& key) {
-  queue_.push_back({Event::KeyUp, key, 0, {}});
-  record("key up " + key);
+void Input::keyUp(const std::string& key, InputSource source) {
+  queue_.push_back({Event::KeyUp, key, 0, {}, source});
+  if (source == InputSource::Player) record("key up " + key);
 }
 void Input::touchDown(int id, Vec2 p) {
   queue_.push_back({Event::TouchDown, {}, id, p});
@@ -80,6 +80,7 @@ void Input::beginFrame() {
   pressed_.clear();
   released_.clear();
   mousePressed_ = mouseReleased_ = false;
+  playerPressed_ = false;
   // Ended touches are gone; the others stand still until an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
@@ -99,6 +100,7 @@ void Input::beginFrame() {
     switch (e.kind) {
       case Event::KeyDown:
         if (held_.insert(e.key).second) pressed_.insert(e.key);
+        playerPressed_ = playerPressed_ || e.source == InputSource::Player;
         break;
       case Event::KeyUp:
         if (held_.erase(e.key)) released_.insert(e.key);
@@ -109,6 +111,7 @@ void Input::beginFrame() {
         } else {
           touches_.push_back({e.id, e.position, TouchPhase::Began});
         }
+        playerPressed_ = true;
         break;
       case Event::TouchMove:
         if (Touch* t = touch(e.id)) {
@@ -133,6 +136,7 @@ void Input::beginFrame() {
         mousePresent_ = true;
         if (!mouseHeld_) mousePressed_ = true;
         mouseHeld_ = true;
+        playerPressed_ = true;
         break;
       case Event::MouseUp:
         if (mousePressed_) {

@@ -29,6 +29,11 @@ class InputRecorder;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+/// Who fed an event: a player (a device, or a script or test standing in for one), or a program
+/// that plays by itself (a demo's bot). A program's events act the same but are not recorded
+/// (the program makes them again on a replay) and do not count as the player's activity.
+enum class InputSource { Player, Program };
+
 struct Touch {
   int id = 0;
   Vec2 position;  // window pixels, top-left origin
@@ -57,6 +62,10 @@ class Input {
   /// True once any mouse event has arrived: before that the mouse position means nothing
   /// (a phone, a headless run), and pointer dispatch leaves the mouse alone.
   bool mousePresent() const { return mousePresent_; }
+  /// True when the player pressed something in this frame: a key or controller button went
+  /// down, a mouse button, or a finger touched. Moving the mouse, a finger or a stick, letting
+  /// go, typed text and a program's events do not count.
+  bool playerPressed() const { return playerPressed_; }
 
   /// Hides keys and axes from the game; the engine sets it while a platform service owns the
   /// keyboard. The service itself reads through the block.
@@ -68,8 +77,8 @@ class Input {
   bool focusLost() const { return focusLost_; }
 
   // --- feeding, between frames ---
-  void keyDown(const std::string& key);
-  void keyUp(const std::string& key);
+  void keyDown(const std::string& key, InputSource source = InputSource::Player);
+  void keyUp(const std::string& key, InputSource source = InputSource::Player);
   /// A controller stick, -1 to 1 on each axis (y up positive).
   void setStick(Vec2 value) { stick_ = value; }
   void touchDown(int id, Vec2 position);
@@ -100,6 +109,7 @@ class Input {
     std::string key;
     int id = 0;
     Vec2 position;
+    InputSource source = InputSource::Player;
   };
   void record(const std::string& line);
   std::vector<Event> queue_;
@@ -112,6 +122,7 @@ class Input {
   Vec2 mouse_;
   bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;
   bool blocked_ = false;
+  bool playerPressed_ = false;
   bool focusLost_ = false, focusLostPending_ = false;
 };
 

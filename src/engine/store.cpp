@@ -439,6 +439,10 @@ void Store::setString(std::string_view key, std::string_view value) { write(key,
 
 void Store::write(std::string_view key, Value value) {
   if (const Value* old = find(key); old && sameValue(*old, value)) return;
+  if (saved_) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+    return;
+  }
 
   bindText(put_, 1, key);
   for (int column = 3; column <= 5; ++column) sqlite3_bind_null(put_, column);
@@ -472,6 +476,10 @@ void Store::write(std::string_view key, Value value) {
 void Store::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
+  if (saved_) {
+    values_.erase(it);
+    return;
+  }
 
   bindText(remove_, 1, key);
   const int rc = sqlite3_step(remove_);
@@ -497,6 +505,17 @@ void Store::reportSuccess(std::string_view key) {
   if (checkpointer_) {
     if (auto failure = checkpointer_->takeFailure()) log::error("store: copying the log into " + file_.string() + " failed: " + *failure);
   }
+}
+
+void Store::beginScratch() {
+  if (saved_) return;
+  saved_ = std::make_unique<std::map<std::string, Value, std::less<>>>(values_);
+}
+
+void Store::endScratch() {
+  if (!saved_) return;
+  values_ = std::move(*saved_);
+  saved_.reset();
 }
 
 std::vector<StoreEntry> Store::entries() const {

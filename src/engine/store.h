@@ -21,6 +21,11 @@
 // UTF-8, tabs and newlines included. One key holds one value of one kind; writing a key
 // replaces whatever it held, of any kind.
 //
+// A scratch session (`beginScratch` .. `endScratch`) lets a part of the game run that must
+// leave no trace (a demo): during it writes and deletes change only the in-memory copy, reads
+// and `entries` see them, the file gets none of them, and ending it puts every value back as
+// it was when the session began.
+//
 // A store belongs to one thread (the main thread): no call may run concurrently with
 // another, and no other process may write the same file while it is open.
 
@@ -51,6 +56,7 @@ struct StoreEntry {
   std::int32_t i = 0;
   float f = 0.0f;
   std::string s;
+  friend bool operator==(const StoreEntry&, const StoreEntry&) = default;
 };
 
 class Store {
@@ -115,6 +121,15 @@ class Store {
   /// Log size, in pages, from which a write copies the log into the main file itself.
   static constexpr int kMaxLogPages = 16384;  // 64 MB with 4 KB pages
 
+  /// Starts a scratch session: from now on writes and deletes touch only the in-memory copy,
+  /// never the file, and can't fail. Starting one while one runs does nothing.
+  void beginScratch();
+  /// Ends the scratch session: every key holds again exactly what it held at beginScratch()
+  /// (keys written since are gone, deleted ones are back). Without a session it does nothing.
+  void endScratch();
+  /// Whether a scratch session runs.
+  bool scratch() const { return saved_ != nullptr; }
+
   /// Every key with its value, sorted by key in byte order (unsigned bytes, shorter first).
   std::vector<StoreEntry> entries() const;
   /// The path the store was opened with.
@@ -141,6 +156,7 @@ class Store {
   std::map<std::string, Value, std::less<>> values_;  // std::string orders bytes as unsigned
   std::set<std::string, std::less<>> failingKeys_;    // keys whose last write failed
   std::unique_ptr<StoreCheckpointer> checkpointer_;
+  std::unique_ptr<std::map<std::string, Value, std::less<>>> saved_;  // values_ at beginScratch()
 };
 
 }  // namespace engine

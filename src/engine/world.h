@@ -57,6 +57,8 @@ class ComponentRef {
   T* get() const { return object_.get() ? component_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return get(); }
+  /// Two references are equal when they reach the same component now (two gone ones are).
+  friend bool operator==(const ComponentRef& a, const ComponentRef& b) { return a.get() == b.get(); }
 
  private:
   ObjectRef object_;

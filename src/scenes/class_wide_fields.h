@@ -9,8 +9,29 @@
 // field gets its line there. Call it only between frames, with no scene of a running engine
 // relying on the fields (references it clears would dangle otherwise).
 
+#include <memory>
+
 namespace scenes {
 
 void resetClassWideFields();
+
+/// The values of every class-wide field at one moment (the same list resetClassWideFields()
+/// names, checked the same way against class_wide_snapshot.cpp), to put back later: a part of the
+/// game that must leave no trace (the menu's demo battle) takes one before and restores it
+/// after. References to components are kept as references: put back, they reach the same
+/// components if those still exist. Take and restore only between frames, like the reset.
+class ClassWideSnapshot {
+ public:
+  static ClassWideSnapshot take();
+  /// Puts every field back to the value it had when the snapshot was taken.
+  void restore() const;
+  /// Every field holds the same value (references: reach the same component) in both.
+  friend bool operator==(const ClassWideSnapshot& a, const ClassWideSnapshot& b);
+
+  struct Values;
+
+ private:
+  std::shared_ptr<const Values> values_;
+};
 
 }  // namespace scenes

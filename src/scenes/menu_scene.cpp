@@ -9,6 +9,7 @@
 #include "engine/ui_rect.h"
 #include "progression/coins_text.h"
 #include "progression/tank_kiled_total.h"
+#include "scenes/attract_demo.h"
 #include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
 #include "scenes/screen_frame.h"
@@ -121,6 +122,9 @@ void buildMenuScene(engine::World& world) {
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
   auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
   freeCoins.onClick.push_back([&ads] { ads.adsShow(); });
+
+  // Left alone, the menu plays a demo battle (attract_demo.h).
+  world.create("AttractMode").add<AttractMode>();
 }
 
 }  // namespace scenes

@@ -47,6 +47,7 @@ TEST(AutoplayOption, ReportsEachBattleOnceAndRepeatsUnderOneSeed) {
     EXPECT_NE(first.find(" frames=600\n"), std::string::npos) << first;
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
   }
-  // Off a battle scene there is nothing to report.
+  // Off a battle scene there is nothing to report, nor in the menu's demo, which plays itself.
   EXPECT_EQ(autoplayRun(0, "11", 5), "");
+  EXPECT_EQ(autoplayRun(0, "11", 2400), "");
 }

@@ -155,6 +155,55 @@ TEST(Store, DeleteRemovesTheKeyForGood) {
   EXPECT_EQ(Store::open(folder / kFileName)->getFloat("Levels1"), 1.5f);
 }
 
+TEST(Store, AScratchSessionLeavesNoTraceInTheValuesOrTheFile) {
+  const std::vector<StoreEntry> before = {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"),
+                                          floatEntry("Volume", 0.5f)};  // in key order, as entries() lists them
+  struct Case {
+    const char* name;
+    std::function<void(Store&)> during;
+    std::vector<StoreEntry> seen;  // what entries() shows inside the session
+  };
+  const Case cases[] = {
+      {"nothing", [](Store&) {}, before},
+      {"a new key", [](Store& s) { s.setInt("TanksKills", 9); },
+       {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"), intEntry("TanksKills", 9), floatEntry("Volume", 0.5f)}},
+      {"a changed value", [](Store& s) { s.setInt("Coins", 75); },
+       {intEntry("Coins", 75), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
+      {"another kind", [](Store& s) { s.setString("Volume", "loud"); },
+       {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"), stringEntry("Volume", "loud")}},
+      {"a deleted key", [](Store& s) { s.deleteKey("Levels1"); }, {intEntry("Coins", 50), floatEntry("Volume", 0.5f)}},
+      {"deleted and written again", [](Store& s) { s.deleteKey("Coins"); s.setFloat("Coins", 1.5f); },
+       {floatEntry("Coins", 1.5f), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
+      {"a second begin keeps the first start",
+       [](Store& s) { s.setInt("Coins", 1); s.beginScratch(); s.setInt("Coins", 2); },
+       {intEntry("Coins", 2), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto store = Store::open(folder / kFileName);
+    for (const StoreEntry& entry : before) writeEntry(*store, entry);
+    const std::string file = readBytes(folder / kFileName);
+    const std::string log = readBytes(folder / (std::string(kFileName) + "-wal"));
+
+    store->beginScratch();
+    EXPECT_TRUE(store->scratch());
+    c.during(*store);
+    expectSameEntries(store->entries(), c.seen);
+    EXPECT_EQ(readBytes(folder / kFileName), file);
+    EXPECT_EQ(readBytes(folder / (std::string(kFileName) + "-wal")), log);
+    store->endScratch();
+    EXPECT_FALSE(store->scratch());
+    expectSameEntries(store->entries(), before);
+
+    store->setInt("After", 1);  // writes reach the file again once the session is over
+    store.reset();
+    std::vector<StoreEntry> after = before;
+    after.insert(after.begin(), intEntry("After", 1));
+    expectSameEntries(Store::open(folder / kFileName)->entries(), after);
+  }
+}
+
 TEST(Store, ReopenKeepsEveryValueExactly) {
   const std::vector<StoreEntry> written = {
       intEntry("", 1),

@@ -15,6 +15,7 @@
 #include "levels/ui_loader_level.h"
 #include "levels/ui_play_edit_toggle.h"
 #include "levels/ui_save_level_manager.h"
+#include "scenes/class_wide_fields.h"
 #include "settings/ui_music_play.h"
 #include "state/game_manager.h"
 #include "state/level_manager.h"
@@ -129,6 +130,17 @@ TEST(ClassWideFields, ARestartStartsFromTheStartValues) {
   h.load(core::Menu);
   h.step();
   EXPECT_NE(text::TextLibrary::load, nullptr);
+}
+
+// A snapshot taken at the start values brings every one of them back, however far they went.
+TEST(ClassWideFields, ASnapshotPutsEveryFieldBack) {
+  Harness h;
+  const scenes::ClassWideSnapshot start = scenes::ClassWideSnapshot::take();
+  dirtyEverything(h);
+  EXPECT_FALSE(scenes::ClassWideSnapshot::take() == start);
+  start.restore();
+  expectStartValues();
+  EXPECT_TRUE(scenes::ClassWideSnapshot::take() == start);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ui_label.h"
 #include "engine/world.h"
 #include "harness/screen_tour.h"
 #include "scenes/game_fonts.h"
+#include "text/extra_texts.h"
 #include "text/language.h"
 #include "text/text_tables.h"
 #include "utf8_decode.h"
@@ -46,13 +48,19 @@ TEST(TextFontCoverage, EveryCharacterOfATableHasAGlyphInItsFont) {
     }
     TTF_Font* font = TTF_OpenFont(path, 16);
     ASSERT_NE(font, nullptr) << TTF_GetError();
-    for (std::size_t i = 0; i < text::kTextCount; ++i) {
-      const auto decoded = test_utf8::decodeUtf8(text::table(language)[i]);
-      ASSERT_TRUE(decoded.has_value()) << "index " << i;
+    // The fixed table, then the extra texts ("extra N").
+    std::vector<std::pair<std::string, std::string_view>> texts;
+    for (std::size_t i = 0; i < text::kTextCount; ++i) texts.emplace_back(std::to_string(i), text::table(language)[i]);
+    for (std::size_t i = 0; i < text::kExtraTextCount; ++i) {
+      texts.emplace_back("extra " + std::to_string(i), text::extraTable(language)[i]);
+    }
+    for (const auto& [index, entry] : texts) {
+      const auto decoded = test_utf8::decodeUtf8(entry);
+      ASSERT_TRUE(decoded.has_value()) << "index " << index;
       for (char32_t cp : *decoded) {
         if (cp == U'\n') continue;
         EXPECT_NE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)), 0)
-            << "index " << i << " U+" << std::hex << static_cast<unsigned>(cp);
+            << "index " << index << " U+" << std::hex << static_cast<unsigned>(cp);
       }
     }
     // Digits are appended to many texts.

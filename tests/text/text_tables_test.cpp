@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/extra_texts.h"
 #include "text/language.h"
 #include "text/text_tables.h"
 #include "utf8_decode.h"
@@ -200,6 +201,29 @@ TEST(TextTables, LatinAndCyrillicTextsAreInCapitals) {
       ASSERT_TRUE(decoded.has_value()) << "index " << i;
       for (char32_t cp : *decoded) {
         EXPECT_FALSE(isSmallLetter(cp)) << "index " << i << ": " << text::table(language)[i];
+      }
+    }
+  }
+}
+
+// The extra texts follow the fixed tables' rules: filled, clean UTF-8 on one line, capitals in
+// the Latin and Cyrillic scripts, and translated (no language shows the English text).
+TEST(ExtraTexts, EveryEntryIsFilledCleanAndTranslated) {
+  for (Language language : text::kLanguages) {
+    SCOPED_TRACE(nameOf(language));
+    for (std::size_t i = 0; i < text::kExtraTextCount; ++i) {
+      const std::string_view entry = text::extraTable(language)[i];
+      EXPECT_FALSE(entry.empty() || entry == " ") << "extra " << i;
+      if (language != Language::English) {
+        EXPECT_NE(entry, text::extraTable(Language::English)[i]) << "extra " << i;
+      }
+      const auto decoded = test_utf8::decodeUtf8(entry);
+      ASSERT_TRUE(decoded.has_value()) << "extra " << i;
+      for (char32_t cp : *decoded) {
+        EXPECT_TRUE(cp >= 0x20 && cp != 0x7F) << "extra " << i << " has U+" << std::hex << static_cast<std::uint32_t>(cp);
+        if (language != Language::Japanese) {
+          EXPECT_FALSE(isSmallLetter(cp)) << "extra " << i << ": " << entry;
+        }
       }
     }
   }

@@ -1,0 +1,146 @@
+#include "scenes/attract_demo.h"
+
+#include "core/scene_numbers.h"
+#include "engine/engine.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_canvas_scaler.h"
+#include "engine/ui_image.h"
+#include "engine/ui_label.h"
+#include "engine/ui_rect.h"
+#include "levels/builtin_levels.h"
+#include "levels/classic_levels.h"
+#include "levels/levels.h"
+#include "scenes/ui_builder.h"
+#include "state/level_manager.h"
+#include "state/level_set.h"
+#include "text/extra_texts.h"
+#include "text/text_library.h"
+#include "text/text_tables.h"
+
+namespace scenes {
+
+namespace {
+
+// The language whose table the labels show now (English before one is chosen).
+text::Language currentLanguage() {
+  for (text::Language l : text::kLanguages)
+    if (text::TextLibrary::load == &text::table(l)) return l;
+  return text::Language::English;
+}
+
+// Picks one of the sixty built-in levels from the game's random source and makes it the level
+// the next level battle builds, the way the level selection does: the chosen set's flag, its grid
+// and "LevelToLoad" (in the demo's scratch store).
+void chooseLevel(engine::Engine& engine) {
+  const int pick = engine.random().intInclusive(1, levels::kClassicLevelCount + levels::kNewLevelCount);
+  const bool classic = pick <= levels::kClassicLevelCount;
+  const int number = classic ? pick : pick - levels::kClassicLevelCount;
+  const auto grid = levels::resolvedLevel(classic ? levels::LevelSet::Classic : levels::LevelSet::New, number);
+  if (classic) {
+    state::chooseLevelSet(state::BuiltinSet::Classic);
+    if (grid) levels::ClassicLevels::classicLevel = *grid;
+  } else {
+    state::chooseLevelSet(state::BuiltinSet::New);
+    if (grid) levels::Levels::NewLevel = *grid;
+  }
+  engine.store().setInt("LevelToLoad", number);
+  // Not a battle start: the count towards the fifth start's advertisement stays below it (the
+  // player's count comes back with the snapshot when the demo ends).
+  state::LevelManager::adsShowNumber = 0;
+}
+
+}  // namespace
+
+void AttractMode::onFrame() {
+  engine::Engine& e = engine();
+  const engine::Input& in = e.input();
+  const bool moved = in.mousePosition() != lastMouse_ || !in.touches().empty();
+  lastMouse_ = in.mousePosition();
+  if (in.playerPressed() || moved || e.ads().showing() || e.scenes().pending()) {
+    idle_ = 0;
+    return;
+  }
+  idle_ += e.time().unscaledDelta();
+  if (idle_ >= kAttract.idleSeconds) startDemo();
+}
+
+void AttractMode::startDemo() {
+  idle_ = 0;
+  engine().requestSideWorld([this] {
+    engine::Engine& e = engine();
+    before_ = ClassWideSnapshot::take();
+    e.store().beginScratch();
+    wasMuted_ = e.audio().muted();
+    e.audio().setMuted(true);
+    // What the demo's battles read from the store and must not do: rumble the controller.
+    e.store().setInt("VibrateOption", 0);
+    ++demos_;
+    startBattle();
+    engine::Object& banner = e.world().create("AttractDemo");
+    banner.keepAcrossLoads();
+    banner.add<AttractDemo>(this);
+  });
+}
+
+void AttractMode::startBattle() {
+  chooseLevel(engine());
+  engine().loadScene(core::LevelBattle);
+}
+
+void AttractMode::demoEnded() {
+  engine::Engine& e = engine();
+  e.store().endScratch();
+  before_.restore();
+  before_ = {};
+  e.audio().setMuted(wasMuted_);
+  idle_ = 0;
+  lastMouse_ = e.input().mousePosition();
+}
+
+void AttractDemo::onCreate() {
+  const AttractLayout& l = kAttract;
+  engine::Object& root = object();
+  root.add<engine::Canvas>().sortOrder = l.bannerSortOrder;
+  auto& scaler = root.add<engine::CanvasScaler>();
+  scaler.referenceResolution = ui::kWidgets.referenceResolution;
+  scaler.matchWidthOrHeight = 1;
+  root.add<engine::UiRect>().fillParent();
+
+  engine::World& world = root.world();
+  engine::Object& strip = world.create("AttractBanner", &root);
+  auto& rect = strip.add<engine::UiRect>();
+  rect.anchorMin = {0, 0.5f};
+  rect.anchorMax = {1, 0.5f};
+  rect.position = {0, l.bannerCentreY};
+  rect.size = {0, l.bannerHeight};
+  strip.add<engine::UiImage>().look = {"", l.bannerColor};
+
+  const std::string text(text::extraTable(currentLanguage())[text::kExtraTextPressAnyKey]);
+  banner_ = &ui::fixedLabel(world, strip, "PressAnyKey", text, {}, {}, l.bannerTextSize, l.bannerTextSizeOther,
+                            l.bannerTextColor);
+  banner_->object().get<engine::UiRect>()->fillParent();
+  banner_->object().get<engine::UiRect>()->size = {-2 * l.bannerTextInset, 0};
+}
+
+void AttractDemo::onFrame() {
+  engine::Engine& e = engine();
+  if (ending_) return;
+  if (e.input().playerPressed()) {
+    ending_ = true;
+    AttractMode* mode = mode_;
+    e.requestSideWorldEnd([mode] { mode->demoEnded(); });
+    return;
+  }
+  bot_.beforeFrame(e);  // its keys arrive with the next frame, as a player's would
+  if (!bot_.battleOver()) {
+    overFor_ = 0;
+    return;
+  }
+  overFor_ += e.time().unscaledDelta();
+  if (overFor_ >= kAttract.nextBattleSeconds && !e.scenes().pending()) {
+    chooseLevel(e);
+    e.scenes().requestLoad(core::LevelBattle);
+  }
+}
+
+}  // namespace scenes
