@@ -22,6 +22,8 @@ constexpr float kHelmetSeconds = 0.4f;    // a bullet this close with no other a
 constexpr float kBaseAlarm = 10.0f;       // enemies this close to the base come first
 constexpr int kMaxBrickCells = 4;         // bricks a shot line may cross (two deep)
 constexpr int kEntryRows = 10;            // from here up enemies enter and shoot at close range
+constexpr float kGiveUpSeconds = 2.0f;    // driven and shot at this long without a move: give up
+constexpr float kGiveUpFor = 8.0f;        // seconds a given-up place stays out of the ways
 
 // The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
 // field's edge.
@@ -279,6 +281,9 @@ BotMove Bot::drive(const FieldSight& sight) {
     standable[static_cast<std::size_t>(i)] =
         !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
   }
+  std::erase_if(gaveUp_, [&](const GaveUp& g) { return g.until <= clock_; });
+  for (const GaveUp& g : gaveUp_)
+    if (onLattice({g.x, g.y})) standable[static_cast<std::size_t>(indexOf({g.x, g.y}))] = false;
   constexpr int kUnreached = std::numeric_limits<int>::max();
   std::array<int, kNodes> reach;
   std::array<int, kNodes> came;
@@ -363,6 +368,10 @@ BotMove Bot::drive(const FieldSight& sight) {
   // Held without getting anywhere, or bricks straight ahead: shoot the way is driven.
   if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f) stuck_ += seconds_;
   else stuck_ = 0;
+  if (stuck_ > kGiveUpSeconds) {
+    gaveUp_.push_back({next.x, next.y, clock_ + kGiveUpFor});
+    stuck_ = 0;
+  }
   lastAt_ = me;
   lastDirection_ = move.direction;
   const Lane lane = scanLane(sight, me, move.direction);

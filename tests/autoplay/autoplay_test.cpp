@@ -1,7 +1,9 @@
 // The autoplay bot through the real engine headless: it holds classic level 1 through the first
-// wave, repeats itself under one seed, and sees only what a player sees.
+// wave, repeats itself under one seed, sees only what a player sees, and does not stay stuck on
+// a brick that its shots open only half a tile wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "autoplay/field_sight.h"
 #include "core/scene_numbers.h"
 #include "harness/harness.h"
+#include "levels/levels.h"
 #include "state/level_manager.h"
 #include "state/wave_controller.h"
 
@@ -108,5 +111,57 @@ TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
       EXPECT_TRUE(now == seen);
       EXPECT_TRUE(autoplay::Bot{}.decide(now, dt) == chosen);
     }
+  }
+}
+
+namespace {
+
+// Starts new level 14 (the diamond lattice of brick: every way goes through bricks standing
+// corner to corner) as the level page does.
+void openNewFourteen(Harness& h) {
+  h.load(core::NewLevelSelect);
+  h.step();
+  h.store().setInt("LevelToLoad", 14);
+  h.find<levels::Levels>()->newLevelLoad();
+  h.load(core::LevelBattle);
+  h.step();
+  ASSERT_EQ(h.engine().scenes().current(), core::LevelBattle);
+}
+
+}  // namespace
+
+// A shot opens half a tile of brick, so a tank that drives at a brick from the middle of a
+// one-tile gap shoots a slot it never fits through. The bot gives that place up and goes on by
+// the line beside: on the lattice of new 14 it never stands on one spot for long (before, it
+// stood the whole minute in the first gap it drove into).
+TEST(Autoplay, GetsThroughTheBrickLatticeOfNewLevelFourteen) {
+  constexpr int kFrames = 60 * 60;
+  constexpr float kLongestStand = 20.0f;  // seconds on one spot at most
+  std::string lines;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    Harness h(true, seed);
+    openNewFourteen(h);
+    autoplay::Autoplay bot;
+    engine::Vec2 spot{1e9f, 1e9f};
+    float stood = 0, longest = 0;
+    for (int i = 0; i < kFrames && !bot.battleOver(); ++i) {
+      bot.beforeFrame(h.engine());
+      h.step();
+      const autoplay::FieldSight sight = autoplay::look(h.world(), nullptr, Harness::kFrameSeconds);
+      if (!sight.hasPlayer) continue;
+      if ((sight.player.at - spot).length() < 0.5f) {
+        stood += Harness::kFrameSeconds;
+      } else {
+        spot = sight.player.at;
+        stood = 0;
+      }
+      longest = std::max(longest, stood);
+    }
+    bot.finish();
+    ASSERT_EQ(bot.battles().size(), 1u);
+    const autoplay::BattleRecord& r = bot.battles().back();
+    lines += autoplay::formatRecord(r) + " longest stand " + std::to_string(longest) + " s\n";
+    EXPECT_LT(longest, kLongestStand) << lines;
   }
 }
