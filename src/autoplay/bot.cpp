@@ -149,6 +149,18 @@ bool hitsEnemy(const FieldSight& sight, Vec2 from, int direction, const Lane& la
   return false;
 }
 
+// An enemy facing the base along a line with no metal before it: its shots dig their way to
+// the base, however far off it stands.
+bool aimsAtBase(const FieldSight& sight, const SeenTank& e) {
+  if (!sight.hasBase || !inLine(e.at, e.facing, sight.base, kLaneHalf)) return false;
+  return scanLane(sight, e.at, e.facing).base;
+}
+
+// Enemies that come before everything else: close to the base, or aiming at it.
+bool threatensBase(const FieldSight& sight, const SeenTank& e) {
+  return baseDistance(sight, e.at) < kBaseAlarm || aimsAtBase(sight, e);
+}
+
 }  // namespace
 
 std::optional<Bot::Threat> Bot::threat(const FieldSight& sight) const {
@@ -319,7 +331,7 @@ BotMove Bot::drive(const FieldSight& sight) {
 
   // Where to go: in line with an enemy (those near the base first), or onto a pickup.
   bool alarm = false;
-  for (const SeenTank& e : sight.enemies) alarm = alarm || baseDistance(sight, e.at) < kBaseAlarm;
+  for (const SeenTank& e : sight.enemies) alarm = alarm || threatensBase(sight, e);
   float best = std::numeric_limits<float>::infinity();
   int goal = -1;
   auto consider = [&](Point p, float extra) {
@@ -331,8 +343,9 @@ BotMove Bot::drive(const FieldSight& sight) {
     }
   };
   for (const SeenTank& e : sight.enemies) {
-    const float toBase = baseDistance(sight, e.at);
-    if (alarm && toBase >= kBaseAlarm) continue;
+    const bool aiming = aimsAtBase(sight, e);
+    const float toBase = aiming ? 0.0f : baseDistance(sight, e.at);
+    if (alarm && !threatensBase(sight, e)) continue;
     const Point at = nearestPoint(e.at);
     for (int d : kDirections) {
       int bricks = 0;

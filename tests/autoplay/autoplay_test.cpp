@@ -116,12 +116,11 @@ TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
 
 namespace {
 
-// Starts new level 14 (the diamond lattice of brick: every way goes through bricks standing
-// corner to corner) as the level page does.
-void openNewFourteen(Harness& h) {
+// Starts new level `n` as the level page does.
+void openNewLevel(Harness& h, int n) {
   h.load(core::NewLevelSelect);
   h.step();
-  h.store().setInt("LevelToLoad", 14);
+  h.store().setInt("LevelToLoad", n);
   h.find<levels::Levels>()->newLevelLoad();
   h.load(core::LevelBattle);
   h.step();
@@ -141,7 +140,7 @@ TEST(Autoplay, GetsThroughTheBrickLatticeOfNewLevelFourteen) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     Harness h(true, seed);
-    openNewFourteen(h);
+    openNewLevel(h, 14);  // the diamond lattice: every way goes through bricks corner to corner
     autoplay::Autoplay bot;
     engine::Vec2 spot{1e9f, 1e9f};
     float stood = 0, longest = 0;
@@ -163,5 +162,37 @@ TEST(Autoplay, GetsThroughTheBrickLatticeOfNewLevelFourteen) {
     const autoplay::BattleRecord& r = bot.battles().back();
     lines += autoplay::formatRecord(r) + " longest stand " + std::to_string(longest) + " s\n";
     EXPECT_LT(longest, kLongestStand) << lines;
+  }
+}
+
+// On new 11 the middle entry looks straight down a column to the base, with only the hourglass's
+// brick neck and the base's wall between. A tank there shoots the base from far off; the bot
+// takes it for as urgent as one beside the base, so the base stands the first minute with the
+// first-run upgrades and with everything bought (before, with everything bought it fell within
+// fifteen seconds in seed 3).
+TEST(Autoplay, GoesForAnEnemyThatAimsAtTheBaseFromFarOff) {
+  struct Upgrades {
+    const char* name;
+    int moveSpeed, lifes, powerupChance, stars;
+  };
+  const Upgrades sets[] = {{"first", 1, 1, 1, 1}, {"maxed", 10, 10, 10, 4}};
+  for (const Upgrades& u : sets) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(u.name) + " seed " + std::to_string(seed));
+      Harness h(true, seed);
+      h.store().setInt("MoveSpeed", u.moveSpeed);
+      h.store().setInt("Lifes", u.lifes);
+      h.store().setInt("PowerupChance", u.powerupChance);
+      h.store().setInt("Stars", u.stars);
+      openNewLevel(h, 11);
+      autoplay::Autoplay bot;
+      for (int i = 0; i < 60 * 60 && !bot.battleOver(); ++i) {
+        bot.beforeFrame(h.engine());
+        h.step();
+      }
+      bot.finish();
+      ASSERT_EQ(bot.battles().size(), 1u);
+      EXPECT_FALSE(bot.battles().back().over) << autoplay::formatRecord(bot.battles().back());
+    }
   }
 }
