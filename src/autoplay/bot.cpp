@@ -363,6 +363,10 @@ BotMove Bot::drive(const FieldSight& sight) {
   }
   if (!alarm)
     for (Vec2 p : sight.pickups) consider(nearestPoint(p), -4.0f);
+  // No place in line with any enemy without too many bricks between (an enemy shut in behind
+  // bricks): towards the enemy itself, shooting the way open, until such a place turns up.
+  if (goal < 0)
+    for (const SeenTank& e : sight.enemies) consider(nearestPoint(e.at), 0.0f);
   if (goal < 0 && sight.hasBase) consider(nearestPoint(sight.base + Vec2{0, 4}), 0.0f);
   if (goal < 0 || !std::isfinite(best)) return move;
 

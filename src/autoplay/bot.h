@@ -8,11 +8,11 @@
 // or puts on a helmet), presses stock buttons when enemies close on the base, shoots any enemy
 // it can hit along its row or column (never with the base in the line), and otherwise drives:
 // to enemies near the base or aiming at it along a line without metal first, then to a pickup,
-// then to the nearest place in line with an enemy, shooting through the bricks in its way. A
-// place it has driven and shot at for a while without getting on (its shot opens a brick only
-// half a tile wide) it leaves out of its ways for some seconds, so it tries the line beside.
-// With nothing to do it waits in front of the base. The same sights give the same choices: no
-// randomness.
+// then to the nearest place in line with an enemy (or, with none in reach, to the enemy itself),
+// shooting through the bricks in its way. A place it has driven and shot at for a while without
+// getting on (its shot opens a brick only half a tile wide) it leaves out of its ways for some
+// seconds, so it tries the line beside. With nothing to do it waits in front of the base. The
+// same sights give the same choices: no randomness.
 
 #include <array>
 #include <optional>

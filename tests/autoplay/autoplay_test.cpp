@@ -196,3 +196,25 @@ TEST(Autoplay, GoesForAnEnemyThatAimsAtTheBaseFromFarOff) {
     }
   }
 }
+
+// On the random field of seed 3 with the upgrades half bought, the wave's last enemy ends up shut
+// in behind bricks in the top-left corner, with no place in line with it a few bricks away. The
+// bot then drives at the enemy itself, shooting the way open, and clears the wave (before, it
+// waited in front of the base for the rest of the battle).
+TEST(Autoplay, DigsTowardsAnEnemyShutInBehindBricks) {
+  Harness h(true, 3);
+  h.store().setInt("MoveSpeed", 5);
+  h.store().setInt("Lifes", 5);
+  h.store().setInt("PowerupChance", 5);
+  h.store().setInt("Stars", 2);
+  h.load(core::RandomLevel);
+  autoplay::Autoplay bot;
+  for (int i = 0; i < 60 * 300 && !bot.battleOver(); ++i) {
+    bot.beforeFrame(h.engine());
+    h.step();
+    if (!bot.battles().empty() && bot.battles().back().wavesCleared >= 1) break;
+  }
+  bot.finish();
+  ASSERT_EQ(bot.battles().size(), 1u);
+  EXPECT_GE(bot.battles().back().wavesCleared, 1) << autoplay::formatRecord(bot.battles().back());
+}
