@@ -2,7 +2,8 @@
 // The autoplay bot's mind: from one sight of the field it chooses what a player would do this
 // frame, a direction key to hold (or none), whether to press fire, and which stock button to
 // press. It keeps only what a player remembers: how long it has held a direction without
-// getting anywhere and when it last pressed each stock button.
+// getting anywhere, the places it gave up on that way, and when it last pressed each stock
+// button.
 //
 // In order of urgency it answers an enemy bullet flying at its tank (shoots it down, or dodges,
 // or puts on a helmet), presses stock buttons when enemies close on the base, shoots any enemy
