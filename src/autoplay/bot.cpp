@@ -22,6 +22,8 @@ constexpr float kHelmetSeconds = 0.4f;    // a bullet this close with no other a
 constexpr float kBaseAlarm = 10.0f;       // enemies this close to the base come first
 constexpr int kMaxBrickCells = 4;         // bricks a shot line may cross (two deep)
 constexpr int kEntryRows = 10;            // from here up enemies enter and shoot at close range
+constexpr float kGiveUpSeconds = 2.0f;    // driven and shot at this long without a move: give up
+constexpr float kGiveUpFor = 8.0f;        // seconds a given-up place stays out of the ways
 
 // The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
 // field's edge.
@@ -145,6 +147,18 @@ bool hitsEnemy(const FieldSight& sight, Vec2 from, int direction, const Lane& la
     if (front < lane.blockAt && lane.bricksBefore(front) <= kMaxBrickCells) return true;
   }
   return false;
+}
+
+// An enemy facing the base along a line with no metal before it: its shots dig their way to
+// the base, however far off it stands.
+bool aimsAtBase(const FieldSight& sight, const SeenTank& e) {
+  if (!sight.hasBase || !inLine(e.at, e.facing, sight.base, kLaneHalf)) return false;
+  return scanLane(sight, e.at, e.facing).base;
+}
+
+// Enemies that come before everything else: close to the base, or aiming at it.
+bool threatensBase(const FieldSight& sight, const SeenTank& e) {
+  return baseDistance(sight, e.at) < kBaseAlarm || aimsAtBase(sight, e);
 }
 
 }  // namespace
@@ -279,6 +293,9 @@ BotMove Bot::drive(const FieldSight& sight) {
     standable[static_cast<std::size_t>(i)] =
         !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
   }
+  std::erase_if(gaveUp_, [&](const GaveUp& g) { return g.until <= clock_; });
+  for (const GaveUp& g : gaveUp_)
+    if (onLattice({g.x, g.y})) standable[static_cast<std::size_t>(indexOf({g.x, g.y}))] = false;
   constexpr int kUnreached = std::numeric_limits<int>::max();
   std::array<int, kNodes> reach;
   std::array<int, kNodes> came;
@@ -314,7 +331,7 @@ BotMove Bot::drive(const FieldSight& sight) {
 
   // Where to go: in line with an enemy (those near the base first), or onto a pickup.
   bool alarm = false;
-  for (const SeenTank& e : sight.enemies) alarm = alarm || baseDistance(sight, e.at) < kBaseAlarm;
+  for (const SeenTank& e : sight.enemies) alarm = alarm || threatensBase(sight, e);
   float best = std::numeric_limits<float>::infinity();
   int goal = -1;
   auto consider = [&](Point p, float extra) {
@@ -326,8 +343,9 @@ BotMove Bot::drive(const FieldSight& sight) {
     }
   };
   for (const SeenTank& e : sight.enemies) {
-    const float toBase = baseDistance(sight, e.at);
-    if (alarm && toBase >= kBaseAlarm) continue;
+    const bool aiming = aimsAtBase(sight, e);
+    const float toBase = aiming ? 0.0f : baseDistance(sight, e.at);
+    if (alarm && !threatensBase(sight, e)) continue;
     const Point at = nearestPoint(e.at);
     for (int d : kDirections) {
       int bricks = 0;
@@ -345,6 +363,10 @@ BotMove Bot::drive(const FieldSight& sight) {
   }
   if (!alarm)
     for (Vec2 p : sight.pickups) consider(nearestPoint(p), -4.0f);
+  // No place in line with any enemy without too many bricks between (an enemy shut in behind
+  // bricks): towards the enemy itself, shooting the way open, until such a place turns up.
+  if (goal < 0)
+    for (const SeenTank& e : sight.enemies) consider(nearestPoint(e.at), 0.0f);
   if (goal < 0 && sight.hasBase) consider(nearestPoint(sight.base + Vec2{0, 4}), 0.0f);
   if (goal < 0 || !std::isfinite(best)) return move;
 
@@ -363,6 +385,10 @@ BotMove Bot::drive(const FieldSight& sight) {
   // Held without getting anywhere, or bricks straight ahead: shoot the way is driven.
   if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f) stuck_ += seconds_;
   else stuck_ = 0;
+  if (stuck_ > kGiveUpSeconds) {
+    gaveUp_.push_back({next.x, next.y, clock_ + kGiveUpFor});
+    stuck_ = 0;
+  }
   lastAt_ = me;
   lastDirection_ = move.direction;
   const Lane lane = scanLane(sight, me, move.direction);

@@ -2,14 +2,18 @@
 // The autoplay bot's mind: from one sight of the field it chooses what a player would do this
 // frame, a direction key to hold (or none), whether to press fire, and which stock button to
 // press. It keeps only what a player remembers: how long it has held a direction without
-// getting anywhere and when it last pressed each stock button.
+// getting anywhere, the places it gave up on that way, and when it last pressed each stock
+// button.
 //
 // In order of urgency it answers an enemy bullet flying at its tank (shoots it down, or dodges,
 // or puts on a helmet), presses stock buttons when enemies close on the base, shoots any enemy
 // it can hit along its row or column (never with the base in the line), and otherwise drives:
-// to enemies near the base first, then to a pickup, then to the nearest place in line with an
-// enemy, shooting through the bricks in its way. With nothing to do it waits in front of the
-// base. The same sights give the same choices: no clock, no randomness.
+// to enemies near the base or aiming at it along a line without metal first, then to a pickup,
+// then to the nearest place in line with an enemy (or, with none in reach, to the enemy itself),
+// shooting through the bricks in its way. A place it has driven and shot at for a while without
+// getting on (its shot opens a brick only half a tile wide) it leaves out of its ways for some
+// seconds, so it tries the line beside. With nothing to do it waits in front of the base. The
+// same sights give the same choices: no randomness.
 
 #include <array>
 #include <optional>
@@ -46,6 +50,13 @@ class Bot {
   engine::Vec2 lastAt_;
   int lastDirection_ = 0;
   float stuck_ = 0;  // seconds the held direction has not moved the tank
+  // Places it drove and shot at in vain (a brick its shots no longer reach, a tank in the
+  // way), kept out of its ways for a while.
+  struct GaveUp {
+    int x = 0, y = 0;
+    float until = 0;
+  };
+  std::vector<GaveUp> gaveUp_;
 };
 
 }  // namespace autoplay

@@ -228,7 +228,7 @@ constexpr std::string_view kNew13 =
 // 14. Diamonds: a diamond lattice of brick with metal knots: a cage to shoot through.
 constexpr std::string_view kNew14 =
     "0/9/0/0/0/0/0/0/0/0/0/0/0/9/0/"
-    "4/0/4/0/0/0/4/0/4/0/0/0/4/0/4/"
+    "0/0/4/0/0/0/4/0/4/0/0/0/4/0/0/"
     "0/0/0/4/0/4/0/0/0/4/0/4/0/0/0/"
     "0/0/0/0/9/0/0/0/0/0/9/0/0/0/0/"
     "0/0/0/4/0/4/0/0/0/4/0/4/0/0/0/"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "levels/field_build.h"
+#include "levels/field_reach.h"
 #include "levels/tile_code.h"
 
 namespace levels {
@@ -17,8 +18,11 @@ struct Cell {
 
 Cell cellOf(CellCentre centre) { return {(12 - centre.y) / 2, (centre.x + 12) / 2}; }
 
-bool open(const LevelGrid& codes, int row, int column) {
-  return isKeptClearCell(row, column) || !blocksTanks(codes[row][column]);
+// Ground a tank drives over without a shot.
+bool ground(const LevelGrid& codes, int row, int column) {
+  if (isKeptClearCell(row, column)) return true;
+  const std::int32_t code = codes[row][column];
+  return !blocksTanks(code) && !(code >= kBrick && code <= kBrickLeft);
 }
 
 constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -35,8 +39,9 @@ void draw(engine::Random& random, std::span<const std::int32_t> codes, RandomFie
   });
 }
 
-// Clears the fewest blocking cells that join every entry to the base: a 0-1 search from the
-// base (stepping onto a blocking cell costs one), then each entry's cheapest way back.
+// Clears the fewest cells that join every entry to the base over open ground: a 0-1 search
+// from the base (stepping onto a wall or a brick costs one), then each entry's cheapest way
+// back. A way over ground alone needs no shot, so no wall beside it can close it.
 void repair(std::span<const std::int32_t> codes, RandomField& field) {
   constexpr int kFar = std::numeric_limits<int>::max();
   std::array<std::array<int, kGridColumns>, kGridRows> cost;
@@ -51,7 +56,7 @@ void repair(std::span<const std::int32_t> codes, RandomField& field) {
     for (const Cell& step : kSteps) {
       const Cell next{at.row + step.row, at.column + step.column};
       if (!inside(next.row, next.column)) continue;
-      const int extra = open(field.code, next.row, next.column) ? 0 : 1;
+      const int extra = ground(field.code, next.row, next.column) ? 0 : 1;
       const int total = cost[at.row][at.column] + extra;
       if (total >= cost[next.row][next.column]) continue;
       cost[next.row][next.column] = total;
@@ -65,7 +70,7 @@ void repair(std::span<const std::int32_t> codes, RandomField& field) {
   }
   for (const CellCentre& entry : kEntryCells) {
     for (Cell at = cellOf(entry); at.row != base.row || at.column != base.column; at = from[at.row][at.column]) {
-      if (open(field.code, at.row, at.column)) continue;
+      if (ground(field.code, at.row, at.column)) continue;
       field.entry[at.row][at.column] = 0;
       field.code[at.row][at.column] = codes[0];
     }
@@ -78,24 +83,9 @@ void repair(std::span<const std::int32_t> codes, RandomField& field) {
 bool blocksTanks(std::int32_t code) { return code == kWater || (code >= kMetal && code <= kMetalLeft); }
 
 bool entriesReachBase(const LevelGrid& codes) {
-  std::array<std::array<bool, kGridColumns>, kGridRows> seen{};
-  const Cell base = cellOf(kBaseCell);
-  std::array<Cell, kGridCells> stack;
-  std::size_t size = 0;
-  stack[size++] = base;
-  seen[base.row][base.column] = true;
-  while (size > 0) {
-    const Cell at = stack[--size];
-    for (const Cell& step : kSteps) {
-      const int row = at.row + step.row, column = at.column + step.column;
-      if (!inside(row, column) || seen[row][column] || !open(codes, row, column)) continue;
-      seen[row][column] = true;
-      stack[size++] = {row, column};
-    }
-  }
   for (const CellCentre& entry : kEntryCells) {
     const Cell cell = cellOf(entry);
-    if (!seen[cell.row][cell.column]) return false;
+    if (!FieldReach(codes, cell.row, cell.column, FieldReach::Until::BaseBlock).reachesBaseBlock()) return false;
   }
   return true;
 }

@@ -9,9 +9,10 @@
 // Only a pick list that almost never gives such a field (say, nothing but metal) runs out of
 // draws; the last draw is then repaired by clearing the fewest blocking cells.
 //
-// What blocks: water and every metal tile, whole or half (a half tile leaves no lane as wide
-// as a tank). Brick does not: a tank shoots its way through. Codes outside 0 to 13 are built
-// as empty cells and block nothing.
+// Whether an entry reaches the base is FieldReach's question (field_reach.h): where a tank
+// gets with ordinary shots, knowing that a shot opens a brick only half a tile wide. What
+// blocks for good: water and every metal tile, whole or half (blocksTanks). Codes outside 0 to
+// 13 are built as empty cells and block nothing.
 
 #include <cstdint>
 #include <span>
@@ -28,9 +29,9 @@ bool blocksTanks(std::int32_t code);
 inline constexpr std::array<CellCentre, 3> kEntryCells{{{-12, 12}, {2, 12}, {16, 12}}};
 inline constexpr CellCentre kBaseCell{2, -12};
 
-/// True when every entry cell reaches the base cell through side-by-side neighbours (no
-/// diagonal steps) that do not block tanks. Kept-clear cells are built empty, so they never
-/// block, whatever code `codes` holds there.
+/// True when a tank from each entry cell gets into the block round the base
+/// (FieldReach::reachesBaseBlock). Kept-clear cells are built empty, so they never block,
+/// whatever code `codes` holds there.
 bool entriesReachBase(const LevelGrid& codes);
 
 /// How many fields a generation draws at most before it repairs the last one.

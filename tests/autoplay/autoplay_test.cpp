@@ -1,7 +1,9 @@
 // The autoplay bot through the real engine headless: it holds classic level 1 through the first
-// wave, repeats itself under one seed, and sees only what a player sees.
+// wave, repeats itself under one seed, sees only what a player sees, and does not stay stuck on
+// a brick that its shots open only half a tile wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "autoplay/field_sight.h"
 #include "core/scene_numbers.h"
 #include "harness/harness.h"
+#include "levels/levels.h"
 #include "state/level_manager.h"
 #include "state/wave_controller.h"
 
@@ -109,4 +112,109 @@ TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
       EXPECT_TRUE(autoplay::Bot{}.decide(now, dt) == chosen);
     }
   }
+}
+
+namespace {
+
+// Starts new level `n` as the level page does.
+void openNewLevel(Harness& h, int n) {
+  h.load(core::NewLevelSelect);
+  h.step();
+  h.store().setInt("LevelToLoad", n);
+  h.find<levels::Levels>()->newLevelLoad();
+  h.load(core::LevelBattle);
+  h.step();
+  ASSERT_EQ(h.engine().scenes().current(), core::LevelBattle);
+}
+
+}  // namespace
+
+// A shot opens half a tile of brick, so a tank that drives at a brick from the middle of a
+// one-tile gap shoots a slot it never fits through. The bot gives that place up and goes on by
+// the line beside: on the lattice of new 14 it never stands on one spot for long (before, it
+// stood the whole minute in the first gap it drove into).
+TEST(Autoplay, GetsThroughTheBrickLatticeOfNewLevelFourteen) {
+  constexpr int kFrames = 60 * 60;
+  constexpr float kLongestStand = 20.0f;  // seconds on one spot at most
+  std::string lines;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    Harness h(true, seed);
+    openNewLevel(h, 14);  // the diamond lattice: every way goes through bricks corner to corner
+    autoplay::Autoplay bot;
+    engine::Vec2 spot{1e9f, 1e9f};
+    float stood = 0, longest = 0;
+    for (int i = 0; i < kFrames && !bot.battleOver(); ++i) {
+      bot.beforeFrame(h.engine());
+      h.step();
+      const autoplay::FieldSight sight = autoplay::look(h.world(), nullptr, Harness::kFrameSeconds);
+      if (!sight.hasPlayer) continue;
+      if ((sight.player.at - spot).length() < 0.5f) {
+        stood += Harness::kFrameSeconds;
+      } else {
+        spot = sight.player.at;
+        stood = 0;
+      }
+      longest = std::max(longest, stood);
+    }
+    bot.finish();
+    ASSERT_EQ(bot.battles().size(), 1u);
+    const autoplay::BattleRecord& r = bot.battles().back();
+    lines += autoplay::formatRecord(r) + " longest stand " + std::to_string(longest) + " s\n";
+    EXPECT_LT(longest, kLongestStand) << lines;
+  }
+}
+
+// On new 11 the middle entry looks straight down a column to the base, with only the hourglass's
+// brick neck and the base's wall between. A tank there shoots the base from far off; the bot
+// takes it for as urgent as one beside the base, so the base stands the first minute with the
+// first-run upgrades and with everything bought (before, with everything bought it fell within
+// fifteen seconds in seed 3).
+TEST(Autoplay, GoesForAnEnemyThatAimsAtTheBaseFromFarOff) {
+  struct Upgrades {
+    const char* name;
+    int moveSpeed, lifes, powerupChance, stars;
+  };
+  const Upgrades sets[] = {{"first", 1, 1, 1, 1}, {"maxed", 10, 10, 10, 4}};
+  for (const Upgrades& u : sets) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(u.name) + " seed " + std::to_string(seed));
+      Harness h(true, seed);
+      h.store().setInt("MoveSpeed", u.moveSpeed);
+      h.store().setInt("Lifes", u.lifes);
+      h.store().setInt("PowerupChance", u.powerupChance);
+      h.store().setInt("Stars", u.stars);
+      openNewLevel(h, 11);
+      autoplay::Autoplay bot;
+      for (int i = 0; i < 60 * 60 && !bot.battleOver(); ++i) {
+        bot.beforeFrame(h.engine());
+        h.step();
+      }
+      bot.finish();
+      ASSERT_EQ(bot.battles().size(), 1u);
+      EXPECT_FALSE(bot.battles().back().over) << autoplay::formatRecord(bot.battles().back());
+    }
+  }
+}
+
+// On the random field of seed 3 with the upgrades half bought, the wave's last enemy ends up shut
+// in behind bricks in the top-left corner, with no place in line with it a few bricks away. The
+// bot then drives at the enemy itself, shooting the way open, and clears the wave (before, it
+// waited in front of the base for the rest of the battle).
+TEST(Autoplay, DigsTowardsAnEnemyShutInBehindBricks) {
+  Harness h(true, 3);
+  h.store().setInt("MoveSpeed", 5);
+  h.store().setInt("Lifes", 5);
+  h.store().setInt("PowerupChance", 5);
+  h.store().setInt("Stars", 2);
+  h.load(core::RandomLevel);
+  autoplay::Autoplay bot;
+  for (int i = 0; i < 60 * 300 && !bot.battleOver(); ++i) {
+    bot.beforeFrame(h.engine());
+    h.step();
+    if (!bot.battles().empty() && bot.battles().back().wavesCleared >= 1) break;
+  }
+  bot.finish();
+  ASSERT_EQ(bot.battles().size(), 1u);
+  EXPECT_GE(bot.battles().back().wavesCleared, 1) << autoplay::formatRecord(bot.battles().back());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/field_reach.h"
 #include "levels/tile_code.h"
 #include "warning_capture.h"
 
@@ -197,6 +198,20 @@ TEST(BuiltinLevels, PlayerStartIsNotWalledIn) {
     const Reached reached = reachableFrom(grid, kPlayerStart[0], kPlayerStart[1]);
     for (const auto& entry : kEntries) {
       EXPECT_TRUE(reached[entry[0]][entry[1]]) << name(id) << ": start cannot reach the entry at column " << entry[1];
+    }
+  }
+}
+
+// The same question as the generated fields put it (FieldReach), which also knows that a shot
+// opens a brick only half a tile wide: a tank from every entry gets to the base, and the
+// player's tank from its start gets to every entry.
+TEST(BuiltinLevels, TanksGetFromEveryEntryToTheBaseAndFromTheStartToEveryEntry) {
+  for (const LevelId& id : allLevels()) {
+    const LevelGrid grid = *resolvedLevel(id.set, id.number);
+    const FieldReach fromStart(grid, kPlayerStart[0], kPlayerStart[1]);
+    for (const auto& entry : kEntries) {
+      EXPECT_TRUE(FieldReach(grid, entry[0], entry[1]).reachesBaseBlock()) << name(id) << ": entry at column " << entry[1];
+      EXPECT_TRUE(fromStart.reachesCell(entry[0], entry[1])) << name(id) << ": start to the entry at column " << entry[1];
     }
   }
 }
