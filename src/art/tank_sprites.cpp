@@ -69,6 +69,7 @@ std::vector<engine::Image> tankFrames(const TankDrawing& d, const Palette& palet
 // 0 short gun, 1 long gun with muzzle brake, 2 silver armour plates, 3 heavy
 // gun and tail lamps.
 
+// clang-format off
 constexpr std::string_view kPlayerHull[] = {
     "................",
     "................",
@@ -130,6 +131,7 @@ constexpr std::string_view kPlayerBarrelHeavy[] = {
     ".K1223K.",
     ".K1233K.",
 };
+// clang-format on
 constexpr std::string_view kPlayerTail[] = {  // rear lamps of the top level
     "aa....aa",
 };
@@ -148,6 +150,7 @@ TankDrawing playerTank(int stars) {
 // ---- Enemies: silver, each type with its own build.
 
 // Type 1, basic: narrow treads, square turret with a hatch.
+// clang-format off
 constexpr std::string_view kBasicHull[] = {
     "................",
     "................",
@@ -182,8 +185,10 @@ constexpr std::string_view kBasicBarrel[] = {
     "K13K",
     "K13K",
 };
+// clang-format on
 
 // Type 2, fast: slim and low, wedge nose, stubby gun.
+// clang-format off
 constexpr std::string_view kFastHull[] = {
     "................",
     "................",
@@ -208,8 +213,10 @@ constexpr std::string_view kFastBarrel[] = {
     "K13K",
     "K13K",
 };
+// clang-format on
 
 // Type 3, power: broad treads, big turret, twin guns for its quick shells.
+// clang-format off
 constexpr std::string_view kPowerHull[] = {
     "................",
     "................",
@@ -247,9 +254,11 @@ constexpr std::string_view kPowerGuns[] = {
     "K3KKKK3K",
     "K3K..K3K",
 };
+// clang-format on
 
 // Type 4, armoured: the whole cell wide, plated, thick gun. Drawn in light
 // silver because the battle tints it to show the hits it can still take.
+// clang-format off
 constexpr std::string_view kHeavyHull[] = {
     "................",
     "................",
@@ -287,6 +296,7 @@ constexpr std::string_view kHeavyBarrel[] = {
     ".K13K.",
     ".K13K.",
 };
+// clang-format on
 
 TankDrawing enemyTank(int type) {
   switch (type) {
