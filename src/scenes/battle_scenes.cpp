@@ -29,7 +29,7 @@ BattleHooks tankHooks() {
                                                     &actors::UsePowerup::UseLopata, &actors::UsePowerup::UseBomba,
                                                     &actors::UsePowerup::UseLife};
     for (std::size_t i = 0; i < stock.buttons.size(); ++i)
-      stock.buttons[i]->onClick.push_back([&use, f = uses[i]] { (use.*f)(); });
+      stock.buttons[i]->onClick.emplace_back([&use, f = uses[i]] { (use.*f)(); });
     world.create("ChekActivePowerupButton").add<actors::ChekActivePowerupButton>(stock.buttons, stock.labels);
   };
   return hooks;

@@ -225,7 +225,7 @@ void buildLevelEditor(engine::World& world) {
     auto& slot = ui::symbolButton(world, panel, "SlotButton" + std::to_string(n), std::to_string(n),
                                   l.panelSlots.at(n - 1), l.panelSlots.size, {});
     auto& chooser = slot.object().add<levels::Ui_SaveLoader>(std::to_string(n));
-    slot.onClick.push_back([&chooser, &panelSwitch] {
+    slot.onClick.emplace_back([&chooser, &panelSwitch] {
       chooser.Save_LoadLevel();
       panelSwitch.OpenConfirmation();
     });

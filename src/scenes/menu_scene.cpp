@@ -120,7 +120,7 @@ void buildMenuScene(engine::World& world) {
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
   auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
-  freeCoins.onClick.push_back([&ads] { ads.adsShow(); });
+  freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
 }
 
 }  // namespace scenes
