@@ -38,7 +38,7 @@ void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const 
   c.image = images.find(name);
   c.dest = at;
   c.order = order;
-  list.add(std::move(c));
+  list.add(c);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
         label.hAlign = engine::HAlign::Left;
         label.dest = {x0, y0, static_cast<float>(kFieldW), static_cast<float>(kLabelH)};
         label.tint = set == levels::LevelSet::Classic ? engine::Color{255, 196, 57, 255} : engine::Color{120, 200, 255, 255};
-        list.add(std::move(label));
+        list.add(label);
 
         const levels::LevelGrid grid = *levels::resolvedLevel(set, n);
         for (int r = 0; r < levels::kGridRows; ++r)
