@@ -60,8 +60,9 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
     int slot = 0;
     for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New}) {
       for (int n = 1; n <= levels::levelCount(set); ++n, ++slot) {
-        const float x0 = static_cast<float>(kGap + (slot % kColumns) * kSlotW);
-        const float y0 = static_cast<float>(kGap + (slot / kColumns) * kSlotH);
+        const int row = slot / kColumns, column = slot % kColumns;
+        const float x0 = static_cast<float>(kGap + column * kSlotW);
+        const float y0 = static_cast<float>(kGap + row * kSlotH);
         engine::DrawCommand label;
         label.kind = engine::DrawCommand::Kind::Text;
         label.text = std::string(set == levels::LevelSet::Classic ? "CLASSIC " : "NEW ") + std::to_string(n);

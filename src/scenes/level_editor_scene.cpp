@@ -153,7 +153,8 @@ void buildLevelEditor(engine::World& world) {
   std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
-    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(i / 2)};
+    const std::size_t row = i / 2;  // two buttons a row
+    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(row)};
     auto& button = pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); });
     sideControls.emplace_back(&button.object());
     palette.emplace_back(&button);
