@@ -61,6 +61,7 @@ engine::Image tankFrame(const TankDrawing& d, int phase, const Palette& palette)
 
 std::vector<engine::Image> tankFrames(const TankDrawing& d, const Palette& palette) {
   std::vector<engine::Image> frames;
+  frames.reserve(kTreadFrames);
   for (int phase = 0; phase < kTreadFrames; ++phase) frames.push_back(tankFrame(d, phase, palette));
   return frames;
 }
@@ -352,6 +353,7 @@ std::vector<Sprite> tanks() {
     if (type == 4)
       for (const HitShade& shade : kHeavyShades) {
         std::vector<engine::Image> shaded;
+        shaded.reserve(frames.size());
         for (const engine::Image& f : frames) shaded.push_back(tinted(f, shade.tint));
         out.push_back(animated(name + ".hits." + std::to_string(shade.hits), shaded, kTreadSeconds));
       }

@@ -186,6 +186,7 @@ std::vector<engine::Image> waterFrames() {
   }, gamePalette());
   // clang-format on
   std::vector<engine::Image> frames;
+  frames.reserve(4);
   for (int i = 0; i < 4; ++i) frames.push_back(shiftedWrap(water, 2 * i, 0));
   return frames;
 }
