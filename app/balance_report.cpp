@@ -211,7 +211,7 @@ void addText(engine::DrawList& list, engine::FontId font, const std::string& tex
   c.dest = at;
   c.tint = tint;
   c.order = 1;
-  list.add(std::move(c));
+  list.add(c);
 }
 
 void addFill(engine::DrawList& list, engine::RectF at, engine::Color colour) {
@@ -219,7 +219,7 @@ void addFill(engine::DrawList& list, engine::RectF at, engine::Color colour) {
   c.kind = engine::DrawCommand::Kind::Fill;
   c.dest = at;
   c.tint = colour;
-  list.add(std::move(c));
+  list.add(c);
 }
 
 // Dark red for none, through amber, to green for the most waves any cell reached.

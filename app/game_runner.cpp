@@ -51,10 +51,12 @@ std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem:
   const auto status = std::filesystem::status(file, ec);
   std::string problem;
   std::uintmax_t size = 0;
+  // NOLINTBEGIN(bugprone-branch-clone): both failures of the file system read as their message
   if (ec) problem = ec.message();
   else if (!std::filesystem::is_regular_file(status)) problem = "not a regular file";
   else if (size = std::filesystem::file_size(file, ec); ec) problem = ec.message();
   else if (size > kMaxScriptBytes) problem = "larger than 64 MB";
+  // NOLINTEND(bugprone-branch-clone)
   std::string text;
   if (problem.empty()) {
     std::ifstream in(file, std::ios::binary);

@@ -38,7 +38,7 @@ void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const 
   c.image = images.find(name);
   c.dest = at;
   c.order = order;
-  list.add(std::move(c));
+  list.add(c);
 }
 
 }  // namespace
@@ -60,8 +60,9 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
     int slot = 0;
     for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New}) {
       for (int n = 1; n <= levels::levelCount(set); ++n, ++slot) {
-        const float x0 = static_cast<float>(kGap + (slot % kColumns) * kSlotW);
-        const float y0 = static_cast<float>(kGap + (slot / kColumns) * kSlotH);
+        const int row = slot / kColumns, column = slot % kColumns;
+        const float x0 = static_cast<float>(kGap + column * kSlotW);
+        const float y0 = static_cast<float>(kGap + row * kSlotH);
         engine::DrawCommand label;
         label.kind = engine::DrawCommand::Kind::Text;
         label.text = std::string(set == levels::LevelSet::Classic ? "CLASSIC " : "NEW ") + std::to_string(n);
@@ -70,7 +71,7 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
         label.hAlign = engine::HAlign::Left;
         label.dest = {x0, y0, static_cast<float>(kFieldW), static_cast<float>(kLabelH)};
         label.tint = set == levels::LevelSet::Classic ? engine::Color{255, 196, 57, 255} : engine::Color{120, 200, 255, 255};
-        list.add(std::move(label));
+        list.add(label);
 
         const levels::LevelGrid grid = *levels::resolvedLevel(set, n);
         for (int r = 0; r < levels::kGridRows; ++r)

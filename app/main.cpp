@@ -1,4 +1,5 @@
 // Tank Waves: a top-down tank battle game.
+#include <exception>
 #include <iostream>
 #include <variant>
 
@@ -8,7 +9,9 @@
 #include "level_sheet.h"
 #include "tankwaves_version.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = app::parseCommandLine(args);
   if (auto* error = std::get_if<app::ParseError>(&parsed)) {
@@ -51,4 +54,17 @@ int main(int argc, char** argv) {
     return app::runBalanceReport(config);
   }
   return app::runGame(options);
+}
+
+}  // namespace
+
+// An exception nothing else caught (out of memory, a library's error) ends the run with its
+// message and exit code 1, like any other failure, instead of an abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "tankwaves: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_timer.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/log.h"
@@ -60,7 +61,7 @@ void Presentation::firstFrameDrawn() {
   if (startCounter_ == 0) return;
   const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
                     static_cast<double>(SDL_GetPerformanceFrequency());
-  engine::log::info("start-up: first frame drawn after " + std::to_string(static_cast<int>(ms + 0.5)) + " ms");
+  engine::log::info("start-up: first frame drawn after " + std::to_string(std::lround(ms)) + " ms");
   startCounter_ = 0;
 }
 

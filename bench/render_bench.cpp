@@ -332,7 +332,7 @@ void drawScreen(benchmark::State& state, Screen screen, bool plain) {
     const SDL_Surface* target = game.renderer->target();
     const auto* pixels = static_cast<const std::uint32_t*>(target->pixels);
     replay->run(game.renderer->sdl());
-    const std::vector<std::uint32_t> plainPicture(pixels, pixels + kWidth * kHeight);
+    const std::vector<std::uint32_t> plainPicture(pixels, pixels + std::ptrdiff_t{kWidth} * kHeight);
     game.drawThroughTheEngine();
     long differing = 0;
     for (int i = 0; i < kWidth * kHeight; ++i) differing += plainPicture[static_cast<std::size_t>(i)] != pixels[i];

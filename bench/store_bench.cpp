@@ -37,7 +37,7 @@ void fillLikeTheGame(engine::Store& store) {
   for (int n = 0; n < 20; ++n) store.setInt("Key" + std::to_string(n), n);
   store.setFloat("SoundEffects", 1.0f);
   store.setFloat("Music", 0.5f);
-  store.setString("Levels1", std::string(195 * 2, '0'));
+  store.setString("Levels1", std::string(std::size_t{195} * 2, '0'));
   store.setInt("Coins", 50);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tank Waves needs,
-# but only those that are missing. Sourced by play.sh and test.sh.
+# but only those that are missing. Sourced by play.sh, test.sh and check_style.sh.
 set -euo pipefail
 
 TANKWAVES_PACKAGES=(

@@ -25,6 +25,7 @@ engine::Image pad() {
   return image;
 }
 
+// clang-format off
 constexpr std::string_view kArrowUp[] = {
     ".......KK.......",
     "......KWWK......",
@@ -40,6 +41,7 @@ constexpr std::string_view kArrowUp[] = {
     "....KLLLLLLK....",
     "....KKKKKKKK....",
 };
+// clang-format on
 
 engine::Image arrowButton(int quarterTurns) {
   engine::Image image = pad();
@@ -66,6 +68,7 @@ engine::Image fireButton() {
   return image;
 }
 
+// clang-format off
 constexpr std::string_view kCursor[] = {
     "KKKKKK....KKKKKK",
     "KaaaaK....KaaaaK",
@@ -84,7 +87,9 @@ constexpr std::string_view kCursor[] = {
     "KaaaaK....KaaaaK",
     "KKKKKK....KKKKKK",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kNoEntry[] = {
     ".....KKKKKK.....",
     "...KKRRRRRRKK...",
@@ -103,6 +108,7 @@ constexpr std::string_view kNoEntry[] = {
     "...KKrrrrrrKK...",
     ".....KKKKKK.....",
 };
+// clang-format on
 
 }  // namespace
 

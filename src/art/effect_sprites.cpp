@@ -15,12 +15,14 @@ namespace {
 using engine::Rgba;
 
 engine::Image bullet() {
+  // clang-format off
   return buildImage("bullet", {
       ".PP.",
       "PWWP",
       "YPPY",
       "yOOy",
   }, gamePalette());
+  // clang-format on
 }
 
 // A fixed pixel hash in 0..1: the same "noise" on every run, used to dither
@@ -95,6 +97,7 @@ std::vector<engine::Image> bigExplosion() {
 }
 
 // The base: a shield with a crown, the thing the whole battle is about.
+// clang-format off
 constexpr std::string_view kBase[] = {
     ".KKKKKKKKKKKKKK.",
     "KWWWWWWWWWWWWWLK",
@@ -113,7 +116,9 @@ constexpr std::string_view kBase[] = {
     "....KKWPPGKK....",
     "......KKKK......",
 };
+// clang-format on
 // Cracks and rubble laid over the darkened shield once it has been hit.
+// clang-format off
 constexpr std::string_view kBaseRuin[] = {
     "................",
     "........K.......",
@@ -132,6 +137,7 @@ constexpr std::string_view kBaseRuin[] = {
     "................",
     "................",
 };
+// clang-format on
 
 std::vector<Sprite> base() {
   using namespace colour;

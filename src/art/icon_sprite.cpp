@@ -11,6 +11,7 @@ namespace art::family {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kBigTank[] = {
     "........KKKKKK........",
     "........KPPYyK........",
@@ -37,7 +38,9 @@ constexpr std::string_view kBigTank[] = {
     "KSSSGK..........KSSSGK",
     "KKKKKK..........KKKKKK",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kBigTurret[] = {
     "..KKKKKK..",
     ".KPPPYYYK.",
@@ -50,11 +53,14 @@ constexpr std::string_view kBigTurret[] = {
     ".KyyyyyyK.",
     "..KKKKKK..",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kBigBarrelBase[] = {
     "KPyK",
     "KPyK",
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "art/image_ops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace art {
@@ -71,7 +72,7 @@ engine::Image tinted(const engine::Image& image, engine::Rgba tint) {
 engine::Image faded(const engine::Image& image, float opacity) {
   const float o = std::clamp(opacity, 0.0f, 1.0f);
   engine::Image out = image;
-  for (engine::Rgba& p : out.pixels) p.a = static_cast<std::uint8_t>(p.a * o + 0.5f);
+  for (engine::Rgba& p : out.pixels) p.a = static_cast<std::uint8_t>(std::lround(p.a * o));
   return out;
 }
 
@@ -94,9 +95,9 @@ void overlay(engine::Image& target, const engine::Image& layer, int x, int y) {
       const float da = d.a / 255.0f;
       const float oa = sa + da * (1.0f - sa);
       auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
-        return static_cast<std::uint8_t>((sc * sa + dc * da * (1.0f - sa)) / oa + 0.5f);
+        return static_cast<std::uint8_t>(std::lround((sc * sa + dc * da * (1.0f - sa)) / oa));
       };
-      d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(oa * 255.0f + 0.5f)};
+      d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255.0f))};
     }
   }
 }

@@ -73,6 +73,7 @@ engine::Image sliderFill() {
   return bevelBox(24, 8, {kInk, kGold, {kCream}, {kCream}, {kOchre, kOchre}, {kOchre}});
 }
 
+// clang-format off
 constexpr std::string_view kKnob[] = {
     "...KKKKKK...",
     ".KKWWWWLLKK.",
@@ -87,7 +88,9 @@ constexpr std::string_view kKnob[] = {
     ".KKGGGGGGKK.",
     "...KKKKKK...",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kCoin[] = {
     "...KKKKKK...",
     ".KKPPPPYYKK.",
@@ -102,6 +105,7 @@ constexpr std::string_view kCoin[] = {
     ".KKyyyyyyKK.",
     "...KKKKKK...",
 };
+// clang-format on
 
 // A switch: a rounded track, lit green when on, with the knob at that end.
 engine::Image toggle(bool on) {

@@ -16,6 +16,7 @@ namespace {
 
 using Rows = std::span<const std::string_view>;
 
+// clang-format off
 constexpr std::string_view kBadge[] = {
     "..KKKKKKKKKKKK..",
     ".KppppppppppppK.",
@@ -34,7 +35,9 @@ constexpr std::string_view kBadge[] = {
     ".KrrrrrrrrrrrrK.",
     "..KKKKKKKKKKKK..",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kHelmet[] = {
     "............",
     "....KKKK....",
@@ -49,7 +52,9 @@ constexpr std::string_view kHelmet[] = {
     ".KKKKKKKKKK.",
     "............",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kTimer[] = {
     "....KKKK....",
     "....KYyK....",
@@ -64,7 +69,9 @@ constexpr std::string_view kTimer[] = {
     "..KKKKKKKK..",
     "............",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kShovel[] = {
     "...KKKKKK...",
     "...KPYYyK...",
@@ -79,7 +86,9 @@ constexpr std::string_view kShovel[] = {
     "...KWLGGK...",
     "....KKKK....",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kBomb[] = {
     ".........Y..",
     "........YOY.",
@@ -94,7 +103,9 @@ constexpr std::string_view kBomb[] = {
     "..KSSSDDDK..",
     "...KKKKKK...",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kHeart[] = {
     "............",
     "..KKK..KKK..",
@@ -109,7 +120,9 @@ constexpr std::string_view kHeart[] = {
     ".....KK.....",
     "............",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSmallStar[] = {
     "...K...",
     "..KPK..",
@@ -119,6 +132,7 @@ constexpr std::string_view kSmallStar[] = {
     "KYyKyyK",
     "KK...KK",
 };
+// clang-format on
 
 engine::Image onBadge(std::string_view name, const engine::Image& symbol) {
   engine::Image image = buildImage(name, kBadge, gamePalette());

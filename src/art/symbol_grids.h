@@ -6,6 +6,7 @@
 
 namespace art::symbol {
 
+// clang-format off
 inline constexpr std::string_view kStar[] = {
     ".....KK.....",
     "....KPYK....",
@@ -20,5 +21,6 @@ inline constexpr std::string_view kStar[] = {
     "KYyK....KyyK",
     "KKK......KKK",
 };
+// clang-format on
 
 }  // namespace art::symbol

@@ -61,6 +61,7 @@ engine::Image tankFrame(const TankDrawing& d, int phase, const Palette& palette)
 
 std::vector<engine::Image> tankFrames(const TankDrawing& d, const Palette& palette) {
   std::vector<engine::Image> frames;
+  frames.reserve(kTreadFrames);
   for (int phase = 0; phase < kTreadFrames; ++phase) frames.push_back(tankFrame(d, phase, palette));
   return frames;
 }
@@ -69,6 +70,7 @@ std::vector<engine::Image> tankFrames(const TankDrawing& d, const Palette& palet
 // 0 short gun, 1 long gun with muzzle brake, 2 silver armour plates, 3 heavy
 // gun and tail lamps.
 
+// clang-format off
 constexpr std::string_view kPlayerHull[] = {
     "................",
     "................",
@@ -130,6 +132,7 @@ constexpr std::string_view kPlayerBarrelHeavy[] = {
     ".K1223K.",
     ".K1233K.",
 };
+// clang-format on
 constexpr std::string_view kPlayerTail[] = {  // rear lamps of the top level
     "aa....aa",
 };
@@ -148,6 +151,7 @@ TankDrawing playerTank(int stars) {
 // ---- Enemies: silver, each type with its own build.
 
 // Type 1, basic: narrow treads, square turret with a hatch.
+// clang-format off
 constexpr std::string_view kBasicHull[] = {
     "................",
     "................",
@@ -182,8 +186,10 @@ constexpr std::string_view kBasicBarrel[] = {
     "K13K",
     "K13K",
 };
+// clang-format on
 
 // Type 2, fast: slim and low, wedge nose, stubby gun.
+// clang-format off
 constexpr std::string_view kFastHull[] = {
     "................",
     "................",
@@ -208,8 +214,10 @@ constexpr std::string_view kFastBarrel[] = {
     "K13K",
     "K13K",
 };
+// clang-format on
 
 // Type 3, power: broad treads, big turret, twin guns for its quick shells.
+// clang-format off
 constexpr std::string_view kPowerHull[] = {
     "................",
     "................",
@@ -247,9 +255,11 @@ constexpr std::string_view kPowerGuns[] = {
     "K3KKKK3K",
     "K3K..K3K",
 };
+// clang-format on
 
 // Type 4, armoured: the whole cell wide, plated, thick gun. Drawn in light
 // silver because the battle tints it to show the hits it can still take.
+// clang-format off
 constexpr std::string_view kHeavyHull[] = {
     "................",
     "................",
@@ -287,6 +297,7 @@ constexpr std::string_view kHeavyBarrel[] = {
     ".K13K.",
     ".K13K.",
 };
+// clang-format on
 
 TankDrawing enemyTank(int type) {
   switch (type) {
@@ -342,6 +353,7 @@ std::vector<Sprite> tanks() {
     if (type == 4)
       for (const HitShade& shade : kHeavyShades) {
         std::vector<engine::Image> shaded;
+        shaded.reserve(frames.size());
         for (const engine::Image& f : frames) shaded.push_back(tinted(f, shade.tint));
         out.push_back(animated(name + ".hits." + std::to_string(shade.hits), shaded, kTreadSeconds));
       }

@@ -19,23 +19,28 @@ constexpr int kMetalPiece = 8;  // one world unit
 // A wall of pieces reads as a proper bond when piece (column + row) even is
 // "a" and odd is "b".
 engine::Image brickPieceA() {
+  // clang-format off
   return buildImage("tile.brick.piece.a", {
       "BBBB",
       "Bbbb",
       "bbbb",
       "NNNN",
   }, gamePalette());
+  // clang-format on
 }
 engine::Image brickPieceB() {
+  // clang-format off
   return buildImage("tile.brick.piece.b", {
       "BBBN",
       "bbbN",
       "brrN",
       "NNNN",
   }, gamePalette());
+  // clang-format on
 }
 
 engine::Image metalPiece() {
+  // clang-format off
   return buildImage("tile.metal.piece", {
       "WWWWWWWL",
       "WLLLLLLS",
@@ -46,6 +51,7 @@ engine::Image metalPiece() {
       "WLLLLLLS",
       "LSSSSSSS",
   }, gamePalette());
+  // clang-format on
 }
 
 // Which pieces of a cell a variant keeps: 0 full, 1 top half, 2 right half,
@@ -87,6 +93,7 @@ engine::Image metalTile(int variant) {
 }
 
 engine::Image emptyTile() {
+  // clang-format off
   return buildImage("tile.empty", {
       "DDKKKKKKKKKKKKDD",
       "DKKKKKKKKKKKKKKD",
@@ -105,11 +112,13 @@ engine::Image emptyTile() {
       "DKKKKKKKKKKKKKKD",
       "DDKKKKKKKKKKKKDD",
   }, gamePalette());
+  // clang-format on
 }
 
 // A bush is one leaf clump stamped in a pattern that wraps at the cell edges,
 // so a block of bush cells joins up with no seam; the gaps let a tank show.
 engine::Image bushTile() {
+  // clang-format off
   const engine::Image clump = buildImage("tile.bush", {
       "..fgg..",
       ".fglgg.",
@@ -119,6 +128,7 @@ engine::Image bushTile() {
       ".fgfff.",
       "..ff...",
   }, gamePalette());
+  // clang-format on
   constexpr std::array<std::array<int, 2>, 7> kSpots{{
       {0, 0}, {8, 1}, {4, 5}, {12, 6}, {1, 10}, {8, 10}, {13, 13},
   }};
@@ -130,6 +140,7 @@ engine::Image bushTile() {
 }
 
 engine::Image iceTile() {
+  // clang-format off
   return buildImage("tile.ice", {
       "iiiiiiiiiiiiiiic",
       "iWWiiiiiiiiicici",
@@ -148,11 +159,13 @@ engine::Image iceTile() {
       "iciiiiiiciiiiiWi",
       "cciiiiiciiiiiiii",
   }, gamePalette());
+  // clang-format on
 }
 
 std::vector<engine::Image> waterFrames() {
   // The crests move right two pixels a frame; four frames bring the 8-px wave
   // pattern back where it started, so the loop has no jump.
+  // clang-format off
   const engine::Image water = buildImage("tile.water", {
       "uuuuuuuuuuuuuuuu",
       "uucWuuuuuucWuuuu",
@@ -171,7 +184,9 @@ std::vector<engine::Image> waterFrames() {
       "nuuuuucuucuuuucu",
       "uunuuuuuuuunuuuu",
   }, gamePalette());
+  // clang-format on
   std::vector<engine::Image> frames;
+  frames.reserve(4);
   for (int i = 0; i < 4; ++i) frames.push_back(shiftedWrap(water, 2 * i, 0));
   return frames;
 }

@@ -27,7 +27,7 @@ void mark(FieldSight& sight, engine::Vec2 centre, float side, Cell kind) {
   const int r1 = static_cast<int>(std::floor(centre.y + half - kSliver - FieldSight::kBottom));
   for (int r = std::max(r0, 0); r <= std::min(r1, FieldSight::kRows - 1); ++r)
     for (int c = std::max(c0, 0); c <= std::min(c1, FieldSight::kColumns - 1); ++c) {
-      Cell& cell = sight.cells[static_cast<std::size_t>(r * FieldSight::kColumns + c)];
+      Cell& cell = sight.cells[static_cast<std::size_t>(r) * FieldSight::kColumns + static_cast<std::size_t>(c)];
       // Metal and the base outrank a brick piece sharing the cell.
       if (cell == Cell::Open || kind == Cell::Metal || kind == Cell::Base) cell = kind;
     }

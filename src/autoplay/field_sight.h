@@ -52,7 +52,7 @@ struct FieldSight {
   static constexpr float kLeft = -13.0f;
   static constexpr float kBottom = -13.0f;
 
-  std::array<Cell, kColumns * kRows> cells{};
+  std::array<Cell, std::size_t{kColumns} * kRows> cells{};
   bool hasPlayer = false;
   SeenTank player;
   bool shielded = false;  // the force field shows
@@ -67,7 +67,7 @@ struct FieldSight {
 
   Cell at(int column, int row) const {
     if (column < 0 || row < 0 || column >= kColumns || row >= kRows) return Cell::Metal;
-    return cells[static_cast<std::size_t>(row * kColumns + column)];
+    return cells[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
   }
   friend bool operator==(const FieldSight&, const FieldSight&) = default;
 

@@ -4,6 +4,8 @@
 // the stored "TotaltankKill" (saturating) and freezes time and sound; every frame it writes the
 // summary again. Shown again after an extra life, it adds nothing more to the total.
 
+#include <utility>
+
 #include "engine/ui_label.h"
 #include "engine/world.h"
 
@@ -11,7 +13,7 @@ namespace battle {
 
 class GameOverScreen : public engine::Component {
  public:
-  explicit GameOverScreen(engine::ComponentRef<engine::UiLabel> scoreText) : ScoreText(scoreText) {}
+  explicit GameOverScreen(engine::ComponentRef<engine::UiLabel> scoreText) : ScoreText(std::move(scoreText)) {}
 
   engine::ComponentRef<engine::UiLabel> ScoreText;
 

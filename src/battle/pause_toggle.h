@@ -12,6 +12,8 @@
 // losing the focus, or the app going to the background, switches it on. Hiding the pad releases
 // its flags, since a hidden button never hears its finger lift.
 
+#include <utility>
+
 #include "engine/component.h"
 #include "engine/ui_toggle.h"
 #include "engine/world.h"
@@ -20,7 +22,8 @@ namespace battle {
 
 class PauseToggle : public engine::Component {
  public:
-  PauseToggle(engine::ObjectRef control, engine::ObjectRef game) : UI_Control(control), UI_Game(game) {}
+  PauseToggle(engine::ObjectRef control, engine::ObjectRef game)
+      : UI_Control(std::move(control)), UI_Game(std::move(game)) {}
 
   engine::ComponentRef<engine::UiToggle> PauseButton;
   bool PauseActive = false;

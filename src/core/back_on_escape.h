@@ -14,7 +14,7 @@ namespace core {
 class BackOnEscape : public engine::Component {
  public:
   explicit BackOnEscape(engine::UiButton* back) { setTarget(back); }
-  explicit BackOnEscape(std::vector<engine::UiButton*> buttons) {
+  explicit BackOnEscape(const std::vector<engine::UiButton*>& buttons) {
     for (engine::UiButton* b : buttons) targets_.emplace_back(b);
   }
   /// A screen with several pages points the key at the back button of the page on show.

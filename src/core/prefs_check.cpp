@@ -34,7 +34,7 @@ std::string PrefsCheck::GetHtmlFromUri(const std::string& resource) {
 std::string PrefsCheck::GetHtmlFromUri(engine::HttpClient& client, const std::string& resource) {
   std::string result;
   // At most four bytes a character: enough body for the characters the probe keeps.
-  const engine::HttpClient::Response response = client.get(resource, 4 * kProbeCharacters);
+  const engine::HttpClient::Response response = client.get(resource, std::size_t{4} * kProbeCharacters);
   if (!response.ok || response.status < 200 || response.status > 298) return result;
   std::size_t at = 0;
   int characters = 0;

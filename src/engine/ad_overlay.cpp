@@ -92,8 +92,8 @@ void OverlayAdvertisements::build() {
   // Symbols rather than words: the panel speaks every language.
   skip_ = &button(world, root, "AdSkip", ">>", {-300, 420}, look_.font);
   close_ = &button(world, root, "AdClose", "X", {300, 420}, look_.font);
-  skip_->onClick.push_back([this] { close(Result::Skipped); });
-  close_->onClick.push_back([this] { close(Result::Finished); });
+  skip_->onClick.emplace_back([this] { close(Result::Skipped); });
+  close_->onClick.emplace_back([this] { close(Result::Finished); });
   root_ = &root;
 }
 

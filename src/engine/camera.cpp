@@ -64,7 +64,7 @@ void Camera::addDrawing(DrawList& list) {
   c.order = kBackgroundOrder;
   c.dest = {0, 0, screen.x, screen.y};
   c.tint = background;
-  list.add(std::move(c));
+  list.add(c);
 }
 
 }  // namespace engine

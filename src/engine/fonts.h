@@ -20,7 +20,7 @@
 #include "engine/text_key.h"
 
 struct SDL_Surface;
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for TTF_Font
 
 namespace engine {
 

@@ -32,7 +32,7 @@ void UiGraphic::drawLook(DrawList& list, int order, RectF dest, const UiLook& lo
     command.kind = DrawCommand::Kind::Fill;
     command.tint = multiply(look.fallback, tint);
   }
-  list.add(std::move(command));
+  list.add(command);
 }
 
 }  // namespace engine

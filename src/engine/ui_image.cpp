@@ -38,7 +38,7 @@ void UiImage::draw(DrawList& list, int order) {
   command.dest = r->screenRect();
   if (preserveAspect && !clip.frames.empty())
     command.dest = fitted(command.dest, static_cast<float>(clip.frames[0].width), static_cast<float>(clip.frames[0].height));
-  list.add(std::move(command));
+  list.add(command);
 }
 
 }  // namespace engine

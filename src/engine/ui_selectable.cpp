@@ -17,7 +17,7 @@ void drawFrame(DrawList& list, int order, RectF area, float thickness, Color col
     c.order = order;
     c.dest = r;
     c.tint = color;
-    list.add(std::move(c));
+    list.add(c);
   };
   fill({area.x - t, area.y - t, area.w + 2 * t, t});       // top
   fill({area.x - t, area.y + area.h, area.w + 2 * t, t});  // bottom
@@ -50,7 +50,7 @@ void UiSelectable::drawMarks(DrawList& list, int order, RectF area) const {
     light.order = order;
     light.dest = area;
     light.tint = kHoverLight;
-    list.add(std::move(light));
+    list.add(light);
   }
   // Frames a few reference pixels thick, at least two window pixels.
   const UiRect* r = rect();

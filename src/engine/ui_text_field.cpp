@@ -169,7 +169,7 @@ void UiTextField::draw(DrawList& list, int order) {
     command.fontSize = size;
     command.hAlign = HAlign::Left;
     command.vAlign = VAlign::Middle;
-    list.add(std::move(command));
+    list.add(command);
   }
   const double phase = std::fmod(engine().time().realNow() - blinkFrom_, kBlinkPeriod);
   if (focused_ && phase < kBlinkPeriod / 2) {
@@ -180,7 +180,7 @@ void UiTextField::draw(DrawList& list, int order) {
     caret.order = order;
     caret.dest = {x, box.y + (box.h - height) / 2, std::max(2.0f, std::round(size * 0.08f)), height};
     caret.tint = multiply(caretColor, color);
-    list.add(std::move(caret));
+    list.add(caret);
   }
 }
 

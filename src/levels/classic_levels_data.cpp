@@ -10,6 +10,9 @@
 namespace levels {
 namespace {
 
+// clang-format off
+// Hand-aligned grids: one source line per row of the field.
+
 // 1. Columns: brick columns split by half-brick lanes, metal posts on the flanks.
 constexpr LevelGrid kClassic1{{{
     { 4,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0},
@@ -769,6 +772,7 @@ constexpr std::string_view kClassicTexts[kClassicLevelCount + 1] = {
     kClassic36, kClassic37, kClassic38, kClassic39, kClassic40,
     kClassic41, kClassic42, kClassic43, kClassic44, kClassic45,
 };
+// clang-format on
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void EditorGridLines::addDrawing(engine::DrawList& list) {
     c.order = order;
     c.dest = dest;
     c.tint = color;
-    list.add(std::move(c));
+    list.add(c);
   };
   for (int i = 0; i <= kGridColumns; ++i)
     line({topLeft.x + cellW * static_cast<float>(i) - thickness / 2, topLeft.y, thickness, bottomRight.y - topLeft.y});

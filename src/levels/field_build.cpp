@@ -33,9 +33,10 @@ bool rebuildCell(engine::World& world, engine::Object& holder, int x, int y, con
   if (x < -12 || y < -12 || x >= layout.columns || y >= layout.rows || (x + 12) % 2 != 0 || (y + 12) % 2 != 0)
     return false;
   const int rowsPerColumn = walkRows(layout);
-  const auto cells = static_cast<std::size_t>(walkColumns(layout) * rowsPerColumn);
+  const auto cells = static_cast<std::size_t>(walkColumns(layout)) * static_cast<std::size_t>(rowsPerColumn);
   if (holder.children().size() != cells) return false;
-  const auto index = static_cast<std::size_t>((x + 12) / 2 * rowsPerColumn + (y + 12) / 2);
+  const auto index = static_cast<std::size_t>((x + 12) / 2) * static_cast<std::size_t>(rowsPerColumn) +
+                     static_cast<std::size_t>((y + 12) / 2);
   engine::Object* old = holder.children()[index];
   const engine::Vec3 at{static_cast<float>(x), static_cast<float>(y), 0};
   if (old->localPosition().x != at.x || old->localPosition().y != at.y) return false;

@@ -68,14 +68,14 @@ std::int32_t LongLvl::atCentre(int x, int y) const {
 void spreadLevel(const LevelGrid& grid, LongLvl& wide) {
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
-      wide.cells[static_cast<std::size_t>(24 - 2 * r)][static_cast<std::size_t>(2 * c)] = grid[r][c];
+      wide.cells[24 - 2 * static_cast<std::size_t>(r)][2 * static_cast<std::size_t>(c)] = grid[r][c];
     }
   }
 }
 
 std::string writeLevelText(const LevelGrid& grid) {
   std::string text;
-  text.reserve(kGridCells * 3);
+  text.reserve(std::size_t{kGridCells} * 3);
   char digits[16];
   for (const auto& row : grid.cells) {
     for (std::int32_t code : row) {

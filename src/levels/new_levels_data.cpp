@@ -9,6 +9,9 @@
 namespace levels {
 namespace {
 
+// clang-format off
+// Hand-aligned grids: one source line per row of the field.
+
 // 1. Emblem: a tank drawn in brick, metal turret, half-brick tracks.
 constexpr LevelGrid kNew1{{{
     { 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0},
@@ -270,6 +273,7 @@ constexpr std::string_view kNewTexts[kNewLevelCount + 1] = {
     {}, {}, {}, kNew9, kNew10,
     kNew11, kNew12, kNew13, kNew14, kNew15,
 };
+// clang-format on
 
 }  // namespace
 

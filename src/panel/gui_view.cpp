@@ -49,22 +49,22 @@ void GUIView::onCreate() {
   c.progress->wholeNumbers = false;
   c.progress->setValueWithoutNotify(saneProgress(store.getFloat(kProgressKey)));
   showProgress(c.progress->value());
-  c.progress->onValueChanged.push_back([this](float value) {
+  c.progress->onValueChanged.emplace_back([this](float value) {
     engine().store().setFloat(kProgressKey, value);
     showProgress(value);
   });
 
   c.soundMuted->setIsOnWithoutNotify(store.getInt(kSoundMutedKey) >= 1);
-  c.soundMuted->onValueChanged.push_back([this](bool on) { engine().store().setInt(kSoundMutedKey, on ? 1 : 0); });
+  c.soundMuted->onValueChanged.emplace_back([this](bool on) { engine().store().setInt(kSoundMutedKey, on ? 1 : 0); });
 
   showHighscore(store.getInt(kHighscoreKey));
-  c.highscoreUp->onClick.push_back([this] { changeHighscore(step_); });
-  c.highscoreDown->onClick.push_back([this] { changeHighscore(-step_); });
+  c.highscoreUp->onClick.emplace_back([this] { changeHighscore(step_); });
+  c.highscoreDown->onClick.emplace_back([this] { changeHighscore(-step_); });
 
   c.playerName->maxLength = kNameLength;
   c.playerName->setTextWithoutNotify(store.getString(kPlayerNameKey));
   fitNameFont();
-  c.playerName->onValueChanged.push_back([this](const std::string& name) {
+  c.playerName->onValueChanged.emplace_back([this](const std::string& name) {
     engine().store().setString(kPlayerNameKey, name);
     fitNameFont();
   });

@@ -28,8 +28,9 @@ BattleHooks tankHooks() {
     void (actors::UsePowerup::*const uses[5])() = {&actors::UsePowerup::UseKaska, &actors::UsePowerup::UseTimer,
                                                     &actors::UsePowerup::UseLopata, &actors::UsePowerup::UseBomba,
                                                     &actors::UsePowerup::UseLife};
+    // NOLINTNEXTLINE(modernize-loop-convert): i indexes the buttons and their uses alike
     for (std::size_t i = 0; i < stock.buttons.size(); ++i)
-      stock.buttons[i]->onClick.push_back([&use, f = uses[i]] { (use.*f)(); });
+      stock.buttons[i]->onClick.emplace_back([&use, f = uses[i]] { (use.*f)(); });
     world.create("ChekActivePowerupButton").add<actors::ChekActivePowerupButton>(stock.buttons, stock.labels);
   };
   return hooks;

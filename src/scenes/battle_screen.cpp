@@ -172,8 +172,8 @@ engine::UiButton& padButton(engine::World& world, engine::Object& parent, const 
   auto& b = o.add<engine::UiButton>();
   b.focusable = false;  // the arrow keys and Space are the keyboard's pad
   b.normalLook.image = b.pressedLook.image = b.disabledLook.image = image;
-  b.onPress.push_back(press);
-  b.onRelease.push_back(release);
+  b.onPress.emplace_back(press);
+  b.onRelease.emplace_back(release);
   return b;
 }
 

@@ -48,8 +48,8 @@ void buildCustomLevelSelect(engine::World& world) {
   toggle.Play = !toggle.Edit;
   auto& play = ui::textToggle(world, canvas, "PlayToggle", text::kTextPlay, {-l.modeX, l.modeY}, l.modeSize);
   auto& edit = ui::textToggle(world, canvas, "EditToggle", text::kTextEdit, {l.modeX, l.modeY}, l.modeSize);
-  play.onValueChanged.push_back([&toggle](bool) { toggle.choosePlay(); });
-  edit.onValueChanged.push_back([&toggle](bool) { toggle.chooseEdit(); });
+  play.onValueChanged.emplace_back([&toggle](bool) { toggle.choosePlay(); });
+  edit.onValueChanged.emplace_back([&toggle](bool) { toggle.chooseEdit(); });
   play.object().add<ToggleView>([&toggle] { return toggle.Play; });
   edit.object().add<ToggleView>([&toggle] { return toggle.Edit; });
   play.object().findChild("Label")->add<LabelStateView>(&toggle.PlayText, false);
@@ -61,7 +61,7 @@ void buildCustomLevelSelect(engine::World& world) {
     auto& slot = ui::symbolButton(world, canvas, "Slot" + std::to_string(n), std::to_string(n), l.slots.at(n - 1),
                                   l.slots.size, {});
     auto& chooser = slot.object().add<levels::Ui_change_level_parameter>(std::to_string(n));
-    slot.onClick.push_back([&chooser] { chooser.Load_Edit(); });
+    slot.onClick.emplace_back([&chooser] { chooser.Load_Edit(); });
     slot.object().add<LabelStateView>(&colours.levels[static_cast<std::size_t>(n - 1)], false);
   }
 }

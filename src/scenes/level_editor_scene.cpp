@@ -153,7 +153,8 @@ void buildLevelEditor(engine::World& world) {
   std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
-    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(i / 2)};
+    const std::size_t row = i / 2;  // two buttons a row
+    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(row)};
     auto& button = pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); });
     sideControls.emplace_back(&button.object());
     palette.emplace_back(&button);
@@ -225,7 +226,7 @@ void buildLevelEditor(engine::World& world) {
     auto& slot = ui::symbolButton(world, panel, "SlotButton" + std::to_string(n), std::to_string(n),
                                   l.panelSlots.at(n - 1), l.panelSlots.size, {});
     auto& chooser = slot.object().add<levels::Ui_SaveLoader>(std::to_string(n));
-    slot.onClick.push_back([&chooser, &panelSwitch] {
+    slot.onClick.emplace_back([&chooser, &panelSwitch] {
       chooser.Save_LoadLevel();
       panelSwitch.OpenConfirmation();
     });

@@ -76,7 +76,7 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
       auto* caption = button.object().findChild("Label")->get<engine::UiLabel>();
       caption->fontSize = static_cast<float>(layout.numberSize);
       auto& loader = button.object().add<progression::Ui_LevelLoader>(caption);
-      button.onClick.push_back([&loader, loadSet] {
+      button.onClick.emplace_back([&loader, loadSet] {
         loader.LoadLevel();
         loadSet();
       });

@@ -121,7 +121,7 @@ void buildMenuScene(engine::World& world) {
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
   auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
-  freeCoins.onClick.push_back([&ads] { ads.adsShow(); });
+  freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
 
   // Left alone, the menu plays a demo battle (attract_demo.h).
   world.create("AttractMode").add<AttractMode>();

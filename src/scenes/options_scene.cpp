@@ -78,11 +78,11 @@ void buildOptionsScene(engine::World& world) {
   auto* offText = off.object().findChild("Label")->get<engine::UiLabel>();
   auto& vibration =
       world.create("VibrationOptions").add<settings::Ui_OnOff_Toggle>(&on, &off, onText, offText, l.active, l.nonActive);
-  on.onValueChanged.push_back([&off, &vibration](bool isOn) {
+  on.onValueChanged.emplace_back([&off, &vibration](bool isOn) {
     if (isOn) off.setIsOnWithoutNotify(false);
     vibration.CheckUI();
   });
-  off.onValueChanged.push_back([&on, &vibration](bool isOn) {
+  off.onValueChanged.emplace_back([&on, &vibration](bool isOn) {
     if (isOn) on.setIsOnWithoutNotify(false);
     vibration.CheckUI();
   });

@@ -142,7 +142,7 @@ void buildStorePanelScene(engine::World& world) {
   field.textColor = ui::kText;
 
   auto& close = button(world, page, "Close", "Close", {0, L.closeY}, L.closeSize);
-  close.onClick.push_back([&world] { world.engine().requestQuit(); });
+  close.onClick.emplace_back([&world] { world.engine().requestQuit(); });
 
   panel::GUIViewControls controls;
   controls.progress = &slider;

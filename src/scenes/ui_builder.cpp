@@ -102,7 +102,7 @@ engine::UiButton& button(World& world, Object& parent, const std::string& name, 
   Object& o = element(world, parent, name, centre, size);
   auto& b = o.add<engine::UiButton>();
   auto& click = o.add<settings::ClickButton>(clickSound());
-  b.onClick.push_back([&click] { click.PlaySound(); });
+  b.onClick.emplace_back([&click] { click.PlaySound(); });
   if (onClick) b.onClick.push_back(std::move(onClick));
   return b;
 }

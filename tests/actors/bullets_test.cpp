@@ -39,6 +39,7 @@ TEST(PlayerBullet, EachTagTouchedHasItsEffect) {
     const SoundHandler::Channel* sound;
     int gameOvers;
   } cases[] = {
+      // clang-format off
       {"border", 0, [](Rig& r) { r.world().copy(levels::makeBorderTemplate(), {0, 0, 0}, 0); }, "BorderWall", 4,
        false, &SoundHandler::borderHit, 0},
       {"one brick piece", 0, [](Rig& r) { r.tile(levels::kBrick, {0.25f, 2}); }, "BrickPiece", 15, false,
@@ -66,6 +67,7 @@ TEST(PlayerBullet, EachTagTouchedHasItsEffect) {
       {"the base", 0, [](Rig& r) { r.piece("Finish", {0, 2}, 2); }, "FinishPiece", 1, false, nullptr, 1},
       {"water lets it through", 0, [](Rig& r) { r.tile(levels::kWater, {0, 2}); }, "Water", 1, true, nullptr, 0},
       {"its own tank lets it through", 0, [](Rig& r) { r.player({0, 3}); }, "Player", 2, true, nullptr, 0},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Rig r;
@@ -151,6 +153,7 @@ TEST(EnemyBullet, EachTagTouchedHasItsEffect) {
     int survivors;
     bool bulletFliesOn;
   } cases[] = {
+      // clang-format off
       {"border: gone, no sound", [](Rig& r) { r.world().copy(levels::makeBorderTemplate(), {0, 0, 0}, 0); },
        "BorderWall", 4, false},
       {"brick: the piece", [](Rig& r) { r.tile(levels::kBrick, {0.25f, 2}); }, "BrickPiece", 15, false},
@@ -158,6 +161,7 @@ TEST(EnemyBullet, EachTagTouchedHasItsEffect) {
       {"enemy tanks let it through", [](Rig& r) { r.enemy({0, 3}, 1, false, 0); }, "Enemy", 2, true},
       {"other enemy bullets let it through", [](Rig& r) { r.piece("EnemyBullet", {0, 2}); }, "EnemyBulletPiece", 1,
        true},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Rig r;
@@ -228,10 +232,12 @@ TEST(Booster, ThePlayerOrTheBaseInSightMakesTheTankFireAtEveryDecision) {
     std::function<void(Rig&)> place;
     bool maxShooting;
   } cases[] = {
+      // clang-format off
       {"player ahead", [](Rig& r) { r.player({0, -10}); }, true},
       {"base ahead", [](Rig& r) { r.piece("Finish", {0, -12}, 2); }, true},
       {"player behind", [](Rig& r) { r.player({0, 10}); }, false},
       {"a wall ahead", [](Rig& r) { r.tile(levels::kBrick, {0, -6}); }, false},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Rig r;

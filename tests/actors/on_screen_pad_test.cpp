@@ -41,8 +41,8 @@ struct Pad {
       auto& o = h.world().create(b.name, &canvas);
       o.add<engine::UiRect>().pinAt({0, 0}, {x, 500}, {150, 150});
       auto& button = o.add<engine::UiButton>();
-      button.onPress.push_back([&flags, set = b.set] { (flags.*set)(); });
-      button.onRelease.push_back([&flags, clear = b.clear] { (flags.*clear)(); });
+      button.onPress.emplace_back([&flags, set = b.set] { (flags.*set)(); });
+      button.onRelease.emplace_back([&flags, clear = b.clear] { (flags.*clear)(); });
       if (std::string(b.name) == "Fire") fireButton = &button;
       x += 200;
     }
@@ -85,7 +85,7 @@ TEST(OnScreenPad, TwoFingersPressTwoButtonsInTheSameFrame) {
 TEST(OnScreenPad, AMouseClickDuringATouchIsIgnored) {
   Pad p;
   int clicks = 0;
-  p.fireButton->onClick.push_back([&clicks] { ++clicks; });
+  p.fireButton->onClick.emplace_back([&clicks] { ++clicks; });
   p.in().touchDown(1, Pad::at(0));
   p.in().mouseDown(Pad::at(4));  // the platform's copy of a contact, or a real mouse: ignored
   p.h.step();

@@ -37,6 +37,7 @@ TEST(Pickup, EachKindTakesEffectScoresAndGoes) {
     std::function<void(Rig&, PlayerController&)> check;
     const SoundHandler::Channel* sound;
   } cases[] = {
+      // clang-format off
       {0, 0, [](Rig& r, PlayerController& t) { EXPECT_GT(t.invincibilityCounter, r.tuning.invincibilityTime - 0.1f); },
        &SoundHandler::star},
       {1, 0, [](Rig& r, PlayerController&) {
@@ -52,6 +53,7 @@ TEST(Pickup, EachKindTakesEffectScoresAndGoes) {
        }, &SoundHandler::enemyBang},
       {5, 0, [](Rig&, PlayerController&) { EXPECT_EQ(LevelManager::lifes, 1); }, &SoundHandler::life},
       {6, 0, [](Rig&, PlayerController& t) { EXPECT_EQ(t.stars, 3); }, &SoundHandler::star},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Rig r;
@@ -116,6 +118,7 @@ TEST(StockUse, EachOperationTakesOneFromItsStockAndActs) {
     std::function<void(Rig&, PlayerController&)> check;
     const SoundHandler::Channel* sound;
   } cases[] = {
+      // clang-format off
       {"Kaska", &UsePowerup::UseKaska,
        [](Rig& r, PlayerController& t) { EXPECT_GT(t.invincibilityCounter, r.tuning.invincibilityTime - 0.1f); },
        &SoundHandler::star},
@@ -130,6 +133,7 @@ TEST(StockUse, EachOperationTakesOneFromItsStockAndActs) {
        }, &SoundHandler::enemyBang},
       {"LifePowerUp", &UsePowerup::UseLife, [](Rig&, PlayerController&) { EXPECT_EQ(LevelManager::lifes, 1); },
        &SoundHandler::life},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Rig r;

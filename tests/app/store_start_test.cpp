@@ -190,9 +190,9 @@ TEST(StoreStart, AStoreThePlayerMayNotReadOrWriteIsLeftAlone) {
     GTEST_SKIP() << "running as root without a way to run the game as another user (setpriv as nobody)";
   const auto runAsUser = [&](const fs::path& folder) {
     std::vector<std::string> args(asUser.begin() + (asUser.empty() ? 0 : 1), asUser.end());
-    for (const char* arg : {TANKWAVES_EXE, "--headless", "--data-dir"}) args.push_back(arg);
+    for (const char* arg : {TANKWAVES_EXE, "--headless", "--data-dir"}) args.emplace_back(arg);
     args.push_back(folder.string());
-    for (const char* arg : {"--frames", "1", "--dump-store"}) args.push_back(arg);
+    for (const char* arg : {"--frames", "1", "--dump-store"}) args.emplace_back(arg);
     return root ? runProcess(asUser[0], args) : runProcess(args[0], {args.begin() + 1, args.end()});
   };
   struct Case {

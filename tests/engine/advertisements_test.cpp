@@ -2,6 +2,7 @@
 // overlay with its countdown, skip and close controls, and the keyboard it takes while shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct Answers {
 };
 
 constexpr float kSecond = 1.0f;
-int frames(float seconds) { return static_cast<int>(seconds / Harness::kFrameSeconds + 0.5f); }
+int frames(float seconds) { return static_cast<int>(std::lround(seconds / Harness::kFrameSeconds)); }
 
 struct Overlay {
   Harness h;

@@ -231,7 +231,7 @@ TEST(FocusSlider, LeftAndRightStepAFocusedSliderOntoItsGrid) {
     auto& slider = s.element("s", {100, 100}, {400, 60}).add<engine::UiSlider>();
     slider.setValue(c.start);
     int changes = 0;
-    slider.onValueChanged.push_back([&changes](float) { ++changes; });
+    slider.onValueChanged.emplace_back([&changes](float) { ++changes; });
     s.h.step();
     s.press("tab");
     s.pressAll(c.keys);

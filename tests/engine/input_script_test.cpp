@@ -68,7 +68,7 @@ TEST(InputScript, EveryKeyOfTheTableAndOnlyThoseParse) {
 }
 
 TEST(InputScript, MessagesQuoteAtMost200BytesOfTheInput) {
-  const std::string huge(10'000'000, 'x');
+  const std::string huge(10'000'000, 'x');  // NOLINT(bugprone-string-constructor): ten megabytes on purpose
   auto parsed = engine::parseInputScript("key press " + huge + "\n");
   ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(parsed));
   const std::string& reason = std::get<engine::ScriptError>(parsed).reason;

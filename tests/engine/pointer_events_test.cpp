@@ -269,7 +269,7 @@ TEST(PointerDrag, DraggingASliderMovesItsValueAndTellsTheListener) {
   UiScreen s;
   auto& slider = s.element("volume", {100, 100}, {550, 50}).add<engine::UiSlider>();
   std::vector<float> heard;
-  slider.onValueChanged.push_back([&](float v) { heard.push_back(v); });
+  slider.onValueChanged.emplace_back([&](float v) { heard.push_back(v); });
   // The knob is 50 wide; its centre runs from x 125 (value 0) to 625 (value 1).
   s.input().touchDown(0, {375, 125});  // on the track: jumps to the middle
   s.h.step();
@@ -418,7 +418,7 @@ TEST(PointerModule, AReplacementDuringDispatchWaitsAndTheOldModuleLetsGo) {
   auto& swap = s.button("swap", {400, 0});
   ButtonCalls ch(hold);
   KeyClickModule* next = nullptr;
-  swap.onClick.push_back([&] {
+  swap.onClick.emplace_back([&] {
     auto module = std::make_unique<KeyClickModule>(Vec2{-1, -1});
     next = module.get();
     s.events->setInputModule(std::move(module));
@@ -536,7 +536,7 @@ TEST(PointerClick, FlipsAToggleAndTellsItsListeners) {
   UiScreen s;
   auto& toggle = s.element("pause", {0, 0}, {100, 100}).add<engine::UiToggle>();
   std::vector<bool> heard;
-  toggle.onValueChanged.push_back([&](bool on) { heard.push_back(on); });
+  toggle.onValueChanged.emplace_back([&](bool on) { heard.push_back(on); });
   s.tap({50, 50});
   EXPECT_TRUE(toggle.isOn());
   s.mouseClick({50, 50});

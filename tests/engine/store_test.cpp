@@ -250,6 +250,7 @@ TEST(Store, EntriesAreSortedInByteOrder) {
   for (std::size_t n = 0; n < sorted.size(); ++n) store->setInt(sorted[(n * 7) % sorted.size()], 1);
   const auto keysOf = [](const std::vector<StoreEntry>& entries) {
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (const StoreEntry& entry : entries) keys.push_back(entry.key);
     return keys;
   };
@@ -375,7 +376,7 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
          }
          std::string bytes = readBytes(file);
          ASSERT_GT(bytes.size(), 4u * 4096);
-         for (std::size_t at = 2 * 4096; at < 3 * 4096; ++at) bytes[at] = static_cast<char>(at * 31);
+         for (std::size_t at = std::size_t{2} * 4096; at < std::size_t{3} * 4096; ++at) bytes[at] = static_cast<char>(at * 31);
          writeBytes(file, bytes);
        },
        "malformed"},

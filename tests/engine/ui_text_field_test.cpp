@@ -31,7 +31,7 @@ struct FieldScreen {
     s.h.engine().setTextMeasure(&measure);
     // 600 x 80 at (100, 100); the text box starts 16 px in, characters are 10 px wide at 40 px.
     field = &s.element("Name", {100, 100}, {600, 80}).add<UiTextField>();
-    field->onValueChanged.push_back([this](const std::string& t) { heard.push_back(t); });
+    field->onValueChanged.emplace_back([this](const std::string& t) { heard.push_back(t); });
     s.h.engine().onDraw = [this](const engine::DrawList& list) {
       drawn.clear();
       for (const DrawCommand* c : list.sorted()) drawn.push_back(*c);

@@ -141,7 +141,7 @@ TEST(UiWidgets, ToggleAndSliderTellTheirListenersOfChangesOnly) {
   UiScreen s;
   auto& toggle = s.element("t", {0, 0}, {100, 100}).add<engine::UiToggle>();
   std::vector<bool> heard;
-  toggle.onValueChanged.push_back([&](bool on) { heard.push_back(on); });
+  toggle.onValueChanged.emplace_back([&](bool on) { heard.push_back(on); });
   toggle.setIsOn(true);
   toggle.setIsOn(true);
   toggle.setIsOnWithoutNotify(false);
@@ -150,7 +150,7 @@ TEST(UiWidgets, ToggleAndSliderTellTheirListenersOfChangesOnly) {
 
   auto& slider = s.element("s", {0, 200}, {500, 50}).add<engine::UiSlider>();
   std::vector<float> values;
-  slider.onValueChanged.push_back([&](float v) { values.push_back(v); });
+  slider.onValueChanged.emplace_back([&](float v) { values.push_back(v); });
   struct Case {
     float set, expected;
   };

@@ -126,10 +126,10 @@ std::vector<std::string> seeds(const std::string& target) {
   if (target == "level") {
     for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New})
       for (int n = 1; n <= levels::levelCount(set); n += 7) result.push_back(levels::writeLevelText(*levels::resolvedLevel(set, n)));
-    result.push_back("");
+    result.emplace_back("");
     return result;
   }
-  result.push_back("wait 3\nkey press space\ntouch down 1 10.5 20\ntouch move 1 11 21\ntouch up 1\n"
+  result.emplace_back("wait 3\nkey press space\ntouch down 1 10.5 20\ntouch move 1 11 21\ntouch up 1\n"
                    "mouse down 5 5\nmouse up 5 5\nclick PLAY\\nNOW\nclick #Back\nexpect-store Coins 50\nquit\n");
   const std::filesystem::path scenarios = std::filesystem::path(TANKWAVES_SOURCE_DIR) / "tests" / "scenarios";
   std::error_code ec;

@@ -12,6 +12,7 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
+    s.reserve(core::kSceneCount + 7);  // every scene, four panels, three game-over screens
     for (int n = 0; n < core::kSceneCount; ++n) s.push_back({"scene " + std::to_string(n), n, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
     s.push_back({"editor, save panel", core::LevelEditor, {"#SaveButton"}, {}});

@@ -68,8 +68,10 @@ struct Move {
   const char* key;
   void (*button)(CreateLevelBoard&);
 };
-constexpr Move kUp{"up", [](CreateLevelBoard& e) { e.Up(); }}, kDown{"down", [](CreateLevelBoard& e) { e.Down(); }},
-    kLeft{"left", [](CreateLevelBoard& e) { e.Left(); }}, kRight{"right", [](CreateLevelBoard& e) { e.Right(); }};
+constexpr Move kUp{"up", [](CreateLevelBoard& e) { e.Up(); }};
+constexpr Move kDown{"down", [](CreateLevelBoard& e) { e.Down(); }};
+constexpr Move kLeft{"left", [](CreateLevelBoard& e) { e.Left(); }};
+constexpr Move kRight{"right", [](CreateLevelBoard& e) { e.Right(); }};
 
 struct CursorCase {
   int row, column;

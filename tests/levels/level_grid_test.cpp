@@ -188,8 +188,10 @@ TEST(LevelTextReader, WellFormedTexts) {
     fullCells.push_back({i / kGridColumns, i % kGridColumns, i % 14});
   }
   std::vector<std::array<int, 3>> zeroCells;
+  zeroCells.reserve(kGridCells);
   for (int i = 0; i < kGridCells; ++i) zeroCells.push_back({i / kGridColumns, i % kGridColumns, 0});
   std::vector<std::array<int, 3>> sixteenCells;
+  sixteenCells.reserve(16);
   for (int i = 0; i < 16; ++i) sixteenCells.push_back({i / kGridColumns, i % kGridColumns, (i + 1) % 14});
 
   const ReadCase cases[] = {

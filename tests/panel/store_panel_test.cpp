@@ -140,6 +140,7 @@ TEST(StorePanel, HostileStoredValuesShowASanePanelAndStayUntilChanged) {
     std::string name;
   };
   const Case cases[] = {
+      // clang-format off
       {"absent keys", [](engine::Store&) {}, 0, "0 %", false, "0", true, true, ""},
       {"Progress NaN", [](engine::Store& s) { s.setFloat("Progress", std::nanf("")); }, 0, "0 %", false, "0", true, true, ""},
       {"Progress below 0", [](engine::Store& s) { s.setFloat("Progress", -3); }, 0, "0 %", false, "0", true, true, ""},
@@ -157,6 +158,7 @@ TEST(StorePanel, HostileStoredValuesShowASanePanelAndStayUntilChanged) {
       {"a name that is not UTF-8", [](engine::Store& s) { s.setString("PlayerName", "\xFF" "ab\xC3"); }, 0, "0 %", false, "0", true, true, "\xEF\xBF\xBD" "ab\xEF\xBF\xBD"},
       {"a name with control characters", [](engine::Store& s) { s.setString("PlayerName", "a\tb\nc"); }, 0, "0 %", false, "0", true, true, "abc"},
       {"a name stored as a number", [](engine::Store& s) { s.setInt("PlayerName", 7); }, 0, "0 %", false, "0", true, true, ""},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Panel p;

@@ -59,7 +59,7 @@ std::vector<std::string> slots(const char* prefix, int from, int to) {
 TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
   std::vector<std::string> custom{"PlayToggle", "EditToggle"};
   for (const std::string& s : slots("Slot", 1, 12)) custom.push_back(s);
-  custom.push_back("BackButton");
+  custom.emplace_back("BackButton");
   struct Case {
     int scene;
     std::vector<std::string> order;

@@ -22,6 +22,7 @@ std::string step(int& page, int by) {
 TEST(LanguagePages, ForwardFromTheStartOfARunCyclesThroughFiveLanguages) {
   int page = 0;
   std::vector<std::string> stored;
+  stored.reserve(6);
   for (int i = 0; i < 6; ++i) stored.push_back(step(page, +1));
   EXPECT_EQ(stored, (std::vector<std::string>{"EN", "DE", "PT", "UA", "RU", "EN"}));
 }
@@ -29,6 +30,7 @@ TEST(LanguagePages, ForwardFromTheStartOfARunCyclesThroughFiveLanguages) {
 TEST(LanguagePages, BackFromTheStartOfARunBeginsWithRussian) {
   int page = 0;
   std::vector<std::string> stored;
+  stored.reserve(6);
   for (int i = 0; i < 6; ++i) stored.push_back(step(page, -1));
   EXPECT_EQ(stored, (std::vector<std::string>{"RU", "UA", "PT", "DE", "EN", "RU"}));
 }

@@ -46,11 +46,11 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr long long kFramesPerMinute = 60 * 60;
+constexpr long long kFramesPerMinute = 60LL * 60;
 constexpr int kMaxBattleMinutes = 2;          // a battle the bot never loses is moved on from
 constexpr double kMemoryTolerance = 0.05;     // peak resident memory over the baseline
 constexpr double kObjectSlack = 0.25;         // objects over the warm-up's largest count
-constexpr long long kStoreSlackBytes = 64 * 1024;  // a few pages of the store's log
+constexpr long long kStoreSlackBytes = 64LL * 1024;  // a few pages of the store's log
 constexpr int kCustomSlot = 1;
 
 struct Options {
