@@ -47,8 +47,11 @@ Pieces piecesOf(const LevelGrid& codes) {
       const CellPart part = kind == Piece::Brick || kind == Piece::Metal ? cellPart(code) : CellPart::Whole;
       for (int dr = 0; dr < 4; ++dr)
         for (int dc = 0; dc < 4; ++dc)
-          if (covers(part, dc, dr))
-            pieces[static_cast<std::size_t>(firstPiece(centre.y) + dr)][static_cast<std::size_t>(firstPiece(centre.x) + dc)] = kind;
+          if (covers(part, dc, dr)) {
+            const int pieceRow = firstPiece(centre.y) + dr;
+            const int pieceColumn = firstPiece(centre.x) + dc;
+            pieces[static_cast<std::size_t>(pieceRow)][static_cast<std::size_t>(pieceColumn)] = kind;
+          }
     }
   return pieces;
 }
@@ -110,29 +113,28 @@ FieldReach::FieldReach(const LevelGrid& codes, int row, int column, Until until)
   Pieces pieces = piecesOf(codes);
   const CellCentre start = cellCentre(row, column);
   if (!bodyFree(pieces, start.x, start.y)) return;
-  auto index = [](int x, int y) { return static_cast<std::size_t>((y - kMinY) * kPlaceColumns + (x - kMinX)); };
   // Places reached and not shot from yet; places beside the reached ones whose body was not
   // free when last looked at.
   std::vector<CellCentre> fresh;
   std::vector<CellCentre> waiting;
-  std::array<bool, kPlaceColumns * kPlaceRows> isWaiting{};
+  std::array<bool, kPlaceCount> isWaiting{};
   std::vector<CellCentre> queue;
   Swept swept;
   bool found = false;  // a place in the base block, when that is all that is asked
   auto drive = [&](CellCentre from) {
-    reached_[index(from.x, from.y)] = true;
+    reached_[placeIndex(from.x, from.y)] = true;
     queue.assign(1, from);
     for (std::size_t k = 0; k < queue.size() && !found; ++k) {
       fresh.push_back(queue[k]);
       found = until == Until::BaseBlock && inBaseBlock(queue[k]);
       for (const auto& s : kSteps) {
         const int x = queue[k].x + s[0], y = queue[k].y + s[1];
-        if (x < kMinX || x > kMaxX || y < kMinY || y > kMaxY || reached_[index(x, y)]) continue;
+        if (x < kMinX || x > kMaxX || y < kMinY || y > kMaxY || reached_[placeIndex(x, y)]) continue;
         if (bodyFree(pieces, x, y)) {
-          reached_[index(x, y)] = true;
+          reached_[placeIndex(x, y)] = true;
           queue.push_back({x, y});
-        } else if (!isWaiting[index(x, y)]) {
-          isWaiting[index(x, y)] = true;
+        } else if (!isWaiting[placeIndex(x, y)]) {
+          isWaiting[placeIndex(x, y)] = true;
           waiting.push_back({x, y});
         }
       }
@@ -145,14 +147,14 @@ FieldReach::FieldReach(const LevelGrid& codes, int row, int column, Until until)
     fresh.clear();
     const std::vector<CellCentre> looked = std::move(waiting);
     waiting.clear();
-    for (const CellCentre& p : looked) isWaiting[index(p.x, p.y)] = false;
+    for (const CellCentre& p : looked) isWaiting[placeIndex(p.x, p.y)] = false;
     for (const CellCentre& p : looked) {
       if (found) break;
-      if (reached_[index(p.x, p.y)]) continue;
+      if (reached_[placeIndex(p.x, p.y)]) continue;
       if (bodyFree(pieces, p.x, p.y)) {
         drive(p);
-      } else if (!isWaiting[index(p.x, p.y)]) {
-        isWaiting[index(p.x, p.y)] = true;
+      } else if (!isWaiting[placeIndex(p.x, p.y)]) {
+        isWaiting[placeIndex(p.x, p.y)] = true;
         waiting.push_back(p);
       }
     }
@@ -161,7 +163,7 @@ FieldReach::FieldReach(const LevelGrid& codes, int row, int column, Until until)
 
 bool FieldReach::reached(int x, int y) const {
   if (x < kMinX || x > kMaxX || y < kMinY || y > kMaxY) return false;
-  return reached_[static_cast<std::size_t>((y - kMinY) * kPlaceColumns + (x - kMinX))];
+  return reached_[placeIndex(x, y)];
 }
 
 bool FieldReach::reachesCell(int row, int column) const {

@@ -18,6 +18,7 @@
 // round it, are not part of the layout and are left out.
 
 #include <array>
+#include <cstddef>
 
 #include "levels/level_grid.h"
 
@@ -45,9 +46,14 @@ class FieldReach {
   static constexpr int kMinX = -12, kMaxX = 16, kMinY = -12, kMaxY = 12;
   static constexpr int kPlaceColumns = kMaxX - kMinX + 1;
   static constexpr int kPlaceRows = kMaxY - kMinY + 1;
+  static constexpr std::size_t kPlaceCount = static_cast<std::size_t>(kPlaceColumns) * kPlaceRows;
+  // The index of place (x, y) in the arrays of places.
+  static std::size_t placeIndex(int x, int y) {
+    return static_cast<std::size_t>(y - kMinY) * kPlaceColumns + static_cast<std::size_t>(x - kMinX);
+  }
   bool reached(int x, int y) const;
 
-  std::array<bool, kPlaceColumns * kPlaceRows> reached_{};
+  std::array<bool, kPlaceCount> reached_{};
 };
 
 }  // namespace levels
