@@ -1,0 +1,56 @@
+#pragma once
+// Stand-ins for two standard-library pieces that an older libc++ (the browser build's) lacks:
+// std::bit_cast, and std::to_chars for floats in its shortest round-trip form. Where the
+// library has them, `bitCast` and `appendShortestFloat` are the standard ones; the stand-ins
+// are compiled everywhere, so the desktop tests check them against the standard.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#if defined(__cpp_lib_bit_cast) || __has_include(<bit>)
+#include <bit>
+#endif
+#include <charconv>
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+#define TANKWAVES_OLD_LIBCXX 1
+#endif
+
+namespace engine {
+
+/// The bits of `from` as a `To` of the same size (memcpy: defined for trivially copyable types).
+template <typename To, typename From>
+To bitCastFallback(const From& from) {
+  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>);
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
+template <typename To, typename From>
+To bitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  return bitCastFallback<To>(from);
+#endif
+}
+
+/// Appends `value` as std::to_chars(first, last, value) writes it: the fewest significant
+/// digits that read back as the same float, in fixed or scientific notation, whichever is
+/// shorter (fixed on a tie); "inf", "-inf", "nan", "-nan", "0", "-0" for the special values.
+void appendShortestFloatFallback(std::string& out, float value);
+
+inline void appendShortestFloat(std::string& out, float value) {
+#if defined(TANKWAVES_OLD_LIBCXX)
+  appendShortestFloatFallback(out, value);
+#else
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+#endif
+}
+
+}  // namespace engine
