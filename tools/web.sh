@@ -221,3 +221,38 @@ build_deps() {
 
 build_deps
 [ "${1:-}" = "--deps-only" ] && exit 0
+
+# ---- The game -------------------------------------------------------------------------------
+OUT=$ROOT/build/web
+BUILD=$ROOT/build/web-cmake
+mkdir -p "$OUT/fonts"
+# The two fonts the desktop finds on the system, with their Debian licence texts beside them.
+cp -L /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
+cp -L /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
+cp -L /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
+cp -L /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
+
+dir_of() { local p; for p in "${PREFIXES[@]}"; do case $p in */$1-[0-9]*) echo "$p"; return;; esac; done; }
+echo "web: building the game"
+start=$SECONDS
+emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTANKWAVES_BUILD_TESTS=OFF -DTANKWAVES_BUILD_BENCH=OFF \
+  -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ \
+  -DSDL2_DIR="$(dir_of sdl2)/lib/cmake/SDL2" -DSDL2_mixer_DIR="$(dir_of sdl2-mixer)/lib/cmake/SDL2_mixer" \
+  -DSDL2_ttf_DIR="$(dir_of sdl2-ttf)/lib/cmake/SDL2_ttf" -DSDL2_image_DIR="$(dir_of sdl2-image)/lib/cmake/SDL2_image" \
+  -Dbox2d_DIR="$(dir_of box2d)/lib/cmake/box2d" \
+  -DFREETYPE_INCLUDE_DIRS="$(dir_of freetype)/include/freetype2" -DFREETYPE_LIBRARY="$(dir_of freetype)/lib/libfreetype.a" \
+  -DPNG_PNG_INCLUDE_DIR="$(dir_of libpng)/include" -DPNG_LIBRARY="$(dir_of libpng)/lib/libpng16.a" \
+  -DZLIB_INCLUDE_DIR="$(dir_of zlib)/include" -DZLIB_LIBRARY="$(dir_of zlib)/lib/libz.a" \
+  -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
+  -DTANKWAVES_WEB_FONT_DIR="$OUT/fonts" >"$BUILD.log" 2>&1 \
+  || { tail -40 "$BUILD.log" >&2; echo "web: error: configuring the game failed ($BUILD.log)" >&2; exit 1; }
+if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; then
+  grep -E -A3 "error|Error" "$BUILD.log" | head -60 >&2
+  echo "web: error: building the game failed ($BUILD.log)" >&2
+  exit 1
+fi
+for f in tankwaves.html tankwaves.js tankwaves.wasm tankwaves.data; do
+  cp "$BUILD/$f" "$OUT/$f"
+done
+echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.html"
+ls -l "$OUT"/tankwaves.* | awk '{ printf "web:   %-16s %9d bytes\n", $NF, $5 }' | sed "s|$OUT/||"

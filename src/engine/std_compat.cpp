@@ -1,6 +1,9 @@
 #include "engine/std_compat.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,6 +104,62 @@ void appendShortestFloatFallback(std::string& out, float value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(magnitude));
   out += text;
+}
+
+std::from_chars_result fromCharsFloatFallback(const char* first, const char* last, float& value) {
+  const char* p = first;
+  const bool negative = p < last && *p == '-';
+  if (negative) ++p;
+  auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  auto word = [&](const char* text) {
+    const char* q = p;
+    for (; *text; ++text, ++q)
+      if (q >= last || lower(*q) != *text) return static_cast<const char*>(nullptr);
+    return q;
+  };
+  if (const char* end = word("infinity") ? word("infinity") : word("inf")) {
+    value = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return {end, std::errc()};
+  }
+  if (const char* end = word("nan")) {
+    // "nan(chars)" takes the parenthesised part too when it is well formed.
+    if (end < last && *end == '(') {
+      const char* q = end + 1;
+      while (q < last && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_')) ++q;
+      if (q < last && *q == ')') end = q + 1;
+    }
+    value = negative ? -std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::quiet_NaN();
+    return {end, std::errc()};
+  }
+  const char* digitsStart = p;
+  auto digit = [&](const char* q) { return q < last && *q >= '0' && *q <= '9'; };
+  while (digit(p)) ++p;
+  bool any = p > digitsStart;
+  if (p < last && *p == '.') {
+    const char* q = p + 1;
+    while (digit(q)) ++q;
+    if (any || q > p + 1) {
+      any = true;
+      p = q;
+    }
+  }
+  if (!any) return {first, std::errc::invalid_argument};
+  if (p < last && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    if (q < last && (*q == '+' || *q == '-')) ++q;
+    if (digit(q)) {
+      while (digit(q)) ++q;
+      p = q;
+    }
+  }
+  const std::string text(first, p);
+  errno = 0;
+  const float parsed = std::strtof(text.c_str(), nullptr);
+  // strtof flags a subnormal result too; the standard only refuses overflow and a result
+  // that underflows to zero.
+  if (errno == ERANGE && (std::isinf(parsed) || parsed == 0.0f)) return {p, std::errc::result_out_of_range};
+  value = parsed;
+  return {p, std::errc()};
 }
 
 }  // namespace engine

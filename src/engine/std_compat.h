@@ -1,7 +1,7 @@
 #pragma once
-// Stand-ins for two standard-library pieces that an older libc++ (the browser build's) lacks:
-// std::bit_cast, and std::to_chars for floats in its shortest round-trip form. Where the
-// library has them, `bitCast` and `appendShortestFloat` are the standard ones; the stand-ins
+// Stand-ins for standard-library pieces that an older libc++ (the browser build's) lacks:
+// std::bit_cast, and std::to_chars and std::from_chars for floats. Where the library has them,
+// `bitCast`, `appendShortestFloat` and `fromCharsFloat` are the standard ones; the stand-ins
 // are compiled everywhere, so the desktop tests check them against the standard.
 
 #include <cstdint>
@@ -50,6 +50,20 @@ inline void appendShortestFloat(std::string& out, float value) {
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, value);
   out.append(text, result.ptr);
+#endif
+}
+
+/// std::from_chars(first, last, value, std::chars_format::general) for a float: reads the
+/// longest decimal number at `first` ("-12", "0.5", ".5", "1e-2"; no "+", no spaces, no hex;
+/// "inf" and "nan" in any case, as the standard does). `ptr` points after it; on no number
+/// (invalid_argument) or one beyond float's range (result_out_of_range) `value` is unchanged.
+std::from_chars_result fromCharsFloatFallback(const char* first, const char* last, float& value);
+
+inline std::from_chars_result fromCharsFloat(const char* first, const char* last, float& value) {
+#if defined(TANKWAVES_OLD_LIBCXX)
+  return fromCharsFloatFallback(first, last, value);
+#else
+  return std::from_chars(first, last, value, std::chars_format::general);
 #endif
 }
 

@@ -70,3 +70,59 @@ TEST(BitCast, TheStandInKeepsEveryBit) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Parsed {
+  std::errc ec;
+  std::ptrdiff_t used;
+  std::uint32_t bits;  // of the value (unchanged from the sentinel on failure)
+};
+
+constexpr float kSentinel = 12345.0f;
+
+Parsed parseStandard(const std::string& text) {
+  float value = kSentinel;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  return {r.ec, r.ptr - text.data(), std::bit_cast<std::uint32_t>(value)};
+}
+
+Parsed parseFallback(const std::string& text) {
+  float value = kSentinel;
+  const auto r = engine::fromCharsFloatFallback(text.data(), text.data() + text.size(), value);
+  return {r.ec, r.ptr - text.data(), std::bit_cast<std::uint32_t>(value)};
+}
+
+// The command line and the input scripts read numbers with it: what it accepts, where it stops
+// and the value must be the standard's, or the two builds would read a script differently.
+TEST(FromCharsFloat, MatchesTheStandard) {
+  const std::string cases[] = {"0", "-0", "12", "-3.5", "0.25", "1e-2", "1E2", ".5", "5.", "-.5", "1e", "1e+", "1e+5",
+                               "1e-5x", "+1", " 1", "", "-", ".", "e5", "0x10", "0x1p-3", "inf", "-inf", "INF",
+                               "infinity", "infx", "nan", "-nan", "NaN", "nan(123)", "nan(", "1e39", "-1e39", "1e-39",
+                               "1e-46", "3.4028235e38", "3.4028236e38", "0.016666668", "0.0166667", "00012", "1.5.5",
+                               "1,5", "123456789012345678901234567890", "4.9e-324", "1e-38"};
+  for (const std::string& text : cases) {
+    const Parsed a = parseFallback(text), b = parseStandard(text);
+    EXPECT_EQ(a.ec, b.ec) << "'" << text << "'";
+    EXPECT_EQ(a.used, b.used) << "'" << text << "'";
+    if (std::isnan(std::bit_cast<float>(b.bits))) {
+      EXPECT_TRUE(std::isnan(std::bit_cast<float>(a.bits))) << "'" << text << "'";
+    } else {
+      EXPECT_EQ(a.bits, b.bits) << "'" << text << "'";
+    }
+  }
+}
+
+TEST(FromCharsFloat, ReadsBackEveryShortestText) {
+  std::mt19937 random(7);
+  for (int n = 0; n < 20000; ++n) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (!std::isfinite(value)) continue;
+    const std::string text = standard(value);
+    const Parsed a = parseFallback(text), b = parseStandard(text);
+    ASSERT_EQ(a.ec, b.ec) << text;
+    ASSERT_EQ(a.bits, b.bits) << text;
+  }
+}
+
+}  // namespace
