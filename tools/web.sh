@@ -174,13 +174,33 @@ build_deps() {
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   local ft_prefix=${PREFIXES[-1]}
 
+  # HarfBuzz shapes SDL_ttf's texts on the desktop (kerning included): the same here. Its
+  # single-file build, with FreeType.
+  fetch_source harfbuzz "$(desktop_version libharfbuzz0b)"; v=$VER; src=$SRC
+  local hprefix=$CACHE/harfbuzz-$v-em$EMVER
+  PREFIXES+=("$hprefix")
+  if [ ! -f "$hprefix/.built" ]; then
+    echo "web: building harfbuzz $v"
+    local hb=$CACHE/build/harfbuzz-$v
+    rm -rf "$hb" "$hprefix" && mkdir -p "$hb" "$hprefix/include/harfbuzz" "$hprefix/lib"
+    (cd "$hb" && em++ $EMFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT \
+         -I"$ft_prefix/include/freetype2" -c "$src/src/harfbuzz.cc" -o harfbuzz.o &&
+       emar rcs "$hprefix/lib/libharfbuzz.a" harfbuzz.o && cp "$src"/src/hb.h "$src"/src/hb-*.h "$hprefix/include/harfbuzz/") \
+      >"$hb.log" 2>&1 || { tail -40 "$hb.log" >&2; echo "web: error: building harfbuzz failed ($hb.log)" >&2; exit 1; }
+    echo "$v" > "$hprefix/.built"
+  else
+    echo "web: harfbuzz $v (cached)"
+  fi
+  local hb_opts=(-Dharfbuzz_LIBRARY="$hprefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$hprefix/include/harfbuzz")
+
   fetch_source libsdl2 "$(desktop_version libsdl2-2.0-0)"; v=$VER; src=$SRC
   cmake_lib sdl2 "$v" "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
   local sdl_opts=(-DSDL2_DIR="${PREFIXES[-1]}/lib/cmake/SDL2")
 
   fetch_source libsdl2-ttf "$(desktop_version libsdl2-ttf-2.0-0)"; v=$VER; src=$SRC
+  TTF_MODULES=$src/cmake  # its Findharfbuzz.cmake, which its installed package file asks for
   cmake_lib sdl2-ttf "$v" "$src" "${sdl_opts[@]}" "${zlib_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_INCLUDE_DIRS="$ft_prefix/include/freetype2" \
+    -DSDL2TTF_HARFBUZZ=ON "${hb_opts[@]}" -DFREETYPE_INCLUDE_DIRS="$ft_prefix/include/freetype2" \
     -DFREETYPE_LIBRARY="$ft_prefix/lib/libfreetype.a"
 
   fetch_source libsdl2-image "$(desktop_version libsdl2-image-2.0-0)"; v=$VER; src=$SRC
@@ -243,7 +263,8 @@ emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTANKWAVES_BUIL
   -DFREETYPE_INCLUDE_DIRS="$(dir_of freetype)/include/freetype2" -DFREETYPE_LIBRARY="$(dir_of freetype)/lib/libfreetype.a" \
   -DPNG_PNG_INCLUDE_DIR="$(dir_of libpng)/include" -DPNG_LIBRARY="$(dir_of libpng)/lib/libpng16.a" \
   -DZLIB_INCLUDE_DIR="$(dir_of zlib)/include" -DZLIB_LIBRARY="$(dir_of zlib)/lib/libz.a" \
-  -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
+  -Dharfbuzz_LIBRARY="$(dir_of harfbuzz)/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$(dir_of harfbuzz)/include/harfbuzz" \
+  -DCMAKE_MODULE_PATH="$TTF_MODULES" -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
   -DTANKWAVES_WEB_FONT_DIR="$OUT/fonts" >"$BUILD.log" 2>&1 \
   || { tail -40 "$BUILD.log" >&2; echo "web: error: configuring the game failed ($BUILD.log)" >&2; exit 1; }
 if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; then

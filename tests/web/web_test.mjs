@@ -1,0 +1,231 @@
+// The browser build against the desktop build: the same input scripts give the same store and
+// interface dumps, the same pictures (within a tolerance), the store survives a reload, a
+// second tab is refused, and what the page loads at start stays small.
+//
+//   node --test tests/web/web_test.mjs      (tools/web_test.sh builds both and sets the paths)
+// TANKWAVES_WEB: the page's folder (build/web); TANKWAVES_DESKTOP: the desktop executable;
+// TANKWAVES_WEB_SHOTS: where to leave the screenshots for a person to look at.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve, launch, openGame, waitForExit, query } from "./harness.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const webDir = process.env.TANKWAVES_WEB || path.join(root, "build/web");
+const desktop = process.env.TANKWAVES_DESKTOP || path.join(root, "build/web-desktop/tankwaves");
+const scenarios = path.join(root, "tests/scenarios");
+const shots = process.env.TANKWAVES_WEB_SHOTS || path.join(root, "build/web-shots");
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "tankwaves-web-"));
+
+// The scenarios' own settings (tests/run_scenario.cmake), with the headless screen's size as
+// the browser's viewport so that both lay the screens out alike.
+const RUN = ["--seed", "1", "--fixed-dt", "0.0166667"];
+const SIZE = { width: 1920, height: 1080 };
+// Scenarios short enough to play at the browser's 60 frames a second (one with a battle).
+const PLAYED = ["menu_play_choices", "free_coins_twice", "unlock_and_play_level", "upgrade_to_max", "options_settings",
+                "options_by_keyboard", "custom_level_edit_save_play", "custom_level_load_in_editor",
+                "battle_fifth_start_advertisement", "shops_spend_to_zero", "battle_lives_run_out_extra_life"];
+
+let server;
+let browser;
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work });
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+// The "# options: ..." of a scenario's first line.
+function scenarioOptions(file) {
+  const first = fs.readFileSync(file, "utf8").split("\n")[0];
+  const match = first.match(/^# options:(.*)$/);
+  return match ? match[1].trim().split(/\s+/).filter(Boolean) : [];
+}
+
+// The desktop's output for a command line, on a fresh store.
+function runDesktop(args) {
+  const dataDir = fs.mkdtempSync(path.join(work, "desktop-"));
+  return execFileSync(desktop, ["--headless", "--data-dir", dataDir, ...args],
+                      { cwd: dataDir, encoding: "utf8", env: { ...process.env, LANG: "C.UTF-8" }, maxBuffer: 64 << 20 });
+}
+
+// The page's printed output once its run has ended; fails on a non-zero exit.
+async function runPage(args, { script = null, width = SIZE.width, height = SIZE.height, context = null } = {}) {
+  const { page, context: ctx } = await openGame(browser, server.url, { query: query(args, script), width, height, context });
+  const code = await waitForExit(page, 240000);
+  assert.equal(code, 0, "the page's run failed:\n" + page.consoleLines.join("\n"));
+  const output = await page.evaluate(() => window.tankwaves.output.join("\n") + "\n");
+  return { page, context: ctx, output };
+}
+
+for (const name of PLAYED) {
+  test(`scenario ${name}: the page's store and interface dumps equal the desktop's`, { timeout: 300000 }, async () => {
+    const file = path.join(scenarios, name + ".txt");
+    const args = [...RUN, ...scenarioOptions(file), "--dump-store", "--dump-ui"];
+    const expected = runDesktop([...args, "--size", `${SIZE.width}x${SIZE.height}`, "--replay", file]);
+    const { context, output } = await runPage(args, { script: `/scenarios/${name}.txt` });
+    await context.close();
+    assert.ok(expected.split("\n").length > 10, "the desktop printed no dumps");
+    assert.equal(output, expected);
+  });
+}
+
+// ---- pictures ---------------------------------------------------------------------------
+// Both pictures are decoded and compared by the browser itself (no image library needed).
+// A pixel of one picture matches when a pixel of the other, at the same place or one pixel
+// away, is within 24 of 255 in every channel; the pictures match when at most 0.5% of the
+// pixels (counted both ways) find no match. Why a tolerance at all: the page draws with WebGL
+// (SDL's GLES2 renderer: the GPU's rules place the edges of scaled pixel art) and the
+// desktop's headless picture with SDL's software renderer, and the page's SDL_ttf is built
+// without HarfBuzz (kerning); so edges land up to a pixel apart and blend a little
+// differently, while the layout, the colours and every object agree. A missing or moved
+// object, a wrong colour or text fails it.
+const CHANNEL_TOLERANCE = 24;
+const PIXEL_SHARE = 0.005;
+
+async function compareImages(page, pngA, pngB) {
+  return page.evaluate(async (a, b, tolerance) => {
+    const load = (b64) => new Promise((resolve, reject) => {
+      const image = new Image();
+      image.onload = () => resolve(image);
+      image.onerror = reject;
+      image.src = "data:image/png;base64," + b64;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height) return { size: [ia.width, ia.height, ib.width, ib.height] };
+    const w = ia.width, h = ia.height;
+    const pixels = (image) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = w;
+      canvas.height = h;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, w, h).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    const near = (p, i, q, j) => Math.abs(p[i] - q[j]) <= tolerance && Math.abs(p[i + 1] - q[j + 1]) <= tolerance &&
+                                 Math.abs(p[i + 2] - q[j + 2]) <= tolerance;
+    const unmatched = (p, q) => {
+      let count = 0;
+      for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+          const i = (y * w + x) * 4;
+          let found = false;
+          for (let dy = -1; dy <= 1 && !found; dy++) {
+            for (let dx = -1; dx <= 1 && !found; dx++) {
+              const xx = x + dx, yy = y + dy;
+              if (xx >= 0 && yy >= 0 && xx < w && yy < h && near(p, i, q, (yy * w + xx) * 4)) found = true;
+            }
+          }
+          if (!found) count++;
+        }
+      }
+      return count;
+    };
+    return { share: (unmatched(pa, pb) + unmatched(pb, pa)) / (2 * w * h) };
+  }, pngA.toString("base64"), pngB.toString("base64"), CHANNEL_TOLERANCE);
+}
+
+const PICTURES = [
+  { name: "menu", args: ["--frames", "30"], script: null },
+  // A battle a few seconds in: the classic level 1 through the menus, then driving and firing.
+  { name: "battle", args: ["--frames", "400"], script: "battle.txt",
+    text: "wait 2\nclick PLAY GAMES\nwait 2\nclick PLAY CLASSIC LEVELS\nwait 2\nclick #Level1\nwait 30\n" +
+          "key down up\nwait 40\nkey up up\nkey press space\nwait 20\nkey down left\nwait 30\nkey up left\n" },
+];
+
+for (const picture of PICTURES) {
+  test(`the page's ${picture.name} looks like the desktop's --screenshot`, { timeout: 120000 }, async () => {
+    const width = 1280, height = 720;
+    let scriptUrl = null, scriptFile = null;
+    if (picture.script) {
+      scriptFile = path.join(work, picture.script);
+      fs.writeFileSync(scriptFile, picture.text);
+      scriptUrl = `/work/${picture.script}`;
+    }
+    const desktopShot = path.join(shots, `${picture.name}-desktop.png`);
+    runDesktop([...RUN, "--size", `${width}x${height}`, ...picture.args, ...(scriptFile ? ["--replay", scriptFile] : []),
+                "--screenshot", desktopShot]);
+    const { page, context } = await runPage([...RUN, ...picture.args], { script: scriptUrl, width, height });
+    // The page's own fullscreen button is no part of the game's picture.
+    await page.evaluate(() => { document.getElementById("fullscreen").style.display = "none"; });
+    const webShot = await page.screenshot({ type: "png" });
+    fs.writeFileSync(path.join(shots, `${picture.name}-web.png`), webShot);
+    const result = await compareImages(page, webShot, fs.readFileSync(desktopShot));
+    await context.close();
+    assert.equal(result.size, undefined, `the pictures differ in size: ${result.size}`);
+    console.log(`# ${picture.name}: ${(result.share * 100).toFixed(3)}% of the pixels unmatched`);
+    assert.ok(result.share <= PIXEL_SHARE, `${(result.share * 100).toFixed(2)}% of the pixels differ`);
+  });
+}
+
+// ---- the store in the browser's storage ---------------------------------------------------
+test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
+  const first = await runPage(["--frames", "600"], { script: "/work/write.txt", width: 800, height: 450 });
+  await first.page.evaluate(() => window.tankwaves.storeSaved());
+  assert.equal(await first.page.evaluate(() => window.tankwaves.syncFailures), 0);
+  // The page again, without the script: its store can only come from the browser's storage.
+  await first.page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await first.page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const dump = await first.page.evaluate(() => window.tankwaves.dump("store"));
+  assert.match(dump, /^ReloadCheck\tstring\tkept over a reload$/m);
+  await first.context.close();
+});
+
+test("a second tab with the game says it is already open and does not start", { timeout: 60000 }, async () => {
+  const one = await openGame(browser, server.url, { query: query(["--frames", "100000"]), width: 800, height: 450 });
+  await one.page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const two = await openGame(browser, server.url, { query: query(["--frames", "100000"]), width: 800, height: 450,
+                                                     context: one.context });
+  await two.page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+  const notice = await two.page.evaluate(() => document.getElementById("notice").textContent);
+  assert.match(notice, /already open/);
+  assert.equal(await two.page.evaluate(() => Module.calledRun === true), false);
+  await one.context.close();
+});
+
+// ---- what the page loads ------------------------------------------------------------------
+test("the wasm and the data loaded at start stay under 10 MB, without the Japanese font", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const fetched = [];
+  page.on("response", (response) => fetched.push(new URL(response.url()).pathname));
+  await page.setViewport({ width: 800, height: 450 });
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "30"])}`, { waitUntil: "load" });
+  await waitForExit(page, 30000);
+  await context.close();
+  assert.ok(!fetched.some((p) => p.endsWith("ipag.ttf")), "the Japanese font was fetched for an English menu");
+  const atStart = ["tankwaves.wasm", "tankwaves.data"];
+  for (const file of atStart) assert.ok(fetched.includes("/" + file), `${file} was not loaded`);
+  const bytes = atStart.map((f) => fs.statSync(path.join(webDir, f)).size).reduce((a, b) => a + b, 0);
+  assert.ok(bytes < 10 * 1000 * 1000, `${bytes} bytes at start`);
+});
+
+test("Japanese texts fetch their font on demand and draw with it", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "japanese.txt"), "wait 2\nset-store LoadLanguage string JA\nwait 2\nquit\n");
+  const { page, context } = await runPage(["--frames", "600"], { script: "/work/japanese.txt", width: 1280, height: 720 });
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  // A new page on the same storage starts in Japanese.
+  const fetched = [];
+  page.on("response", (response) => fetched.push(new URL(response.url()).pathname));
+  page.consoleLines.length = 0;
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "120"])}`, { waitUntil: "load" });
+  assert.equal(await waitForExit(page, 60000), 0);
+  assert.ok(fetched.includes("/fonts/ipag.ttf"), "the Japanese font was not fetched");
+  assert.ok(page.consoleLines.some((line) => line.includes("the Japanese font has arrived")), page.consoleLines.join("\n"));
+  assert.ok(!page.consoleLines.some((line) => line.includes("cannot read font")), page.consoleLines.join("\n"));
+  fs.writeFileSync(path.join(shots, "menu-ja-web.png"), await page.screenshot({ type: "png" }));
+  await context.close();
+});
