@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/scene_dump.h"
 #include "engine/store.h"
 #include "engine/store_dump.h"
 #include "engine/ui_dump.h"
@@ -144,7 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_font_arrived() {
   engine::log::info("fonts: the Japanese font has arrived");
 }
 
-// Dumps of the running (or finished) game for the page: "store" or "ui". The text stays valid
+// Dumps of the running (or finished) game for the page: "store", "scene" or "ui". The text stays valid
 // until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
   using namespace app;
@@ -152,6 +153,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
   const std::string kind = what ? what : "";
   engine::Engine& engine = current->run->engine();
   if (kind == "store") current->dump = engine::formatStoreDump(engine.store().entries());
+  else if (kind == "scene") current->dump = engine::formatSceneDump(engine.world());
   else if (kind == "ui") current->dump = engine::formatUiDump(engine.world());
   else current->dump.clear();
   return current->dump.c_str();

@@ -9,7 +9,7 @@
 //   games never overwrite each other's store.
 // - F11 or the button toggles fullscreen; the canvas always fills the page.
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
-//   output, dump("store" | "ui") and storeSaved() (a promise for the copies to finish).
+//   output, dump("store" | "scene" | "ui") and storeSaved() (a promise for the copies to finish).
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);

@@ -170,6 +170,135 @@ for (const picture of PICTURES) {
   });
 }
 
+// ---- the page as a player has it -----------------------------------------------------------
+// The rows of a dump as arrays of fields.
+const rows = (text) => text.split("\n").filter(Boolean).map((line) => line.split("\t"));
+
+async function uiRows(page) {
+  return rows(await page.evaluate(() => window.tankwaves.dump("ui")));
+}
+
+// The centre of the first shown, usable control whose path ends in /NAME or whose value is
+// the caption, in CSS pixels (the dump is in screen pixels).
+async function controlCentre(page, { name, caption }) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const row = (await uiRows(page)).find((r) => r[2] === "1" && r[3] === "1" && (r[1] === "button" || r[1] === "toggle") &&
+                                               (name ? r[0].endsWith("/" + name) : r[8] === caption));
+  if (!row) return null;
+  return { x: (Number(row[4]) + Number(row[6]) / 2) / ratio, y: (Number(row[5]) + Number(row[7]) / 2) / ratio };
+}
+
+async function waitForControl(page, what, timeoutMs = 15000) {
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: timeoutMs });
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const centre = await controlCentre(page, what);
+    if (centre) return centre;
+    if (Date.now() > end) throw new Error("no control " + JSON.stringify(what));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Real touch events through the browser (the DevTools protocol), fingers by id.
+async function touch(session, type, points) {
+  await session.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+async function tap(page, session, what) {
+  const centre = await waitForControl(page, what);
+  await touch(session, "touchStart", [{ ...centre, id: 1 }]);
+  await pause(120);
+  await touch(session, "touchEnd", []);
+  await pause(400);
+}
+
+function player(sceneText) {
+  const row = rows(sceneText).find((r) => r[0] === "Player");
+  return row && { x: Number(row[4]), y: Number(row[5]) };
+}
+
+// A phone held sideways, as the battle screen wants it.
+test("on a phone, fingers play: one holds the pad while another fires", { timeout: 120000 }, async () => {
+  const { page, context } = await openGame(browser, server.url,
+                                           { width: 844, height: 390, isMobile: true, hasTouch: true });
+  const session = await page.createCDPSession();
+  await tap(page, session, { caption: "PLAY GAMES" });
+  await tap(page, session, { caption: "PLAY CLASSIC LEVELS" });
+  await tap(page, session, { name: "Level1" });
+  const up = await waitForControl(page, { name: "MoveUpButton" });
+  const fire = await waitForControl(page, { name: "FireButton" });
+  await pause(1500);  // the tank appears
+  const before = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  assert.ok(before, "no player tank");
+  await touch(session, "touchStart", [{ ...up, id: 1 }]);
+  await pause(600);
+  await touch(session, "touchStart", [{ ...up, id: 1 }, { ...fire, id: 2 }]);
+  let bullet = false;
+  for (let n = 0; n < 20 && !bullet; n++) {
+    await pause(50);
+    bullet = rows(await page.evaluate(() => window.tankwaves.dump("scene"))).some((r) => r[0] === "PlayerBullet");
+  }
+  const held = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await touch(session, "touchEnd", []);
+  fs.writeFileSync(path.join(shots, "phone-battle-touch.png"), await page.screenshot({ type: "png" }));
+  await context.close();
+  assert.ok(bullet, "the second finger fired no bullet");
+  assert.ok(held.y > before.y + 0.5, `the first finger did not drive the tank up: ${before.y} -> ${held.y}`);
+});
+
+test("the canvas fills the page, follows its resizes and scales by the device's pixel ratio", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 1280, height: 720, deviceScaleFactor: 2 });
+  const size = () => page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  await page.waitForFunction(() => document.getElementById("canvas").width === 2560, { timeout: 20000 });
+  assert.deepEqual(await size(), [2560, 1440]);
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => document.getElementById("canvas").width === 1800, { timeout: 10000 });
+  assert.deepEqual(await size(), [1800, 1400]);
+  // The game lays its screen out for the new size: the menu's buttons are inside it.
+  await pause(300);
+  const play = await controlCentre(page, { caption: "PLAY GAMES" });
+  assert.ok(play && play.x > 0 && play.x < 900 && play.y > 0 && play.y < 700, JSON.stringify(play));
+  await context.close();
+});
+
+// Pictures for a person to look at: 16:9 and a phone held upright, menu and battle, English
+// and Japanese (build/web-shots/view-*.png).
+test("views for a person: 16:9 and phone portrait, menu and battle, in English and Japanese", { timeout: 240000 }, async () => {
+  fs.writeFileSync(path.join(work, "to-battle.txt"),
+                   "wait 2\nclick #PlayGamesButton\nwait 2\nclick #ClassicLevelsButton\nwait 2\nclick #Level1\nwait 90\n");
+  fs.writeFileSync(path.join(work, "japanese-battle.txt"),
+                   "wait 1\nset-store LoadLanguage string JA\nwait 1\nquit\n");
+  const views = [{ name: "wide", width: 1280, height: 720, scale: 1 },
+                 { name: "phone", width: 390, height: 844, scale: 3, isMobile: true, hasTouch: true }];
+  for (const language of ["en", "ja"]) {
+    for (const view of views) {
+      const context = await browser.createBrowserContext();
+      if (language === "ja") {
+        const set = await runPage(["--frames", "600"], { script: "/work/japanese-battle.txt", width: 400, height: 300, context });
+        await set.page.evaluate(() => window.tankwaves.storeSaved());
+        await set.page.close();
+      }
+      for (const [screen, args, script] of [["menu", ["--frames", "60"], null], ["battle", [], "/work/to-battle.txt"]]) {
+        const { page } = await openGame(browser, server.url, { query: query(args, script), width: view.width, height: view.height,
+                                                               deviceScaleFactor: view.scale, isMobile: view.isMobile,
+                                                               hasTouch: view.hasTouch, context });
+        assert.equal(await waitForExit(page, 60000), 0, `${view.name} ${screen} ${language}:\n` + page.consoleLines.join("\n"));
+        await pause(300);  // a font fetched on demand draws in the next frames
+        const file = path.join(shots, `view-${view.name}-${screen}-${language}.png`);
+        fs.writeFileSync(file, await page.screenshot({ type: "png" }));
+        const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+        assert.deepEqual(canvas, [view.width * view.scale, view.height * view.scale]);
+        await page.close();
+      }
+      await context.close();
+    }
+  }
+});
+
 // ---- the store in the browser's storage ---------------------------------------------------
 test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
