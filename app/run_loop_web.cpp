@@ -34,11 +34,13 @@ struct BrowserRun {
   bool finished = false;
   bool storeChanged = false;
   bool iconSent = false;
+  bool frameDone = false;  // the first frame has run
   std::string dump;  // the last dump handed to the page
 };
 
 BrowserRun* current = nullptr;
 
+EM_JS(void, tw_page_first_frame, (), { if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame(); });
 EM_JS(void, tw_page_store_changed, (), { if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged(); });
 EM_JS(void, tw_page_finished, (int code), { if (Module.tankwavesFinished) Module.tankwavesFinished(code); });
 EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
@@ -93,6 +95,10 @@ void frame() {
   if (state.finished) return;
   followPageSize(*state.run);
   const GameRun::Next next = state.run->frame();
+  if (!state.frameDone) {
+    state.frameDone = true;
+    tw_page_first_frame();
+  }
   sendIcon(state);
   if (state.storeChanged) {
     state.storeChanged = false;

@@ -9,7 +9,8 @@
 //   games never overwrite each other's store.
 // - F11 or the button toggles fullscreen; the canvas always fills the page.
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
-//   output, dump("store" | "scene" | "ui") and storeSaved() (a promise for the copies to finish).
+//   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish)
+//   and firstFrameMs (from the start of the navigation to the end of the first frame).
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -37,6 +38,8 @@ var Module = typeof Module != "undefined" ? Module : {};
   Module.printErr = (line) => { console.warn(line); };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
   Module.tankwavesFinished = (code) => { page.exitCode = code; };
+  // Milliseconds from the start of the page's navigation to the end of the game's first frame.
+  Module.tankwavesFirstFrame = () => { page.firstFrameMs = performance.now(); };
   Module.tankwavesIcon = (bytes) => {
     document.getElementById("icon").href = URL.createObjectURL(new Blob([bytes], { type: "image/png" }));
   };
