@@ -265,6 +265,78 @@ test("the canvas fills the page, follows its resizes and scales by the device's 
   await context.close();
 });
 
+// A controller through the browser's Gamepad API: a pad of the standard layout, faked in the
+// page (headless Chromium has no devices), moves the menu's focus and presses the control.
+test("a game controller drives the menus", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.setPadButton = (n, down) => {
+      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    };
+  });
+  page.consoleLines = [];
+  page.on("console", (message) => page.consoleLines.push(message.text()));
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  await pause(300);
+  await page.evaluate(() => {
+    const event = new Event("gamepadconnected");
+    event.gamepad = window.testPad;
+    window.dispatchEvent(event);
+  });
+  await pause(300);
+  assert.equal(await controlCentre(page, { name: "ClassicLevelsButton" }), null);
+  for (const button of [13, 0]) {  // d-pad down onto the first control, then A
+    await page.evaluate((b) => window.setPadButton(b, true), button);
+    await pause(200);
+    await page.evaluate((b) => window.setPadButton(b, false), button);
+    await pause(300);
+  }
+  const onPlayPage = await controlCentre(page, { name: "ClassicLevelsButton" });
+  await context.close();
+  assert.ok(page.consoleLines.some((line) => line.includes("game controller connected")), page.consoleLines.join("\n"));
+  assert.ok(onPlayPage, "the controller did not open the play page");
+});
+
+// Browsers start a page's sound suspended until the player does something. Headless Chromium
+// does not enforce that, so the test suspends the sound itself, as a browser would have it.
+test("sound starts with the first key, without any message box", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 800, height: 450 });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun && Module.SDL2 && Module.SDL2.audioContext,
+                             { timeout: 30000 });
+  await page.evaluate(() => {
+    window.dialogs = 0;
+    window.alert = window.confirm = window.prompt = () => { window.dialogs++; };
+    return Module.SDL2.audioContext.suspend();
+  });
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
+  await page.keyboard.press("Shift");
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.dialogs), 0);
+  await context.close();
+});
+
+test("F11 and the corner button toggle fullscreen", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 800, height: 450 });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  assert.equal(await full(), true);
+  await context.close();
+});
+
 // Pictures for a person to look at: 16:9 and a phone held upright, menu and battle, English
 // and Japanese (build/web-shots/view-*.png).
 test("views for a person: 16:9 and phone portrait, menu and battle, in English and Japanese", { timeout: 240000 }, async () => {
