@@ -262,6 +262,15 @@ test("the canvas fills the page, follows its resizes and scales by the device's 
   await pause(300);
   const play = await controlCentre(page, { caption: "PLAY GAMES" });
   assert.ok(play && play.x > 0 && play.x < 900 && play.y > 0 && play.y < 700, JSON.stringify(play));
+  // The tab shows the game's name and its own icon (drawn by the game: a PNG made in the page).
+  assert.equal(await page.title(), "Tank Waves");
+  const icon = await page.evaluate(async () => {
+    const href = document.getElementById("icon").href;
+    const bytes = new Uint8Array(await (await fetch(href)).arrayBuffer());
+    return { href, png: Array.from(bytes.slice(1, 4)).map((b) => String.fromCharCode(b)).join("") };
+  });
+  assert.match(icon.href, /^blob:/);
+  assert.equal(icon.png, "PNG");
   await context.close();
 });
 
