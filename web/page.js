@@ -1,7 +1,8 @@
 // The page around the game (placed before the game's own JavaScript).
 //
-// - The command line comes from the address: ?arg=--scene&arg=5 passes "--scene 5";
-//   ?script=URL fetches an input script from this site and plays it (--replay).
+// - The command line comes from the address: ?arg=--scene&arg=5 passes "--scene 5" (only the
+//   options that write no file); ?script=URL fetches an input script from this site and plays
+//   it (--replay).
 // - The store folder /store is kept in the browser's storage (IndexedDB). It is read before
 //   the game starts; after every frame that wrote to the store, and when the page is hidden or
 //   left, the files are copied back. Copies that overlap are coalesced; a failed one is logged.
@@ -31,9 +32,24 @@ var Module = typeof Module != "undefined" ? Module : {};
   };
   window.tankwaves = page;
 
+  // A link could otherwise make the game write files over the player's store (--screenshot
+  // /store/store.sqlite3) or play a script from another site: the address may carry only the
+  // options below, and scripts only from this site.
+  const ALLOWED = { "--scene": 1, "--frames": 1, "--fixed-dt": 1, "--seed": 1, "--ads": 1, "--dump-store": 0,
+                    "--dump-scene": 0, "--dump-ui": 0, "--offline": 0, "--autoplay": 0, "--store-panel": 0 };
+  let refused = null;
+  const given = params.getAll("arg");
+  for (let i = 0; i < given.length && !refused; i++) {
+    if (!Object.prototype.hasOwnProperty.call(ALLOWED, given[i])) refused = "the option " + given[i].slice(0, 60);
+    else i += ALLOWED[given[i]];
+  }
+  if (!refused && script && new URL(script, window.location.href).origin !== window.location.origin) {
+    refused = "an input script from another site";
+  }
+
   Module.canvas = canvas;
-  Module.arguments = ["--data-dir", "/store"].concat(params.getAll("arg"));
-  if (script) Module.arguments.push("--replay", "/input/script.txt");
+  Module.arguments = ["--data-dir", "/store"].concat(refused ? [] : given);
+  if (script && !refused) Module.arguments.push("--replay", "/input/script.txt");
   Module.print = (line) => { page.output.push(line); console.log(line); };
   Module.printErr = (line) => { console.warn(line); };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
@@ -88,6 +104,11 @@ var Module = typeof Module != "undefined" ? Module : {};
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    if (refused) {
+      addRunDependency("tankwaves-refused");  // never removed: the game does not start
+      showNotice("This address asks for " + refused + ", which the page does not take.");
+      return;
+    }
     FS.mkdir("/store");
     FS.mount(IDBFS, {}, "/store");
     // The game registers the font file at start; its bytes arrive on demand.

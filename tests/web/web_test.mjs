@@ -406,6 +406,17 @@ test("a second tab with the game says it is already open and does not start", { 
   await one.context.close();
 });
 
+test("the address cannot make the game write files or play another site's script", { timeout: 60000 }, async () => {
+  for (const q of [query(["--screenshot", "/store/store.sqlite3"]), query(["--frames", "5", "--data-dir", "/tmp"]),
+                   query([], "http://localhost:9/evil.txt")]) {
+    const { page, context } = await openGame(browser, server.url, { query: q, width: 800, height: 450 });
+    await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+    assert.match(await page.evaluate(() => document.getElementById("notice").textContent), /does not take/);
+    assert.equal(await page.evaluate(() => Module.calledRun === true), false);
+    await context.close();
+  }
+});
+
 // ---- what the page loads ------------------------------------------------------------------
 test("the wasm and the data loaded at start stay under 10 MB, without the Japanese font", { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
