@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game in three phases, shared by the desktop's loop (run_loop.cpp) and the
-// browser's (run_loop_web.cpp), which drive frame() at their own pace.
+// GameRun, shared by the desktop's loop (run_loop.cpp) and the browser's (run_loop_web.cpp),
+// which call its frame() at their own pace.
 
 #include <SDL.h>
 

@@ -9,10 +9,9 @@
 #include <string>
 #include <type_traits>
 
-#if defined(__cpp_lib_bit_cast) || __has_include(<bit>)
 #include <bit>
-#endif
 #include <charconv>
+#include <version>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 #define TANKWAVES_OLD_LIBCXX 1
