@@ -6,7 +6,8 @@
 # packages are fetched with a private apt configuration (the system's apt setup is left alone),
 # built once with Debian's emscripten and kept in the cache, one folder per package and version:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web/<package>-<version>-em<emscripten version>
-# A later run rebuilds only the game.
+# A later run rebuilds only the game. The folder names carry no build options: after a change
+# of how a library is built here, remove its folder (or the whole cache) once.
 #
 #   bash tools/web.sh [--deps-only]
 set -euo pipefail
