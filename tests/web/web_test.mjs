@@ -394,6 +394,20 @@ test("a key written before a reload is there after it", { timeout: 120000 }, asy
   await first.context.close();
 });
 
+test("a tab closed right after a write keeps the write", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "close.txt"), "wait 1\nset-store CloseCheck int 7\nquit\n");
+  for (let n = 0; n < 3; n++) {
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/close.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 0);
+    await page.close();  // no waiting for the copy to the browser's storage
+    const again = await context.newPage();
+    await again.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+    await again.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+    assert.match(await again.evaluate(() => window.tankwaves.dump("store")), /^CloseCheck\tint\t7$/m);
+    await context.close();
+  }
+});
+
 test("a second tab with the game says it is already open and does not start", { timeout: 60000 }, async () => {
   const one = await openGame(browser, server.url, { query: query(["--frames", "100000"]), width: 800, height: 450 });
   await one.page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
