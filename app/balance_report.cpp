@@ -137,9 +137,32 @@ bool runWorker(const std::vector<Battle>& battles, int job, int jobs, long long 
   return engine::writeWholeFile(work / ("worker-" + std::to_string(job) + ".txt"), lines).empty();
 }
 
-// Runs the workers as child processes and reads their files back into `records`.
+// Reads the files of workers 0 to jobs - 1 back into `records`; false when a battle is missing.
+bool readWorkerFiles(const std::vector<Battle>& battles, int jobs, const std::filesystem::path& work,
+                     std::vector<autoplay::BattleRecord>& records) {
+  records.assign(battles.size(), {});
+  std::vector<bool> seen(battles.size(), false);
+  for (int job = 0; job < jobs; ++job) {
+    std::ifstream in(work / ("worker-" + std::to_string(job) + ".txt"));
+    std::size_t index = 0;
+    autoplay::BattleRecord r;
+    while (in >> index >> r.wavesCleared >> r.kills >> r.livesUsed >> r.score >> r.frames) {
+      if (index >= battles.size()) return false;
+      records[index] = r;
+      seen[index] = true;
+    }
+  }
+  return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
+}
+
+// Runs the workers as child processes and reads their files back into `records`. Where no
+// process can be started (the browser build), one worker plays every battle in this process;
+// the rows are the same.
 bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config, const std::filesystem::path& work,
                 std::vector<autoplay::BattleRecord>& records) {
+#ifdef TANKWAVES_NO_THREADS
+  return runWorker(battles, 0, 1, config.frames, work) && readWorkerFiles(battles, 1, work, records);
+#else
   const int jobs = std::max(1, std::min<int>(config.jobs, static_cast<int>(battles.size())));
   std::cout.flush();
   std::cerr.flush();
@@ -159,20 +182,8 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
   }
-  if (!ok) return false;
-  records.assign(battles.size(), {});
-  std::vector<bool> seen(battles.size(), false);
-  for (int job = 0; job < jobs; ++job) {
-    std::ifstream in(work / ("worker-" + std::to_string(job) + ".txt"));
-    std::size_t index = 0;
-    autoplay::BattleRecord r;
-    while (in >> index >> r.wavesCleared >> r.kills >> r.livesUsed >> r.score >> r.frames) {
-      if (index >= battles.size()) return false;
-      records[index] = r;
-      seen[index] = true;
-    }
-  }
-  return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
+  return ok && readWorkerFiles(battles, jobs, work, records);
+#endif
 }
 
 // --- the picture ---

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "engine/std_compat.h"
+
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -17,7 +19,7 @@ bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   std::from_chars_result result{};
   if constexpr (std::is_floating_point_v<T>) {
-    result = std::from_chars(text.data(), end, out, std::chars_format::general);
+    result = engine::fromCharsFloat(text.data(), end, out);
     if (result.ec == std::errc() && !std::isfinite(out)) return false;
   } else {
     result = std::from_chars(text.data(), end, out);

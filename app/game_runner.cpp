@@ -1,4 +1,4 @@
-#include "game_runner.h"
+#include "game_run.h"
 
 #include <SDL.h>
 
@@ -94,53 +94,7 @@ void addGameFonts(Presentation& presentation) {
   fonts.japanese = presentation.fonts().addFont(text::fontFile(text::FontFamily::Japanese).string());
 }
 
-// One run of the game in three phases: start() sets everything up and loads the first scene,
-// frame() runs one frame (events, the script, the engine, the picture), finish() writes what the
-// command line asked for once the last frame has run. Members are declared in the order they
-// are made, so they are torn down in reverse and SDL is shut down last.
-class GameRun {
- public:
-  explicit GameRun(const Options& options) : options_(options) {}
-
-  /// Everything before the first frame. An exit code when the game cannot start.
-  std::optional<int> start();
-
-  enum class Next { Continue, Finish, Fail };
-  /// One frame, or the end of the run: the frame count reached, the window closed, the game or
-  /// the script asked to quit (Finish), or a script expectation failed (Fail, already reported).
-  Next frame();
-
-  /// The screenshot and the dumps; the exit code.
-  int finish();
-
- private:
-  /// Real seconds since the frame before, from SDL's performance counter.
-  float measureRealSeconds();
-  engine::Engine& engine() { return *engine_; }
-
-  struct SdlSession {
-    bool started = false;
-    ~SdlSession() {
-      if (started) SDL_Quit();
-    }
-  };
-
-  const Options& options_;
-  SdlSession sdl_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<Presentation> presentation_;
-  std::optional<engine::SdlInput> deviceInput_;
-  std::string recording_;  // the recorded script, written whole when the run ends
-  std::optional<engine::InputRecorder> recorder_;
-  std::optional<engine::ScriptPlayer> player_;
-  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
-
-  float fixedDt_ = 0;                // seconds of every frame; 0: real time
-  std::optional<long long> frames_;  // frames to run; none: until the game ends
-  long long frame_ = 0;              // frames run
-  Uint64 lastCounter_ = 0;
-  double ticksPerSecond_ = 1;
-};
+}  // namespace
 
 std::optional<int> GameRun::start() {
   const Uint64 started = SDL_GetPerformanceCounter();
@@ -344,23 +298,6 @@ int GameRun::finish() {
     return 1;
   }
   return 0;
-}
-
-}  // namespace
-
-int runGame(const Options& options) {
-  GameRun run(options);
-  if (auto exitCode = run.start()) return *exitCode;
-  for (;;) {
-    switch (run.frame()) {
-      case GameRun::Next::Continue:
-        break;
-      case GameRun::Next::Finish:
-        return run.finish();
-      case GameRun::Next::Fail:
-        return 1;
-    }
-  }
 }
 
 }  // namespace app

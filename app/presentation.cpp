@@ -38,7 +38,11 @@ bool Presentation::openWindow(int width, int height, std::string& error) {
   renderer_->setFonts(&fonts_);
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetWindowDisplayMode(window_->sdl(), &mode) == 0 ? mode.refresh_rate : 0;
+#ifndef __EMSCRIPTEN__
   pacer_.emplace(renderer_->vsync(), refresh);
+#else
+  (void)refresh;  // the browser's animation frames pace the loop; a wait here would spin
+#endif
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_->sdl(), &info);
   const engine::Vec2 pixels = renderer_->outputSize();

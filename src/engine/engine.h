@@ -42,7 +42,7 @@ class Engine {
     std::unique_ptr<Store> store;
     std::unique_ptr<Vibration> vibration;          // HeadlessVibration if null
     std::unique_ptr<SystemLanguage> language;      // FixedSystemLanguage("English") if null
-    std::unique_ptr<HttpClient> http;              // CurlHttpClient if null
+    std::unique_ptr<HttpClient> http;              // makeSystemHttpClient() if null
     std::unique_ptr<Advertisements> ads;           // OverlayAdvertisements if null
     std::uint64_t seed = 0;
   };

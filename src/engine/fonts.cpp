@@ -64,6 +64,10 @@ _TTF_Font* FontSystem::font(FontId id, int pixelSize) const {
     std::ifstream in(face.file, std::ios::binary);
     face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (face.bytes.empty()) {
+      if (fetchOnDemand_ && fetchOnDemand_(face.file)) {
+        open_.emplace(key, nullptr);  // until faceArrived()
+        return nullptr;
+      }
       log::error("cannot read font file " + face.file.string());
       open_.emplace(key, nullptr);  // asked once, not every frame
       return nullptr;
@@ -174,6 +178,15 @@ void FontSystem::rasterise(std::string_view text, const TextLayout& layout, Font
     }
     out.push_back(s);
   }
+}
+
+void FontSystem::setFetchOnDemand(std::function<bool(const std::filesystem::path&)> fetch) {
+  fetchOnDemand_ = std::move(fetch);
+}
+
+void FontSystem::faceArrived() {
+  std::erase_if(open_, [](const auto& entry) { return entry.second == nullptr; });
+  layouts_.clear();
 }
 
 void FontSystem::newFrame() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,6 +81,15 @@ class FontSystem final : public TextMeasure {
   /// Texts rasterised since the font system was made: the text cache is judged by it.
   long long rasterisations() const { return rasterisations_; }
 
+  /// Where font files arrive after the start (the browser fetches a large one only when it is
+  /// first needed): `fetch` is asked when a face's file is empty or missing at its first use.
+  /// True means the file is on its way: no error is logged, the face draws nothing meanwhile
+  /// and is read again after faceArrived(). Without it (the default) such a face logs one error.
+  void setFetchOnDemand(std::function<bool(const std::filesystem::path&)> fetch);
+  /// A pending face's file is there now: forgets the failed opens and every cached layout, so
+  /// the next layout reads the file. A renderer must drop its text textures too.
+  void faceArrived();
+
   /// Advances the cache clock; layouts not asked for during kKeepFrames frames are dropped.
   void newFrame();
   std::size_t cachedLayouts() const { return layouts_.size(); }
@@ -104,6 +114,7 @@ class FontSystem final : public TextMeasure {
   mutable std::unordered_map<TextKey, CachedLayout, TextKeyHash, TextKeyEqual> layouts_;
   mutable std::string scratch_;  // a NUL-terminated copy of the piece being measured
   mutable long long rasterisations_ = 0;
+  std::function<bool(const std::filesystem::path&)> fetchOnDemand_;
   long long clock_ = 0;
 };
 

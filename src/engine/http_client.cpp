@@ -57,6 +57,8 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
 
 }  // namespace
 
+std::unique_ptr<HttpClient> makeSystemHttpClient() { return std::make_unique<CurlHttpClient>(); }
+
 HttpClient::Response CurlHttpClient::get(const std::string& address, std::size_t maxBodyBytes) {
   checkAddress(address);
   initCurlOnce();

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,10 @@ class HttpClient {
   virtual ~HttpClient() = default;
   virtual Response get(const std::string& address, std::size_t maxBodyBytes) = 0;
 };
+
+/// The platform's client: CurlHttpClient on the desktop, the browser's own requests in the
+/// browser build (http_client_web.cpp).
+std::unique_ptr<HttpClient> makeSystemHttpClient();
 
 /// The real client, on libcurl.
 class CurlHttpClient : public HttpClient {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/std_compat.h"
 #include "engine/file_write.h"
 #include "engine/scene_dump.h"
 #include "engine/sdl_input.h"
@@ -32,7 +33,7 @@ bool wholeNumber(const std::string& s, long long& out) {
 
 // A finite decimal number ("12", "-3.5", "1e2"); no hex, no "nan" or "inf".
 bool number(const std::string& s, float& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  auto [p, ec] = fromCharsFloat(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 

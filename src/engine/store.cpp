@@ -19,6 +19,7 @@
 #include "engine/corrupt_file.h"
 #include "engine/log.h"
 #include "engine/store_checkpointer.h"
+#include "engine/std_compat.h"
 #include "engine/store_dump.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ constexpr int kBusyTimeoutMs = 500;
 // The thread copies the log into the main file once it holds this many pages; the file
 // left on disk after a copy is cut back to kLogSizeLimit bytes.
 constexpr int kCheckpointPages = 256;
+// Without the thread (a build with no threads) the log is copied inside a write at this size.
+constexpr int kInlineCheckpointPages = 32;
 constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=4194304";
 
 // One row per key. The kind codes are part of the file format and never change. A float
@@ -155,7 +158,7 @@ bool sameValue(const std::variant<std::int32_t, float, std::string>& a,
                const std::variant<std::int32_t, float, std::string>& b) {
   if (a.index() != b.index()) return false;
   if (const float* f = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return bitCast<std::uint32_t>(*f) == bitCast<std::uint32_t>(std::get<float>(b));
   }
   return a == b;
 }
@@ -259,7 +262,9 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
     std::unique_ptr<Store> store(new Store(file));
     store->prepareFile();
     store->loadValues();
+#ifndef TANKWAVES_NO_THREADS
     store->startCheckpointer();
+#endif
     return store;
   };
 
@@ -313,6 +318,11 @@ void Store::prepareFile() {
 
   // SQLite quietly opens a file it may not write read-only; the game could then save nothing.
   if (sqlite3_db_readonly(db_, "main") == 1) throw OpenError("the file is read-only", SQLITE_READONLY);
+#ifdef TANKWAVES_NO_THREADS
+  // One connection and no thread: exclusive locking keeps the log's index in this process's
+  // memory, so no shared-memory side file is needed, and the log is copied inline.
+  exec(db_, "PRAGMA locking_mode=EXCLUSIVE");
+#endif
 
   // Only reads until the file is known to be a store (or new): a foreign file moved aside
   // keeps its bytes.
@@ -365,6 +375,10 @@ int Store::onCommit(void* self, sqlite3* db, const char* name, int pages) {
   if (pages >= kMaxLogPages) {
     // The thread fell behind a burst of writes: bound the log here, once per burst.
     sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (!store.checkpointer_ && pages >= kInlineCheckpointPages) {
+    // Without a thread the copy runs here, while the log is still short, and empties the
+    // log file, so that the files copied out after each write stay small.
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   } else if (pages >= kCheckpointPages && store.checkpointer_) {
     store.checkpointer_->request();
   }
@@ -395,7 +409,7 @@ void Store::loadValues() {
       value = static_cast<std::int32_t>(ival);
     } else if (kind == kKindFloat && isType(3, SQLITE_INTEGER) && fbits >= 0 &&
                fbits <= std::numeric_limits<std::uint32_t>::max()) {
-      value = std::bit_cast<float>(static_cast<std::uint32_t>(fbits));
+      value = bitCast<float>(static_cast<std::uint32_t>(fbits));
     } else if (kind == kKindString && isType(4, SQLITE_TEXT)) {
       value = columnText(row, 4);
     } else {
@@ -451,7 +465,7 @@ void Store::write(std::string_view key, Value value) {
     sqlite3_bind_int(put_, 3, *i);
   } else if (const float* f = std::get_if<float>(&value)) {
     sqlite3_bind_int(put_, 2, kKindFloat);
-    sqlite3_bind_int64(put_, 4, std::bit_cast<std::uint32_t>(*f));
+    sqlite3_bind_int64(put_, 4, bitCast<std::uint32_t>(*f));
   } else {
     sqlite3_bind_int(put_, 2, kKindString);
     bindText(put_, 5, std::get<std::string>(value));
@@ -471,6 +485,7 @@ void Store::write(std::string_view key, Value value) {
   } else {
     values_.emplace(std::string(key), std::move(value));
   }
+  if (afterWrite_) afterWrite_();
 }
 
 void Store::deleteKey(std::string_view key) {
@@ -492,7 +507,10 @@ void Store::deleteKey(std::string_view key) {
   }
   reportSuccess(key);
   values_.erase(it);
+  if (afterWrite_) afterWrite_();
 }
+
+void Store::setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
 
 void Store::reportFailure(std::string_view key, const std::string& line) {
   if (failingKeys_.find(key) != failingKeys_.end()) return;

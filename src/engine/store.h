@@ -13,7 +13,10 @@
 // No write waits for a checkpoint: commits append to the WAL, and a thread of the store's
 // own copies the log into the main file once it has grown by a few hundred pages, or when
 // `checkpointSoon` asks. Only a log that outgrows kMaxLogPages (the thread could not keep
-// up) is copied inside a write, which bounds its size on disk.
+// up) is copied inside a write, which bounds its size on disk. A build without threads
+// (TANKWAVES_NO_THREADS, the browser) has no such thread: it locks the file exclusively (the
+// log's index then lives in memory, no shared-memory file) and copies the log inside the
+// write that makes it a few dozen pages long.
 //
 // The store file and its side files are readable and writable by the owner only (0600).
 //
@@ -31,6 +34,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -113,6 +117,11 @@ class Store {
   /// On failure: one error line, the key keeps its value.
   void deleteKey(std::string_view key);
 
+  /// Called after every write and removal that was committed (not after a failed one, nor
+  /// after a write of the value a key already holds). Where the file must be copied elsewhere
+  /// to last (the browser's storage), the hook schedules that copy. Empty: none.
+  void setAfterWrite(std::function<void()> hook);
+
   /// Asks the store's thread to copy the write-ahead log into the main file now; returns at
   /// once. Meant for moments when a stall would not show anyway (a scene load). Nothing is
   /// lost when it never runs: every write is committed in the log.
@@ -157,6 +166,7 @@ class Store {
   std::set<std::string, std::less<>> failingKeys_;    // keys whose last write failed
   std::unique_ptr<StoreCheckpointer> checkpointer_;
   std::unique_ptr<std::map<std::string, Value, std::less<>>> saved_;  // values_ at beginScratch()
+  std::function<void()> afterWrite_;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/std_compat.h"
 
 namespace engine {
 namespace {
@@ -18,9 +21,13 @@ const char* kindName(StoreKind kind) {
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, result.ptr);
+  if constexpr (std::is_same_v<Number, float>) {
+    appendShortestFloat(out, value);
+  } else {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+  }
 }
 
 }  // namespace

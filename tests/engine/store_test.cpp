@@ -573,6 +573,41 @@ TEST(Store, AFailedWriteLogsOncePerKeyAndKeepsTheOldValue) {
   expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 60), intEntry("Timer", 4)});
 }
 
+// The hook that copies the file elsewhere (the browser's storage) must see every committed
+// change and only those: a missed call loses a write on reload, a call for a refused write
+// would copy a file that did not change.
+TEST(Store, TheAfterWriteHookFollowsEveryCommittedChangeOnly) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  auto store = Store::open(file);
+  std::vector<std::string> seen;  // the keys as the hook sees them: the value is already readable
+  std::string last;
+  store->setAfterWrite([&] { seen.push_back(last + "=" + std::to_string(store->getInt(last))); });
+  auto set = [&](const std::string& key, std::int32_t value) {
+    last = key;
+    store->setInt(key, value);
+  };
+  set("Coins", 5);
+  set("Coins", 5);  // the value it holds: nothing written
+  set("Coins", 6);
+  last = "Level";
+  store->setString("Level", "x");
+  store->setFloat("Level", 0.5f);
+  store->deleteKey("Level");
+  store->deleteKey("Absent");  // nothing to remove
+  EXPECT_EQ(seen, (std::vector<std::string>{"Coins=5", "Coins=6", "Level=0", "Level=0", "Level=0"}));
+
+  runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  LogCapture log;
+  set("Coins", 7);  // refused: no call
+  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(store->getInt("Coins"), 6);
+
+  store->setAfterWrite(nullptr);
+  set("Other", 1);  // no hook: fine
+  EXPECT_EQ(seen.size(), 5u);
+}
+
 TEST(StoreFolder, CreatesTheGivenFolder) {
   TempFolder folder;
   const auto wanted = folder / "a" / "b";

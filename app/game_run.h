@@ -1,0 +1,71 @@
+#pragma once
+// GameRun, shared by the desktop's loop (run_loop.cpp) and the browser's (run_loop_web.cpp),
+// which call its frame() at their own pace.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "autoplay/autoplay.h"
+#include "command_line.h"
+#include "engine/engine.h"
+#include "engine/input_script.h"
+#include "engine/sdl_input.h"
+#include "presentation.h"
+
+namespace app {
+
+// One run of the game in three phases: start() sets everything up and loads the first scene,
+// frame() runs one frame (events, the script, the engine, the picture), finish() writes what the
+// command line asked for once the last frame has run. Members are declared in the order they
+// are made, so they are torn down in reverse and SDL is shut down last.
+class GameRun {
+ public:
+  explicit GameRun(const Options& options) : options_(options) {}
+
+  /// Everything before the first frame. An exit code when the game cannot start.
+  std::optional<int> start();
+
+  enum class Next { Continue, Finish, Fail };
+  /// One frame, or the end of the run: the frame count reached, the window closed, the game or
+  /// the script asked to quit (Finish), or a script expectation failed (Fail, already reported).
+  Next frame();
+
+  /// The screenshot and the dumps; the exit code.
+  int finish();
+
+  /// After a successful start(): the engine and the presentation, for the browser's page glue.
+  engine::Engine& engine() { return *engine_; }
+  Presentation& presentation() { return *presentation_; }
+
+ private:
+  /// Real seconds since the frame before, from SDL's performance counter.
+  float measureRealSeconds();
+
+  struct SdlSession {
+    bool started = false;
+    ~SdlSession() {
+      if (started) SDL_Quit();
+    }
+  };
+
+  const Options& options_;  // outlives the run
+  SdlSession sdl_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Presentation> presentation_;
+  std::optional<engine::SdlInput> deviceInput_;
+  std::string recording_;  // the recorded script, written whole when the run ends
+  std::optional<engine::InputRecorder> recorder_;
+  std::optional<engine::ScriptPlayer> player_;
+  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
+
+  float fixedDt_ = 0;                // seconds of every frame; 0: real time
+  std::optional<long long> frames_;  // frames to run; none: until the game ends
+  long long frame_ = 0;              // frames run
+  Uint64 lastCounter_ = 0;
+  double ticksPerSecond_ = 1;
+};
+
+}  // namespace app

@@ -1,0 +1,466 @@
+// The browser build against the desktop build: the same input scripts give the same store and
+// interface dumps, the same pictures (within a tolerance), the store survives a reload, a
+// second tab is refused, and what the page loads at start stays small.
+//
+//   node --test tests/web/web_test.mjs      (tools/web_test.sh builds both and sets the paths)
+// TANKWAVES_WEB: the page's folder (build/web); TANKWAVES_DESKTOP: the desktop executable;
+// TANKWAVES_WEB_SHOTS: where to leave the screenshots for a person to look at.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve, launch, openGame, waitForExit, query } from "./harness.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const webDir = process.env.TANKWAVES_WEB || path.join(root, "build/web");
+const desktop = process.env.TANKWAVES_DESKTOP || path.join(root, "build/web-desktop/tankwaves");
+const scenarios = path.join(root, "tests/scenarios");
+const shots = process.env.TANKWAVES_WEB_SHOTS || path.join(root, "build/web-shots");
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "tankwaves-web-"));
+
+// The scenarios' own settings (tests/run_scenario.cmake), with the headless screen's size as
+// the browser's viewport so that both lay the screens out alike.
+const RUN = ["--seed", "1", "--fixed-dt", "0.0166667"];
+const SIZE = { width: 1920, height: 1080 };
+// Scenarios short enough to play at the browser's 60 frames a second (one with a battle).
+const PLAYED = ["menu_play_choices", "free_coins_twice", "unlock_and_play_level", "upgrade_to_max", "options_settings",
+                "options_by_keyboard", "custom_level_edit_save_play", "custom_level_load_in_editor",
+                "battle_fifth_start_advertisement", "shops_spend_to_zero", "battle_lives_run_out_extra_life"];
+
+let server;
+let browser;
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work });
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+// The "# options: ..." of a scenario's first line.
+function scenarioOptions(file) {
+  const first = fs.readFileSync(file, "utf8").split("\n")[0];
+  const match = first.match(/^# options:(.*)$/);
+  return match ? match[1].trim().split(/\s+/).filter(Boolean) : [];
+}
+
+// The desktop's output for a command line, on a fresh store.
+function runDesktop(args) {
+  const dataDir = fs.mkdtempSync(path.join(work, "desktop-"));
+  return execFileSync(desktop, ["--headless", "--data-dir", dataDir, ...args],
+                      { cwd: dataDir, encoding: "utf8", env: { ...process.env, LANG: "C.UTF-8" }, maxBuffer: 64 << 20 });
+}
+
+// The page's printed output once its run has ended; fails on a non-zero exit.
+async function runPage(args, { script = null, width = SIZE.width, height = SIZE.height, context = null } = {}) {
+  const { page, context: ctx } = await openGame(browser, server.url, { query: query(args, script), width, height, context });
+  const code = await waitForExit(page, 240000);
+  assert.equal(code, 0, "the page's run failed:\n" + page.consoleLines.join("\n"));
+  const output = await page.evaluate(() => window.tankwaves.output.join("\n") + "\n");
+  return { page, context: ctx, output };
+}
+
+for (const name of PLAYED) {
+  test(`scenario ${name}: the page's store and interface dumps equal the desktop's`, { timeout: 300000 }, async () => {
+    const file = path.join(scenarios, name + ".txt");
+    const args = [...RUN, ...scenarioOptions(file), "--dump-store", "--dump-ui"];
+    const expected = runDesktop([...args, "--size", `${SIZE.width}x${SIZE.height}`, "--replay", file]);
+    const { context, output } = await runPage(args, { script: `/scenarios/${name}.txt` });
+    await context.close();
+    assert.ok(expected.split("\n").length > 10, "the desktop printed no dumps");
+    assert.equal(output, expected);
+  });
+}
+
+// ---- pictures ---------------------------------------------------------------------------
+// Both pictures are decoded and compared by the browser itself (no image library needed).
+// A pixel of one picture matches when a pixel of the other, at the same place or one pixel
+// away, is within 24 of 255 in every channel; the pictures match when at most 0.5% of the
+// pixels (counted both ways) find no match. Why a tolerance at all: the page draws with WebGL
+// (SDL's GLES2 renderer: the GPU's rules place the edges of scaled pixel art) and the
+// desktop's headless picture with SDL's software renderer, and the page's SDL_ttf is built
+// without HarfBuzz (kerning); so edges land up to a pixel apart and blend a little
+// differently, while the layout, the colours and every object agree. A missing or moved
+// object, a wrong colour or text fails it.
+const CHANNEL_TOLERANCE = 24;
+const PIXEL_SHARE = 0.005;
+
+async function compareImages(page, pngA, pngB) {
+  return page.evaluate(async (a, b, tolerance) => {
+    const load = (b64) => new Promise((resolve, reject) => {
+      const image = new Image();
+      image.onload = () => resolve(image);
+      image.onerror = reject;
+      image.src = "data:image/png;base64," + b64;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height) return { size: [ia.width, ia.height, ib.width, ib.height] };
+    const w = ia.width, h = ia.height;
+    const pixels = (image) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = w;
+      canvas.height = h;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, w, h).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    const near = (p, i, q, j) => Math.abs(p[i] - q[j]) <= tolerance && Math.abs(p[i + 1] - q[j + 1]) <= tolerance &&
+                                 Math.abs(p[i + 2] - q[j + 2]) <= tolerance;
+    const unmatched = (p, q) => {
+      let count = 0;
+      for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+          const i = (y * w + x) * 4;
+          let found = false;
+          for (let dy = -1; dy <= 1 && !found; dy++) {
+            for (let dx = -1; dx <= 1 && !found; dx++) {
+              const xx = x + dx, yy = y + dy;
+              if (xx >= 0 && yy >= 0 && xx < w && yy < h && near(p, i, q, (yy * w + xx) * 4)) found = true;
+            }
+          }
+          if (!found) count++;
+        }
+      }
+      return count;
+    };
+    return { share: (unmatched(pa, pb) + unmatched(pb, pa)) / (2 * w * h) };
+  }, pngA.toString("base64"), pngB.toString("base64"), CHANNEL_TOLERANCE);
+}
+
+const PICTURES = [
+  { name: "menu", args: ["--frames", "30"], script: null },
+  // A battle a few seconds in: the classic level 1 through the menus, then driving and firing.
+  { name: "battle", args: ["--frames", "400"], script: "battle.txt",
+    text: "wait 2\nclick PLAY GAMES\nwait 2\nclick PLAY CLASSIC LEVELS\nwait 2\nclick #Level1\nwait 30\n" +
+          "key down up\nwait 40\nkey up up\nkey press space\nwait 20\nkey down left\nwait 30\nkey up left\n" },
+];
+
+for (const picture of PICTURES) {
+  test(`the page's ${picture.name} looks like the desktop's --screenshot`, { timeout: 120000 }, async () => {
+    const width = 1280, height = 720;
+    let scriptUrl = null, scriptFile = null;
+    if (picture.script) {
+      scriptFile = path.join(work, picture.script);
+      fs.writeFileSync(scriptFile, picture.text);
+      scriptUrl = `/work/${picture.script}`;
+    }
+    const desktopShot = path.join(shots, `${picture.name}-desktop.png`);
+    runDesktop([...RUN, "--size", `${width}x${height}`, ...picture.args, ...(scriptFile ? ["--replay", scriptFile] : []),
+                "--screenshot", desktopShot]);
+    const { page, context } = await runPage([...RUN, ...picture.args], { script: scriptUrl, width, height });
+    // The page's own fullscreen button is no part of the game's picture.
+    await page.evaluate(() => { document.getElementById("fullscreen").style.display = "none"; });
+    const webShot = await page.screenshot({ type: "png" });
+    fs.writeFileSync(path.join(shots, `${picture.name}-web.png`), webShot);
+    const result = await compareImages(page, webShot, fs.readFileSync(desktopShot));
+    await context.close();
+    assert.equal(result.size, undefined, `the pictures differ in size: ${result.size}`);
+    console.log(`# ${picture.name}: ${(result.share * 100).toFixed(3)}% of the pixels unmatched`);
+    assert.ok(result.share <= PIXEL_SHARE, `${(result.share * 100).toFixed(2)}% of the pixels differ`);
+  });
+}
+
+// ---- the page as a player has it -----------------------------------------------------------
+// The rows of a dump as arrays of fields.
+const rows = (text) => text.split("\n").filter(Boolean).map((line) => line.split("\t"));
+
+async function uiRows(page) {
+  return rows(await page.evaluate(() => window.tankwaves.dump("ui")));
+}
+
+// The centre of the first shown, usable control whose path ends in /NAME or whose value is
+// the caption, in CSS pixels (the dump is in screen pixels).
+async function controlCentre(page, { name, caption }) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const row = (await uiRows(page)).find((r) => r[2] === "1" && r[3] === "1" && (r[1] === "button" || r[1] === "toggle") &&
+                                               (name ? r[0].endsWith("/" + name) : r[8] === caption));
+  if (!row) return null;
+  return { x: (Number(row[4]) + Number(row[6]) / 2) / ratio, y: (Number(row[5]) + Number(row[7]) / 2) / ratio };
+}
+
+async function waitForControl(page, what, timeoutMs = 15000) {
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: timeoutMs });
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const centre = await controlCentre(page, what);
+    if (centre) return centre;
+    if (Date.now() > end) throw new Error("no control " + JSON.stringify(what));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Real touch events through the browser (the DevTools protocol), fingers by id.
+async function touch(session, type, points) {
+  await session.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+async function tap(page, session, what) {
+  const centre = await waitForControl(page, what);
+  await touch(session, "touchStart", [{ ...centre, id: 1 }]);
+  await pause(120);
+  await touch(session, "touchEnd", []);
+  await pause(400);
+}
+
+function player(sceneText) {
+  const row = rows(sceneText).find((r) => r[0] === "Player");
+  return row && { x: Number(row[4]), y: Number(row[5]) };
+}
+
+// A phone held sideways, as the battle screen wants it.
+test("on a phone, fingers play: one holds the pad while another fires", { timeout: 120000 }, async () => {
+  const { page, context } = await openGame(browser, server.url,
+                                           { width: 844, height: 390, isMobile: true, hasTouch: true });
+  const session = await page.createCDPSession();
+  await tap(page, session, { caption: "PLAY GAMES" });
+  await tap(page, session, { caption: "PLAY CLASSIC LEVELS" });
+  await tap(page, session, { name: "Level1" });
+  const up = await waitForControl(page, { name: "MoveUpButton" });
+  const fire = await waitForControl(page, { name: "FireButton" });
+  await pause(1500);  // the tank appears
+  const before = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  assert.ok(before, "no player tank");
+  await touch(session, "touchStart", [{ ...up, id: 1 }]);
+  await pause(600);
+  await touch(session, "touchStart", [{ ...up, id: 1 }, { ...fire, id: 2 }]);
+  let bullet = false;
+  for (let n = 0; n < 20 && !bullet; n++) {
+    await pause(50);
+    bullet = rows(await page.evaluate(() => window.tankwaves.dump("scene"))).some((r) => r[0] === "PlayerBullet");
+  }
+  const held = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await touch(session, "touchEnd", []);
+  fs.writeFileSync(path.join(shots, "phone-battle-touch.png"), await page.screenshot({ type: "png" }));
+  await context.close();
+  assert.ok(bullet, "the second finger fired no bullet");
+  assert.ok(held.y > before.y + 0.5, `the first finger did not drive the tank up: ${before.y} -> ${held.y}`);
+});
+
+test("the canvas fills the page, follows its resizes and scales by the device's pixel ratio", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 1280, height: 720, deviceScaleFactor: 2 });
+  const size = () => page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  await page.waitForFunction(() => document.getElementById("canvas").width === 2560, { timeout: 20000 });
+  assert.deepEqual(await size(), [2560, 1440]);
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => document.getElementById("canvas").width === 1800, { timeout: 10000 });
+  assert.deepEqual(await size(), [1800, 1400]);
+  // The game lays its screen out for the new size: the menu's buttons are inside it.
+  await pause(300);
+  const play = await controlCentre(page, { caption: "PLAY GAMES" });
+  assert.ok(play && play.x > 0 && play.x < 900 && play.y > 0 && play.y < 700, JSON.stringify(play));
+  // The tab shows the game's name and its own icon (drawn by the game: a PNG made in the page).
+  assert.equal(await page.title(), "Tank Waves");
+  const icon = await page.evaluate(async () => {
+    const href = document.getElementById("icon").href;
+    const bytes = new Uint8Array(await (await fetch(href)).arrayBuffer());
+    return { href, png: Array.from(bytes.slice(1, 4)).map((b) => String.fromCharCode(b)).join("") };
+  });
+  assert.match(icon.href, /^blob:/);
+  assert.equal(icon.png, "PNG");
+  await context.close();
+});
+
+// A controller through the browser's Gamepad API: a pad of the standard layout, faked in the
+// page (headless Chromium has no devices), moves the menu's focus and presses the control.
+test("a game controller drives the menus", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.setPadButton = (n, down) => {
+      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    };
+  });
+  page.consoleLines = [];
+  page.on("console", (message) => page.consoleLines.push(message.text()));
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  await pause(300);
+  await page.evaluate(() => {
+    const event = new Event("gamepadconnected");
+    event.gamepad = window.testPad;
+    window.dispatchEvent(event);
+  });
+  await pause(300);
+  assert.equal(await controlCentre(page, { name: "ClassicLevelsButton" }), null);
+  for (const button of [13, 0]) {  // d-pad down onto the first control, then A
+    await page.evaluate((b) => window.setPadButton(b, true), button);
+    await pause(200);
+    await page.evaluate((b) => window.setPadButton(b, false), button);
+    await pause(300);
+  }
+  const onPlayPage = await controlCentre(page, { name: "ClassicLevelsButton" });
+  await context.close();
+  assert.ok(page.consoleLines.some((line) => line.includes("game controller connected")), page.consoleLines.join("\n"));
+  assert.ok(onPlayPage, "the controller did not open the play page");
+});
+
+// Browsers start a page's sound suspended until the player does something. Headless Chromium
+// does not enforce that, so the test suspends the sound itself, as a browser would have it.
+test("sound starts with the first key, without any message box", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 800, height: 450 });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun && Module.SDL2 && Module.SDL2.audioContext,
+                             { timeout: 30000 });
+  await page.evaluate(() => {
+    window.dialogs = 0;
+    window.alert = window.confirm = window.prompt = () => { window.dialogs++; };
+    return Module.SDL2.audioContext.suspend();
+  });
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
+  await page.keyboard.press("Shift");
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.dialogs), 0);
+  await context.close();
+});
+
+test("F11 and the corner button toggle fullscreen", { timeout: 60000 }, async () => {
+  const { page, context } = await openGame(browser, server.url, { width: 800, height: 450 });
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  assert.equal(await full(), true);
+  await context.close();
+});
+
+// Pictures for a person to look at: 16:9 and a phone held upright, menu and battle, English
+// and Japanese (build/web-shots/view-*.png).
+test("views for a person: 16:9 and phone portrait, menu and battle, in English and Japanese", { timeout: 240000 }, async () => {
+  fs.writeFileSync(path.join(work, "to-battle.txt"),
+                   "wait 2\nclick #PlayGamesButton\nwait 2\nclick #ClassicLevelsButton\nwait 2\nclick #Level1\nwait 90\n");
+  fs.writeFileSync(path.join(work, "japanese-battle.txt"),
+                   "wait 1\nset-store LoadLanguage string JA\nwait 1\nquit\n");
+  const views = [{ name: "wide", width: 1280, height: 720, scale: 1 },
+                 { name: "phone", width: 390, height: 844, scale: 3, isMobile: true, hasTouch: true }];
+  for (const language of ["en", "ja"]) {
+    for (const view of views) {
+      const context = await browser.createBrowserContext();
+      if (language === "ja") {
+        const set = await runPage(["--frames", "600"], { script: "/work/japanese-battle.txt", width: 400, height: 300, context });
+        await set.page.evaluate(() => window.tankwaves.storeSaved());
+        await set.page.close();
+      }
+      for (const [screen, args, script] of [["menu", ["--frames", "60"], null], ["battle", [], "/work/to-battle.txt"]]) {
+        const { page } = await openGame(browser, server.url, { query: query(args, script), width: view.width, height: view.height,
+                                                               deviceScaleFactor: view.scale, isMobile: view.isMobile,
+                                                               hasTouch: view.hasTouch, context });
+        assert.equal(await waitForExit(page, 60000), 0, `${view.name} ${screen} ${language}:\n` + page.consoleLines.join("\n"));
+        await pause(300);  // a font fetched on demand draws in the next frames
+        const file = path.join(shots, `view-${view.name}-${screen}-${language}.png`);
+        fs.writeFileSync(file, await page.screenshot({ type: "png" }));
+        const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+        assert.deepEqual(canvas, [view.width * view.scale, view.height * view.scale]);
+        await page.close();
+      }
+      await context.close();
+    }
+  }
+});
+
+// ---- the store in the browser's storage ---------------------------------------------------
+test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
+  const first = await runPage(["--frames", "600"], { script: "/work/write.txt", width: 800, height: 450 });
+  await first.page.evaluate(() => window.tankwaves.storeSaved());
+  assert.equal(await first.page.evaluate(() => window.tankwaves.syncFailures), 0);
+  // The page again, without the script: its store can only come from the browser's storage.
+  await first.page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await first.page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const dump = await first.page.evaluate(() => window.tankwaves.dump("store"));
+  assert.match(dump, /^ReloadCheck\tstring\tkept over a reload$/m);
+  await first.context.close();
+});
+
+test("a tab closed right after a write keeps the write", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "close.txt"), "wait 1\nset-store CloseCheck int 7\nquit\n");
+  for (let n = 0; n < 3; n++) {
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/close.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 0);
+    await page.close();  // no waiting for the copy to the browser's storage
+    const again = await context.newPage();
+    await again.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+    await again.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+    assert.match(await again.evaluate(() => window.tankwaves.dump("store")), /^CloseCheck\tint\t7$/m);
+    await context.close();
+  }
+});
+
+test("a second tab with the game says it is already open and does not start", { timeout: 60000 }, async () => {
+  const one = await openGame(browser, server.url, { query: query(["--frames", "100000"]), width: 800, height: 450 });
+  await one.page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
+  const two = await openGame(browser, server.url, { query: query(["--frames", "100000"]), width: 800, height: 450,
+                                                     context: one.context });
+  await two.page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+  const notice = await two.page.evaluate(() => document.getElementById("notice").textContent);
+  assert.match(notice, /already open/);
+  assert.equal(await two.page.evaluate(() => Module.calledRun === true), false);
+  await one.context.close();
+});
+
+test("the address cannot make the game write files or play another site's script", { timeout: 60000 }, async () => {
+  for (const q of [query(["--screenshot", "/store/store.sqlite3"]), query(["--frames", "5", "--data-dir", "/tmp"]),
+                   query([], "http://localhost:9/evil.txt")]) {
+    const { page, context } = await openGame(browser, server.url, { query: q, width: 800, height: 450 });
+    await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+    assert.match(await page.evaluate(() => document.getElementById("notice").textContent), /does not take/);
+    assert.equal(await page.evaluate(() => Module.calledRun === true), false);
+    await context.close();
+  }
+});
+
+// ---- what the page loads ------------------------------------------------------------------
+test("the wasm and the data loaded at start stay under 10 MB, without the Japanese font", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const fetched = [];
+  page.on("response", (response) => fetched.push(new URL(response.url()).pathname));
+  await page.setViewport({ width: 800, height: 450 });
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "30"])}`, { waitUntil: "load" });
+  await waitForExit(page, 30000);
+  await context.close();
+  assert.ok(!fetched.some((p) => p.endsWith("ipag.ttf")), "the Japanese font was fetched for an English menu");
+  const atStart = ["tankwaves.wasm", "tankwaves.data"];
+  for (const file of atStart) assert.ok(fetched.includes("/" + file), `${file} was not loaded`);
+  const bytes = atStart.map((f) => fs.statSync(path.join(webDir, f)).size).reduce((a, b) => a + b, 0);
+  assert.ok(bytes < 10 * 1000 * 1000, `${bytes} bytes at start`);
+});
+
+test("Japanese texts fetch their font on demand and draw with it", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "japanese.txt"), "wait 2\nset-store LoadLanguage string JA\nwait 2\nquit\n");
+  const { page, context } = await runPage(["--frames", "600"], { script: "/work/japanese.txt", width: 1280, height: 720 });
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  // A new page on the same storage starts in Japanese.
+  const fetched = [];
+  page.on("response", (response) => fetched.push(new URL(response.url()).pathname));
+  page.consoleLines.length = 0;
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "120"])}`, { waitUntil: "load" });
+  assert.equal(await waitForExit(page, 60000), 0);
+  assert.ok(fetched.includes("/fonts/ipag.ttf"), "the Japanese font was not fetched");
+  assert.ok(page.consoleLines.some((line) => line.includes("the Japanese font has arrived")), page.consoleLines.join("\n"));
+  assert.ok(!page.consoleLines.some((line) => line.includes("cannot read font")), page.consoleLines.join("\n"));
+  fs.writeFileSync(path.join(shots, "menu-ja-web.png"), await page.screenshot({ type: "png" }));
+  await context.close();
+});

@@ -1,0 +1,280 @@
+#!/usr/bin/env bash
+# Builds Tank Waves for the browser into build/web/: tankwaves.html, .js, .wasm, the packaged
+# fonts with their licences.
+#
+# Every library comes from Debian's archive in the version the desktop build uses: the source
+# packages are fetched with a private apt configuration (the system's apt setup is left alone),
+# built once with Debian's emscripten and kept in the cache, one folder per package and version:
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web/<package>-<version>-em<emscripten version>
+# A later run rebuilds only the game. The folder names carry no build options: after a change
+# of how a library is built here, remove its folder (or the whole cache) once.
+#
+#   bash tools/web.sh [--deps-only]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+JOBS=${TANKWAVES_WEB_JOBS:-4}
+
+# shellcheck source=deps.sh
+source tools/deps.sh
+echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl)"
+tankwaves_install_deps emscripten dpkg-dev tcl
+
+# Debian's emscripten runs its JavaScript tools with node and needs Debian's node modules
+# (acorn), which a node from elsewhere does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web
+EMVER=$(emcc --version | head -1 | sed -n 's/.* \([0-9][0-9.]*\) .*/\1/p')
+[ -n "$EMVER" ] || { echo "web: error: cannot read emcc's version" >&2; exit 1; }
+mkdir -p "$CACHE"
+
+# ---- Debian sources, through apt configuration of our own ----------------------------------
+# The deb-src entries are the system's own Debian entries (the ones signed with Debian's
+# archive key) with the type changed; lists and downloads stay under $CACHE/apt.
+APT_DIR=$CACHE/apt
+APT_OPTS=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$APT_DIR/parts"
+          -o "Dir::State::Lists=$APT_DIR/lists" -o "Dir::Cache=$APT_DIR")
+apt_sources_ready=0
+prepare_apt() {
+  [ $apt_sources_ready = 1 ] && return 0
+  mkdir -p "$APT_DIR/parts" "$APT_DIR/lists/partial" "$APT_DIR/archives/partial"
+  local out=$APT_DIR/parts/debian-src.sources
+  : > "$out"
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /Signed-By:[^\n]*debian-archive-keyring/ && /Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >> "$out"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    grep -E '^deb[[:space:]]' "$f" | grep -E 'debian-archive-keyring|/debian(-security)?/?[[:space:]]' \
+      | sed 's/^deb /deb-src /' >> "$out" || true
+  done
+  if ! grep -q 'deb-src' "$out"; then
+    echo "web: error: found no Debian entry in /etc/apt to take the sources from" >&2
+    exit 1
+  fi
+  echo "web: updating the source lists under $APT_DIR"
+  apt-get -q "${APT_OPTS[@]}" update >"$APT_DIR/update.log" 2>&1 || { cat "$APT_DIR/update.log" >&2; exit 1; }
+  apt_sources_ready=1
+}
+
+# The source version of binary package $1, as the desktop build has it installed.
+desktop_version() {
+  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
+}
+
+# Unpacks source package $1 at version $2 under $CACHE/src into SRC, with the version used in
+# VER (without the epoch, which has no place in a path). When the archive does not serve
+# that exact version, the newest served Debian revision of the same upstream
+# release takes its place if it is newer (a security update), and the script says so; an
+# older one is never used.
+fetch_source() {
+  local pkg=$1 want=$2 dir=$CACHE/src/$1-${2#*:}
+  [ -n "$want" ] || { echo "web: error: the desktop package behind $pkg is not installed" >&2; exit 1; }
+  local note=$CACHE/src/.$pkg-${want#*:}.substitute
+  if [ -f "$note" ]; then
+    dir=$CACHE/src/$pkg-$(cat "$note")
+    echo "web: note: the archive lacks $pkg $want, the desktop's version; using $(cat "$note") (a newer Debian revision)" >&2
+  fi
+  if [ -f "$dir/.unpacked" ]; then SRC=$dir; VER=$(cat "$dir/.version"); return 0; fi
+  prepare_apt
+  local versions candidates=() use="" v
+  versions=$(apt-cache "${APT_OPTS[@]}" showsrc "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
+  grep -qxF "$want" <<<"$versions" && candidates+=("$want")
+  # Newer revisions of the same upstream release, newest first.
+  for v in $(for v in $versions; do
+               [ "${v%-*}" = "${want%-*}" ] && dpkg --compare-versions "$v" gt "$want" && echo "$v"
+             done | sort -r -V); do
+    candidates+=("$v")
+  done
+  local work=$CACHE/src/.fetch-$pkg
+  for v in "${candidates[@]}"; do
+    rm -rf "$work" && mkdir -p "$work"
+    if (cd "$work" && apt-get -q "${APT_OPTS[@]}" source --download-only "$pkg=$v" >fetch.log 2>&1); then
+      use=$v
+      break
+    fi
+    echo "web: note: $pkg $v is listed but the archive does not serve it" >&2
+  done
+  if [ -z "$use" ]; then
+    echo "web: error: the archive serves no source of $pkg $want (nor a newer revision of it); it lists: $(echo $versions)" >&2
+    exit 1
+  fi
+  if [ "$use" != "$want" ]; then
+    echo "web: note: the archive lacks $pkg $want, the desktop's version; using $use, a newer Debian revision of the same release" >&2
+  fi
+  (cd "$work" && dpkg-source -x ./*.dsc unpacked >unpack.log 2>&1) || { cat "$work/unpack.log" >&2; exit 1; }
+  dir=$CACHE/src/$pkg-${use#*:}
+  rm -rf "$dir" && mv "$work/unpacked" "$dir" && rm -rf "$work"
+  echo "${use#*:}" > "$dir/.version"
+  touch "$dir/.unpacked"
+  [ "$use" = "$want" ] || echo "${use#*:}" > "$note"
+  echo "web: $pkg: Debian source $use"
+  SRC=$dir; VER=${use#*:}
+}
+
+# ---- Building one library ------------------------------------------------------------------
+EMFLAGS="-O2"
+PREFIXES=()   # every library's install folder, for the ones built after it
+find_roots() { local IFS=';'; echo "${PREFIXES[*]}"; }
+
+# cmake_lib NAME VERSION SOURCE [cmake options...]
+cmake_lib() {
+  local name=$1 version=$2 src=$3; shift 3
+  local prefix=$CACHE/$name-$version-em$EMVER
+  PREFIXES+=("$prefix")
+  if [ -f "$prefix/.built" ]; then echo "web: $name $version (cached)"; return 0; fi
+  echo "web: building $name $version"
+  local build=$CACHE/build/$name-$version
+  rm -rf "$build" "$prefix" && mkdir -p "$build"
+  local start=$SECONDS
+  if ! (emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+          -DCMAKE_C_FLAGS="$EMFLAGS" -DCMAKE_CXX_FLAGS="$EMFLAGS" -DBUILD_SHARED_LIBS=OFF \
+          -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ "$@" &&
+        cmake --build "$build" -j"$JOBS" && cmake --install "$build") >"$build.log" 2>&1; then
+    tail -40 "$build.log" >&2
+    echo "web: error: building $name failed; the whole log is $build.log" >&2
+    exit 1
+  fi
+  echo "$version" > "$prefix/.built"
+  echo "web: $name built in $((SECONDS - start)) s"
+}
+
+build_deps() {
+  local v src
+  SRC= VER=
+
+  fetch_source zlib "$(desktop_version zlib1g)"; v=$VER; src=$SRC
+  local zprefix=$CACHE/zlib-$v-em$EMVER
+  PREFIXES+=("$zprefix")
+  if [ ! -f "$zprefix/.built" ]; then
+    # Its own configure: Debian's source has no win32/ folder, which its CMake file wants.
+    echo "web: building zlib $v"
+    local zb=$CACHE/build/zlib-$v
+    rm -rf "$zb" "$zprefix" && mkdir -p "$zb" && cp -a "$src/." "$zb/"
+    (cd "$zb" && CFLAGS="$EMFLAGS" emconfigure ./configure --static --prefix="$zprefix" &&
+       emmake make -j"$JOBS" libz.a && emmake make install) >"$zb.log" 2>&1 \
+      || { tail -40 "$zb.log" >&2; echo "web: error: building zlib failed ($zb.log)" >&2; exit 1; }
+    echo "$v" > "$zprefix/.built"
+  else
+    echo "web: zlib $v (cached)"
+  fi
+  local zlib_opts=(-DZLIB_INCLUDE_DIR="$zprefix/include" -DZLIB_LIBRARY="$zprefix/lib/libz.a")
+
+  fetch_source libpng1.6 "$(desktop_version libpng16-16)"; v=$VER; src=$SRC
+  cmake_lib libpng "$v" "$src" "${zlib_opts[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF
+  local png_prefix=${PREFIXES[-1]}
+  local png_opts=(-DPNG_PNG_INCLUDE_DIR="$png_prefix/include" -DPNG_LIBRARY="$png_prefix/lib/libpng16.a")
+
+  fetch_source freetype "$(desktop_version libfreetype6)"; v=$VER; src=$SRC
+  cmake_lib freetype "$v" "$src" "${zlib_opts[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  local ft_prefix=${PREFIXES[-1]}
+
+  # HarfBuzz shapes SDL_ttf's texts on the desktop (kerning included): the same here. Its
+  # single-file build, with FreeType.
+  fetch_source harfbuzz "$(desktop_version libharfbuzz0b)"; v=$VER; src=$SRC
+  local hprefix=$CACHE/harfbuzz-$v-em$EMVER
+  PREFIXES+=("$hprefix")
+  if [ ! -f "$hprefix/.built" ]; then
+    echo "web: building harfbuzz $v"
+    local hb=$CACHE/build/harfbuzz-$v
+    rm -rf "$hb" "$hprefix" && mkdir -p "$hb" "$hprefix/include/harfbuzz" "$hprefix/lib"
+    (cd "$hb" && em++ $EMFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT \
+         -I"$ft_prefix/include/freetype2" -c "$src/src/harfbuzz.cc" -o harfbuzz.o &&
+       emar rcs "$hprefix/lib/libharfbuzz.a" harfbuzz.o && cp "$src"/src/hb.h "$src"/src/hb-*.h "$hprefix/include/harfbuzz/") \
+      >"$hb.log" 2>&1 || { tail -40 "$hb.log" >&2; echo "web: error: building harfbuzz failed ($hb.log)" >&2; exit 1; }
+    echo "$v" > "$hprefix/.built"
+  else
+    echo "web: harfbuzz $v (cached)"
+  fi
+  local hb_opts=(-Dharfbuzz_LIBRARY="$hprefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$hprefix/include/harfbuzz")
+
+  fetch_source libsdl2 "$(desktop_version libsdl2-2.0-0)"; v=$VER; src=$SRC
+  cmake_lib sdl2 "$v" "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  local sdl_opts=(-DSDL2_DIR="${PREFIXES[-1]}/lib/cmake/SDL2")
+
+  fetch_source libsdl2-ttf "$(desktop_version libsdl2-ttf-2.0-0)"; v=$VER; src=$SRC
+  TTF_MODULES=$src/cmake  # its Findharfbuzz.cmake, which its installed package file asks for
+  cmake_lib sdl2-ttf "$v" "$src" "${sdl_opts[@]}" "${zlib_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2TTF_HARFBUZZ=ON "${hb_opts[@]}" -DFREETYPE_INCLUDE_DIRS="$ft_prefix/include/freetype2" \
+    -DFREETYPE_LIBRARY="$ft_prefix/lib/libfreetype.a"
+
+  fetch_source libsdl2-image "$(desktop_version libsdl2-image-2.0-0)"; v=$VER; src=$SRC
+  cmake_lib sdl2-image "$v" "$src" "${sdl_opts[@]}" "${zlib_opts[@]}" "${png_opts[@]}" -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
+    -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+    -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+
+  # The game's sounds are made in code and handed over as raw samples: no codec is needed.
+  fetch_source libsdl2-mixer "$(desktop_version libsdl2-mixer-2.0-0)"; v=$VER; src=$SRC
+  cmake_lib sdl2-mixer "$v" "$src" "${sdl_opts[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=ON
+
+  fetch_source box2d "$(desktop_version libbox2d-dev)"; v=$VER; src=$SRC
+  cmake_lib box2d "$v" "$src" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+
+  # SQLite: the amalgamation is made from Debian's tree on this machine (tclsh), then compiled
+  # for the browser without threads and without loadable extensions.
+  fetch_source sqlite3 "$(desktop_version libsqlite3-0)"; v=$VER; src=$SRC
+  local sprefix=$CACHE/sqlite3-$v-em$EMVER
+  PREFIXES+=("$sprefix")
+  if [ ! -f "$sprefix/.built" ]; then
+    echo "web: building sqlite3 $v"
+    local sb=$CACHE/build/sqlite3-$v
+    rm -rf "$sb" "$sprefix" && mkdir -p "$sb" "$sprefix/include" "$sprefix/lib"
+    (cd "$sb" && "$src/configure" --disable-tcl && make sqlite3.c &&
+       emcc $EMFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+       emar rcs "$sprefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$sprefix/include/") \
+      >"$sb.log" 2>&1 || { tail -40 "$sb.log" >&2; echo "web: error: building sqlite3 failed ($sb.log)" >&2; exit 1; }
+    echo "$v" > "$sprefix/.built"
+  else
+    echo "web: sqlite3 $v (cached)"
+  fi
+}
+
+build_deps
+[ "${1:-}" = "--deps-only" ] && exit 0
+
+# ---- The game -------------------------------------------------------------------------------
+OUT=$ROOT/build/web
+BUILD=$ROOT/build/web-cmake
+mkdir -p "$OUT/fonts"
+# The two fonts the desktop finds on the system, with their Debian licence texts beside them.
+cp -L /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
+cp -L /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
+cp -L /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
+cp -L /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
+
+dir_of() { local p; for p in "${PREFIXES[@]}"; do case $p in */$1-[0-9]*) echo "$p"; return;; esac; done; }
+echo "web: building the game"
+start=$SECONDS
+emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTANKWAVES_BUILD_TESTS=OFF -DTANKWAVES_BUILD_BENCH=OFF \
+  -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ \
+  -DSDL2_DIR="$(dir_of sdl2)/lib/cmake/SDL2" -DSDL2_mixer_DIR="$(dir_of sdl2-mixer)/lib/cmake/SDL2_mixer" \
+  -DSDL2_ttf_DIR="$(dir_of sdl2-ttf)/lib/cmake/SDL2_ttf" -DSDL2_image_DIR="$(dir_of sdl2-image)/lib/cmake/SDL2_image" \
+  -Dbox2d_DIR="$(dir_of box2d)/lib/cmake/box2d" \
+  -DFREETYPE_INCLUDE_DIRS="$(dir_of freetype)/include/freetype2" -DFREETYPE_LIBRARY="$(dir_of freetype)/lib/libfreetype.a" \
+  -DPNG_PNG_INCLUDE_DIR="$(dir_of libpng)/include" -DPNG_LIBRARY="$(dir_of libpng)/lib/libpng16.a" \
+  -DZLIB_INCLUDE_DIR="$(dir_of zlib)/include" -DZLIB_LIBRARY="$(dir_of zlib)/lib/libz.a" \
+  -Dharfbuzz_LIBRARY="$(dir_of harfbuzz)/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$(dir_of harfbuzz)/include/harfbuzz" \
+  -DCMAKE_MODULE_PATH="$TTF_MODULES" -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
+  -DTANKWAVES_WEB_FONT_DIR="$OUT/fonts" >"$BUILD.log" 2>&1 \
+  || { tail -40 "$BUILD.log" >&2; echo "web: error: configuring the game failed ($BUILD.log)" >&2; exit 1; }
+if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; then
+  grep -E -A3 "error|Error" "$BUILD.log" | head -60 >&2
+  echo "web: error: building the game failed ($BUILD.log)" >&2
+  exit 1
+fi
+for f in tankwaves.html tankwaves.js tankwaves.wasm tankwaves.data; do
+  cp "$BUILD/$f" "$OUT/$f"
+done
+echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.html"
+ls -l "$OUT"/tankwaves.* | awk '{ printf "web:   %-16s %9d bytes\n", $NF, $5 }' | sed "s|$OUT/||"
