@@ -125,7 +125,8 @@ std::string workerLine(std::size_t index, const autoplay::BattleRecord& x) {
 }
 
 // Plays battles job, job + jobs, … and writes their lines to `out`. True when all went well.
-bool runWorker(const std::vector<Battle>& battles, int job, int jobs, long long frames, const std::filesystem::path& work) {
+bool runWorker(const std::vector<Battle>& battles, int job, int jobs, long long frames,
+               const std::filesystem::path& work) {
   std::string lines;
   try {
     for (std::size_t i = static_cast<std::size_t>(job); i < battles.size(); i += static_cast<std::size_t>(jobs))
@@ -194,12 +195,13 @@ constexpr int kRowLabelW = 120;
 constexpr int kCell = 30;
 constexpr int kBlockHeaderH = 28;  // the set's name and the level numbers
 constexpr int kBlockGap = 12;
-constexpr int kMinColumns = 12;    // room for the title
+constexpr int kMinColumns = 12;  // room for the title
 
 std::vector<BalanceSet> blocksOf(const std::vector<BalanceLevel>& levels) {
   std::vector<BalanceSet> blocks;
   for (BalanceSet s : {BalanceSet::Classic, BalanceSet::New, BalanceSet::Random})
-    if (std::any_of(levels.begin(), levels.end(), [s](const BalanceLevel& l) { return l.set == s; })) blocks.push_back(s);
+    if (std::any_of(levels.begin(), levels.end(), [s](const BalanceLevel& l) { return l.set == s; }))
+      blocks.push_back(s);
   return blocks;
 }
 
@@ -280,7 +282,10 @@ std::string writePicture(const std::filesystem::path& file, const std::vector<Ba
     float y = kMargin + kTitleH;
     for (BalanceSet set : blocksOf(levels)) {
       const std::vector<BalanceLevel> here = levelsOf(levels, set);
-      addText(list, font, set == BalanceSet::Classic ? "CLASSIC" : set == BalanceSet::New ? "NEW" : "RANDOM",
+      addText(list, font,
+              set == BalanceSet::Classic ? "CLASSIC"
+              : set == BalanceSet::New   ? "NEW"
+                                         : "RANDOM",
               {kMargin, y, kRowLabelW, kBlockHeaderH}, 16, {255, 196, 57, 255});
       for (std::size_t c = 0; c < here.size(); ++c) {
         const float x = kMargin + kRowLabelW + static_cast<float>(c * kCell);
@@ -300,7 +305,8 @@ std::string writePicture(const std::filesystem::path& file, const std::vector<Ba
           }
           const double mean = it->second.first / it->second.second;
           addFill(list, cell, heat(mean / most));
-          const engine::Color ink = mean / most < 0.25 ? engine::Color{235, 235, 235, 255} : engine::Color{16, 16, 16, 255};
+          const engine::Color ink =
+              mean / most < 0.25 ? engine::Color{235, 235, 235, 255} : engine::Color{16, 16, 16, 255};
           addText(list, font, oneDecimal(mean), cell, 11, ink, engine::HAlign::Center);
         }
         y += kCell;
@@ -381,10 +387,14 @@ std::optional<std::vector<BalanceLevel>> parseBalanceLevels(const std::string& l
       continue;
     }
     BalanceSet set;
-    if (name == "classic") set = BalanceSet::Classic;
-    else if (name == "new") set = BalanceSet::New;
-    else return std::nullopt;
-    const int count = levels::levelCount(set == BalanceSet::Classic ? levels::LevelSet::Classic : levels::LevelSet::New);
+    if (name == "classic")
+      set = BalanceSet::Classic;
+    else if (name == "new")
+      set = BalanceSet::New;
+    else
+      return std::nullopt;
+    const int count =
+        levels::levelCount(set == BalanceSet::Classic ? levels::LevelSet::Classic : levels::LevelSet::New);
     int first = 1, last = count;
     if (colon != std::string::npos) {
       const std::string range = item.substr(colon + 1);
@@ -415,8 +425,8 @@ int runBalanceReport(const BalanceConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.folder, ec);
   if (!std::filesystem::is_directory(config.folder, ec)) {
-    std::cerr << "tankwaves: cannot make the balance report folder " << engine::excerptForMessage(config.folder.string())
-              << "\n";
+    std::cerr << "tankwaves: cannot make the balance report folder "
+              << engine::excerptForMessage(config.folder.string()) << "\n";
     return 1;
   }
   WorkFolder work;

@@ -29,10 +29,10 @@ struct BalanceLevel {
 };
 
 struct BalanceConfig {
-  std::filesystem::path folder;     // made if missing
-  std::vector<BalanceLevel> levels; // in the order given
-  int seeds = 3;                    // seeds 1 to `seeds`
-  long long frames = 60LL * 300;      // cap of each battle (five minutes of play)
+  std::filesystem::path folder;      // made if missing
+  std::vector<BalanceLevel> levels;  // in the order given
+  int seeds = 3;                     // seeds 1 to `seeds`
+  long long frames = 60LL * 300;     // cap of each battle (five minutes of play)
   int jobs = 4;
 };
 

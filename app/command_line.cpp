@@ -124,15 +124,18 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       o.balanceLevels = v;
     } else if (arg == "--balance-seeds") {
       int n = 0;
-      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 1000) return ParseError{"--balance-seeds needs a number from 1 to 1000"};
+      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 1000)
+        return ParseError{"--balance-seeds needs a number from 1 to 1000"};
       o.balanceSeeds = n;
     } else if (arg == "--balance-frames") {
       long long n = 0;
-      if (!value(v) || !parseNumber(v, n) || n < 1) return ParseError{"--balance-frames needs a whole number of frames, 1 or more"};
+      if (!value(v) || !parseNumber(v, n) || n < 1)
+        return ParseError{"--balance-frames needs a whole number of frames, 1 or more"};
       o.balanceFrames = n;
     } else if (arg == "--balance-jobs") {
       int n = 0;
-      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 64) return ParseError{"--balance-jobs needs a number from 1 to 64"};
+      if (!value(v) || !parseNumber(v, n) || n < 1 || n > 64)
+        return ParseError{"--balance-jobs needs a number from 1 to 64"};
       o.balanceJobs = n;
     } else if (arg == "--offline") {
       o.offline = true;
@@ -151,7 +154,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       sceneGiven = true;
     } else if (arg == "--frames") {
       long long n = 0;
-      if (!value(v) || !parseNumber(v, n) || n < 0) return ParseError{"--frames needs a whole number of frames, 0 or more"};
+      if (!value(v) || !parseNumber(v, n) || n < 0)
+        return ParseError{"--frames needs a whole number of frames, 0 or more"};
       o.frames = n;
     } else if (arg == "--fixed-dt") {
       float s = 0;
@@ -168,7 +172,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       std::error_code ec;
       if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
         return ParseError{"--screenshot needs a file in an existing folder: " + engine::excerptForMessage(v)};
-      if (std::filesystem::is_directory(file, ec)) return ParseError{"--screenshot needs a file, not a folder: " + engine::excerptForMessage(v)};
+      if (std::filesystem::is_directory(file, ec))
+        return ParseError{"--screenshot needs a file, not a folder: " + engine::excerptForMessage(v)};
       o.screenshot = file;
     } else if (arg == "--size") {
       Size size;
@@ -181,7 +186,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
   }
   if (o.autoplayReport && !o.autoplay) return ParseError{"--autoplay-report reports on --autoplay: add it"};
   if (!o.balanceReport && (o.balanceLevels || o.balanceSeeds || o.balanceFrames || o.balanceJobs))
-    return ParseError{"--balance-levels, --balance-seeds, --balance-frames and --balance-jobs go with --balance-report"};
+    return ParseError{
+        "--balance-levels, --balance-seeds, --balance-frames and --balance-jobs go with --balance-report"};
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
   return o;
 }

@@ -29,19 +29,19 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
   std::optional<Size> size;                         // the window's, or the headless screen's
   bool dumpUi = false;
-  std::optional<std::filesystem::path> record;  // write the run's input as a script
-  std::optional<std::filesystem::path> replay;  // play a script back
+  std::optional<std::filesystem::path> record;      // write the run's input as a script
+  std::optional<std::filesystem::path> replay;      // play a script back
   std::optional<std::filesystem::path> levelSheet;  // write the picture of all built-in levels
-  std::optional<std::string> ads;  // "finished", "skipped" or "failed": every advertisement answers so
-  bool offline = false;            // the game counts as offline for the run
+  std::optional<std::string> ads;                   // "finished", "skipped" or "failed": every advertisement answers so
+  bool offline = false;                             // the game counts as offline for the run
   bool storePanel = false;                          // open the store panel instead of a scene
   bool autoplay = false;                            // the bot plays every battle
   std::optional<std::filesystem::path> autoplayReport;  // one line per battle the bot played
-  std::optional<std::filesystem::path> balanceReport;  // the bot's balance report into this folder
-  std::optional<std::string> balanceLevels;           // its levels, "classic,new:3,random"
-  std::optional<int> balanceSeeds;                    // its seeds per level and upgrade set
-  std::optional<long long> balanceFrames;             // its cap per battle
-  std::optional<int> balanceJobs;                     // its worker processes
+  std::optional<std::filesystem::path> balanceReport;   // the bot's balance report into this folder
+  std::optional<std::string> balanceLevels;             // its levels, "classic,new:3,random"
+  std::optional<int> balanceSeeds;                      // its seeds per level and upgrade set
+  std::optional<long long> balanceFrames;               // its cap per battle
+  std::optional<int> balanceJobs;                       // its worker processes
   bool help = false;
   bool version = false;
 };

@@ -52,10 +52,14 @@ std::optional<std::vector<engine::ScriptStep>> loadScript(const std::filesystem:
   std::string problem;
   std::uintmax_t size = 0;
   // NOLINTBEGIN(bugprone-branch-clone): both failures of the file system read as their message
-  if (ec) problem = ec.message();
-  else if (!std::filesystem::is_regular_file(status)) problem = "not a regular file";
-  else if (size = std::filesystem::file_size(file, ec); ec) problem = ec.message();
-  else if (size > kMaxScriptBytes) problem = "larger than 64 MB";
+  if (ec)
+    problem = ec.message();
+  else if (!std::filesystem::is_regular_file(status))
+    problem = "not a regular file";
+  else if (size = std::filesystem::file_size(file, ec); ec)
+    problem = ec.message();
+  else if (size > kMaxScriptBytes)
+    problem = "larger than 64 MB";
   // NOLINTEND(bugprone-branch-clone)
   std::string text;
   if (problem.empty()) {
@@ -109,7 +113,8 @@ std::optional<int> GameRun::start() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+  const Uint32 systems =
+      options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(systems) != 0) {
     std::cerr << "tankwaves: no display available (" << SDL_GetError() << "); use --headless to run without a window\n";
     return 1;
@@ -274,7 +279,8 @@ int GameRun::finish() {
 
   if (autoplay_) autoplay_->finish();
   if (options_.autoplayReport) {
-    if (const std::string error = engine::writeWholeFile(*options_.autoplayReport, autoplay_->report()); !error.empty()) {
+    if (const std::string error = engine::writeWholeFile(*options_.autoplayReport, autoplay_->report());
+        !error.empty()) {
       std::cerr << "tankwaves: cannot write the autoplay report: " << error << "\n";
       return 1;
     }

@@ -25,14 +25,14 @@ constexpr int kBaseRow = 12, kBaseColumn = 7;
 // The editor's picture of each tile code.
 const char* tileImage(int code) {
   static constexpr const char* kImages[] = {
-      "tile.empty",   "tile.bush",    "tile.ice",     "tile.water",   "tile.brick",
-      "tile.brick.1", "tile.brick.2", "tile.brick.3", "tile.brick.4", "tile.metal",
-      "tile.metal.1", "tile.metal.2", "tile.metal.3", "tile.metal.4",
+      "tile.empty",   "tile.bush",    "tile.ice",   "tile.water",   "tile.brick",   "tile.brick.1", "tile.brick.2",
+      "tile.brick.3", "tile.brick.4", "tile.metal", "tile.metal.1", "tile.metal.2", "tile.metal.3", "tile.metal.4",
   };
   return code >= 0 && code < 14 ? kImages[code] : kImages[0];
 }
 
-void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const char* name, engine::RectF at, int order) {
+void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const char* name, engine::RectF at,
+              int order) {
   engine::DrawCommand c;
   c.kind = engine::DrawCommand::Kind::Image;
   c.image = images.find(name);
@@ -70,14 +70,16 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
         label.fontSize = 18;
         label.hAlign = engine::HAlign::Left;
         label.dest = {x0, y0, static_cast<float>(kFieldW), static_cast<float>(kLabelH)};
-        label.tint = set == levels::LevelSet::Classic ? engine::Color{255, 196, 57, 255} : engine::Color{120, 200, 255, 255};
+        label.tint =
+            set == levels::LevelSet::Classic ? engine::Color{255, 196, 57, 255} : engine::Color{120, 200, 255, 255};
         list.add(label);
 
         const levels::LevelGrid grid = *levels::resolvedLevel(set, n);
         for (int r = 0; r < levels::kGridRows; ++r)
           for (int c = 0; c < levels::kGridColumns; ++c) {
             const int code = levels::isKeptClearCell(r, c) ? 0 : grid[r][c];
-            engine::RectF at{x0 + static_cast<float>(c * kCell), y0 + kLabelH + static_cast<float>(r * kCell), kCell, kCell};
+            engine::RectF at{x0 + static_cast<float>(c * kCell), y0 + kLabelH + static_cast<float>(r * kCell), kCell,
+                             kCell};
             addImage(list, images, tileImage(code), at, 0);
             if (r == kBaseRow && c == kBaseColumn) addImage(list, images, "base", at, 1);
           }

@@ -47,9 +47,9 @@ bool Presentation::openWindow(int width, int height, std::string& error) {
   SDL_GetRendererInfo(renderer_->sdl(), &info);
   const engine::Vec2 pixels = renderer_->outputSize();
   engine::log::info(std::string("window: renderer ") + (info.name ? info.name : "?") + " (" + renderer_->choice() +
-                    "), vsync " +
-                    (renderer_->vsync() ? "claimed" : "absent") + ", " + std::to_string(static_cast<int>(pixels.x)) +
-                    "x" + std::to_string(static_cast<int>(pixels.y)) + " pixels");
+                    "), vsync " + (renderer_->vsync() ? "claimed" : "absent") + ", " +
+                    std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) +
+                    " pixels");
   engine_.onDraw = [this](const engine::DrawList& list) {
     drawnFrame_ = engine_.time().frameCount();
     presented_ = !renderer_->unchanged(list, engine_.images());

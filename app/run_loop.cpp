@@ -10,12 +10,9 @@ int runGame(const Options& options) {
   if (auto exitCode = run.start()) return *exitCode;
   for (;;) {
     switch (run.frame()) {
-      case GameRun::Next::Continue:
-        break;
-      case GameRun::Next::Finish:
-        return run.finish();
-      case GameRun::Next::Fail:
-        return 1;
+      case GameRun::Next::Continue: break;
+      case GameRun::Next::Finish: return run.finish();
+      case GameRun::Next::Fail: return 1;
     }
   }
 }

@@ -35,18 +35,26 @@ struct BrowserRun {
   bool storeChanged = false;
   bool iconSent = false;
   bool frameDone = false;  // the first frame has run
-  std::string dump;  // the last dump handed to the page
+  std::string dump;        // the last dump handed to the page
 };
 
 BrowserRun* current = nullptr;
 
-EM_JS(void, tw_page_first_frame, (), { if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame(); });
-EM_JS(void, tw_page_store_changed, (), { if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged(); });
-EM_JS(void, tw_page_finished, (int code), { if (Module.tankwavesFinished) Module.tankwavesFinished(code); });
+EM_JS(void, tw_page_first_frame, (), {
+  if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame();
+});
+EM_JS(void, tw_page_store_changed, (), {
+  if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged();
+});
+EM_JS(void, tw_page_finished, (int code), {
+  if (Module.tankwavesFinished) Module.tankwavesFinished(code);
+});
 EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
   if (Module.tankwavesIcon) Module.tankwavesIcon(HEAPU8.slice(png, png + size));
 });
-EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
+EM_JS(void, tw_page_fetch_font, (), {
+  if (Module.tankwavesFetchFont) Module.tankwavesFetchFont();
+});
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
 
@@ -158,9 +166,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
   if (!current || !current->started) return "";
   const std::string kind = what ? what : "";
   engine::Engine& engine = current->run->engine();
-  if (kind == "store") current->dump = engine::formatStoreDump(engine.store().entries());
-  else if (kind == "scene") current->dump = engine::formatSceneDump(engine.world());
-  else if (kind == "ui") current->dump = engine::formatUiDump(engine.world());
-  else current->dump.clear();
+  if (kind == "store")
+    current->dump = engine::formatStoreDump(engine.store().entries());
+  else if (kind == "scene")
+    current->dump = engine::formatSceneDump(engine.world());
+  else if (kind == "ui")
+    current->dump = engine::formatUiDump(engine.world());
+  else
+    current->dump.clear();
   return current->dump.c_str();
 }

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "actors/enemy_controller.h"
-#include "bench_engine.h"
 #include "battle/level_manager.h"
+#include "bench_engine.h"
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/object.h"

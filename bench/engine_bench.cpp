@@ -146,7 +146,8 @@ class Churn : public engine::Component {
 };
 
 void BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame(benchmark::State& state) {
-  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(30, 10); });
+  BrickBattle battle(
+      [](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(30, 10); });
   for (auto _ : state) battle.b.engine->frame(1.0f / 60);
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
@@ -154,7 +155,8 @@ BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
 // One explosion-like object made and one removed in every frame: what a removal costs in a
 // world of about 3,800 objects.
 void BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame(benchmark::State& state) {
-  BrickBattle battle([](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(0, 1); });
+  BrickBattle battle(
+      [](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(0, 1); });
   for (auto _ : state) battle.b.engine->frame(1.0f / 60);
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame);

@@ -30,10 +30,14 @@ levels::LevelGrid heaviestBuiltinLevel() {
       int pieces = 0;
       for (const auto& row : grid.cells)
         for (std::int32_t code : row) {
-          if (code == levels::kBrick) pieces += 16;
-          else if (code >= levels::kBrickTop && code <= levels::kBrickLeft) pieces += 8;
-          else if (code == levels::kMetal) pieces += 4;
-          else if (code >= levels::kMetalTop && code <= levels::kMetalLeft) pieces += 2;
+          if (code == levels::kBrick)
+            pieces += 16;
+          else if (code >= levels::kBrickTop && code <= levels::kBrickLeft)
+            pieces += 8;
+          else if (code == levels::kMetal)
+            pieces += 4;
+          else if (code >= levels::kMetalTop && code <= levels::kMetalLeft)
+            pieces += 2;
         }
       if (pieces > bestPieces) {
         bestPieces = pieces;
@@ -133,8 +137,10 @@ BENCHMARK(BM_BattleSceneFieldBuild_AllBrick)->Unit(benchmark::kMicrosecond);
 // The random level's generated field.
 void BM_RandomLevelField(benchmark::State& state) {
   BenchEngine b;
-  auto& generator = b.world().create("Generator").add<levels::BoardManager>(
-      levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)), levels::randomFloorCodes());
+  auto& generator = b.world()
+                        .create("Generator")
+                        .add<levels::BoardManager>(levels::randomFloorTiles(levels::makeTileTemplates(kNoLook)),
+                                                   levels::randomFloorCodes());
   for (auto _ : state) {
     generator.SetupScene();
     b.engine->physics().step();

@@ -106,8 +106,8 @@ void setUp(Game& game, Screen screen) {
     case Screen::Battle: {
       game.show(core::RandomLevel);
       // Tanks of every kind, facing the four ways, and bullets in flight, where a battle has them.
-      const char* tanks[] = {"tank.player.0", "tank.enemy.1", "tank.enemy.2", "tank.enemy.3", "tank.enemy.4",
-                             "tank.enemy.1.bonus"};
+      const char* tanks[] = {"tank.player.0", "tank.enemy.1", "tank.enemy.2",
+                             "tank.enemy.3",  "tank.enemy.4", "tank.enemy.1.bonus"};
       for (int i = 0; i < 17; ++i) {
         auto& tank = game.world().create("BenchTank");
         const float x = -11.0f + 1.6f * static_cast<float>(i), y = -10.0f + 1.3f * static_cast<float>(i % 13);

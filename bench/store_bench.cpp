@@ -1,14 +1,14 @@
 // What a store write (committed to disk) and a store read cost.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <vector>
 #include <string>
 #include <thread>
-#include <unistd.h>
+#include <vector>
 
 #include "engine/store.h"
 
@@ -78,12 +78,15 @@ void BM_StoreWriteLatency(benchmark::State& state) {
     }
   }
   std::sort(micros.begin(), micros.end());
-  const auto at = [&micros](double fraction) { return micros[static_cast<std::size_t>(fraction * (micros.size() - 1))]; };
+  const auto at = [&micros](double fraction) {
+    return micros[static_cast<std::size_t>(fraction * (micros.size() - 1))];
+  };
   state.counters["median_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
   state.counters["p999_us"] = at(0.999);
   state.counters["worst_us"] = micros.back();
-  state.counters["over_2ms"] = static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 2000.0));
+  state.counters["over_2ms"] =
+      static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 2000.0));
   state.counters["log_MB"] = logBytes / (1 << 20);
 }
 BENCHMARK(BM_StoreWriteLatency)->Arg(16)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

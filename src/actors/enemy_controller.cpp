@@ -109,8 +109,9 @@ void EnemyController::SetAnim() {
 }
 
 void EnemyController::tint(int r, int g, int b) {
-  if (sprite_) sprite_->tint = engine::Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                             static_cast<std::uint8_t>(b), 255};
+  if (sprite_)
+    sprite_->tint =
+        engine::Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
 }
 
 void EnemyController::SetColor() {

@@ -29,17 +29,17 @@ class PlayerController : public engine::Component {
  public:
   bool up = false, down = false, left = false, right = false;
   bool shot = false;
-  float moveSpeed = 1.0f;           // impulse per frame and speed limit, units per second
-  float invincibilityTime = 5.0f;   // seconds, at creation and per helmet
-  float invincibilityCounter = 0;   // seconds of invincibility left (falls below 0)
+  float moveSpeed = 1.0f;          // impulse per frame and speed limit, units per second
+  float invincibilityTime = 5.0f;  // seconds, at creation and per helmet
+  float invincibilityCounter = 0;  // seconds of invincibility left (falls below 0)
   int direction = 8;
-  int stars = 0;                    // 0 to 3
+  int stars = 0;  // 0 to 3
   int lastDirection = 8;
   bool moving = false;
   bool onMaxSpeed = false;
   bool onIce = false;
   bool obsticle = false;
-  bool invincible = false;          // read by enemy bullets
+  bool invincible = false;  // read by enemy bullets
   engine::LayerMask whatIsIce = 0;
   engine::LayerMask whatIsObsticle = 0;
   engine::ObjectRef sensor;

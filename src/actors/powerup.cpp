@@ -61,9 +61,7 @@ void Powerup::onTriggerContact(engine::Collider& other) {
       if (tank) tank->AddStar();
       SoundHandler::PlaySound(SoundHandler::star);
       break;
-    case 4:
-      powerup_effects::killEnemies(world);
-      break;
+    case 4: powerup_effects::killEnemies(world); break;
     case 5:
       state::LevelManager::lifes += 1;
       SoundHandler::PlaySound(SoundHandler::life);

@@ -144,9 +144,16 @@ std::vector<Sprite> base() {
   std::vector<Sprite> out;
   out.push_back(still("base", buildImage("base", kBase, gamePalette())));
   // The same shield, burnt: every colour dulled, the crown gone to ash.
-  const Palette burnt = gamePalette().with({{'W', kSteel}, {'L', kSlate}, {'G', kSlate}, {'n', kCharcoal},
-                                            {'u', kSlate}, {'Y', kSteel}, {'P', kSilver}, {'y', kSlate},
-                                            {'R', kMaroon}, {'c', kSlate}});
+  const Palette burnt = gamePalette().with({{'W', kSteel},
+                                            {'L', kSlate},
+                                            {'G', kSlate},
+                                            {'n', kCharcoal},
+                                            {'u', kSlate},
+                                            {'Y', kSteel},
+                                            {'P', kSilver},
+                                            {'y', kSlate},
+                                            {'R', kMaroon},
+                                            {'c', kSlate}});
   engine::Image ruin = buildImage("base.destroyed", kBase, burnt);
   overlay(ruin, buildImage("base.destroyed", kBaseRuin, gamePalette()));
   out.push_back(still("base.destroyed", ruin));
@@ -202,9 +209,7 @@ engine::Image twinkle(int arm, int diagonal) {
   return image;
 }
 
-std::vector<engine::Image> spawnerFrames() {
-  return {twinkle(2, 0), twinkle(4, 1), twinkle(7, 3), twinkle(5, 2)};
-}
+std::vector<engine::Image> spawnerFrames() { return {twinkle(2, 0), twinkle(4, 1), twinkle(7, 3), twinkle(5, 2)}; }
 
 }  // namespace
 

@@ -8,9 +8,7 @@ namespace art {
 
 namespace {
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
-  return static_cast<std::uint8_t>((a * b + 127) / 255);
-}
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
 

@@ -43,8 +43,8 @@ engine::Image bevelBox(int w, int h, const Bevel& b) {
 }
 
 engine::Image panel() {
-  engine::Image image = bevelBox(
-      24, 24, {kInk, kCharcoal, {kSilver, kSteel}, {kSilver, kSteel}, {kSlate, kInk}, {kSlate, kInk}});
+  engine::Image image =
+      bevelBox(24, 24, {kInk, kCharcoal, {kSilver, kSteel}, {kSilver, kSteel}, {kSlate, kInk}, {kSlate, kInk}});
   // Rivets in the corners, clear of the bevel and inside the fixed border.
   for (const auto& [x, y] : {std::pair{3, 3}, {19, 3}, {3, 19}, {19, 19}}) {
     image.at(x, y) = kSteel;
@@ -55,9 +55,7 @@ engine::Image panel() {
   return image;
 }
 
-engine::Image button() {
-  return bevelBox(24, 24, {kInk, kBlue, {kSky}, {kSky}, {kNavy, kNavy, kNavy}, {kNavy}});
-}
+engine::Image button() { return bevelBox(24, 24, {kInk, kBlue, {kSky}, {kSky}, {kNavy, kNavy, kNavy}, {kNavy}}); }
 engine::Image buttonPressed() {
   // Sunken: shadow along the top, the face one pixel lower than when raised.
   return bevelBox(24, 24, {kInk, kBlue, {kNavy, kNavy, kNavy}, {kNavy}, {kSky}, {kBlue}});
@@ -66,12 +64,8 @@ engine::Image buttonDisabled() {
   return bevelBox(24, 24, {kInk, kSlate, {kSteel}, {kSteel}, {kCharcoal, kCharcoal, kCharcoal}, {kCharcoal}});
 }
 
-engine::Image sliderTrack() {
-  return bevelBox(24, 8, {kSlate, kCharcoal, {kInk, kInk}, {kInk}, {kSteel}, {kSteel}});
-}
-engine::Image sliderFill() {
-  return bevelBox(24, 8, {kInk, kGold, {kCream}, {kCream}, {kOchre, kOchre}, {kOchre}});
-}
+engine::Image sliderTrack() { return bevelBox(24, 8, {kSlate, kCharcoal, {kInk, kInk}, {kInk}, {kSteel}, {kSteel}}); }
+engine::Image sliderFill() { return bevelBox(24, 8, {kInk, kGold, {kCream}, {kCream}, {kOchre, kOchre}, {kOchre}}); }
 
 // clang-format off
 constexpr std::string_view kKnob[] = {

@@ -46,8 +46,7 @@ void Palette::set(char key, engine::Rgba colour) {
   colours_[code] = colour;
 }
 
-engine::Image buildImage(std::string_view name, std::span<const std::string_view> rows,
-                         const Palette& palette) {
+engine::Image buildImage(std::string_view name, std::span<const std::string_view> rows, const Palette& palette) {
   const std::string who = "sprite '" + std::string(name) + "'";
   if (rows.empty() || rows.front().empty()) throw std::invalid_argument(who + ": no pixels");
   const int width = static_cast<int>(rows.front().size());
@@ -55,23 +54,20 @@ engine::Image buildImage(std::string_view name, std::span<const std::string_view
   for (int y = 0; y < image.height; ++y) {
     const std::string_view row = rows[static_cast<std::size_t>(y)];
     if (static_cast<int>(row.size()) != width)
-      throw std::invalid_argument(who + ": row " + std::to_string(y) + " is " +
-                                  std::to_string(row.size()) + " pixels wide, row 0 is " +
-                                  std::to_string(width));
+      throw std::invalid_argument(who + ": row " + std::to_string(y) + " is " + std::to_string(row.size()) +
+                                  " pixels wide, row 0 is " + std::to_string(width));
     for (int x = 0; x < width; ++x) {
       const engine::Rgba* colour = palette.find(row[static_cast<std::size_t>(x)]);
       if (!colour)
-        throw std::invalid_argument(who + ": row " + std::to_string(y) + ", column " +
-                                    std::to_string(x) + ": unknown palette character " +
-                                    describe(row[static_cast<std::size_t>(x)]));
+        throw std::invalid_argument(who + ": row " + std::to_string(y) + ", column " + std::to_string(x) +
+                                    ": unknown palette character " + describe(row[static_cast<std::size_t>(x)]));
       image.at(x, y) = *colour;
     }
   }
   return image;
 }
 
-engine::Image buildImage(std::string_view name, std::initializer_list<std::string_view> rows,
-                         const Palette& palette) {
+engine::Image buildImage(std::string_view name, std::initializer_list<std::string_view> rows, const Palette& palette) {
   return buildImage(name, std::span<const std::string_view>(rows.begin(), rows.size()), palette);
 }
 

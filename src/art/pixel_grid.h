@@ -39,9 +39,7 @@ class Palette {
 /// throws std::invalid_argument naming the sprite and row when there are no
 /// rows, a row's length differs from the first row's, or a character is not in
 /// the palette.
-engine::Image buildImage(std::string_view name, std::span<const std::string_view> rows,
-                         const Palette& palette);
-engine::Image buildImage(std::string_view name, std::initializer_list<std::string_view> rows,
-                         const Palette& palette);
+engine::Image buildImage(std::string_view name, std::span<const std::string_view> rows, const Palette& palette);
+engine::Image buildImage(std::string_view name, std::initializer_list<std::string_view> rows, const Palette& palette);
 
 }  // namespace art

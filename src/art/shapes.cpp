@@ -20,8 +20,7 @@ void fillRect(engine::Image& image, int x, int y, int width, int height, engine:
     for (int px = std::max(x, 0); px < std::min(x + width, image.width); ++px) image.at(px, py) = colour;
 }
 
-void fillRoundedRect(engine::Image& image, int x, int y, int width, int height, int radius,
-                     engine::Rgba colour) {
+void fillRoundedRect(engine::Image& image, int x, int y, int width, int height, int radius, engine::Rgba colour) {
   const float r = static_cast<float>(radius);
   const float left = x + r, right = x + width - r, top = y + r, bottom = y + height - r;
   fillWhere(image, colour, [&](float px, float py) {

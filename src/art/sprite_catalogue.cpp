@@ -12,8 +12,8 @@ namespace {
 
 std::vector<Sprite> buildAll() {
   std::vector<Sprite> all;
-  for (auto build : {family::tiles, family::tanks, family::effects, family::pickups,
-                     family::controls, family::interface, family::icon}) {
+  for (auto build : {family::tiles, family::tanks, family::effects, family::pickups, family::controls,
+                     family::interface, family::icon}) {
     for (Sprite& s : build()) all.push_back(std::move(s));
   }
   return all;
@@ -38,8 +38,7 @@ const std::vector<Sprite>& allSprites() {
 const Sprite& sprite(std::string_view name) {
   static const Index index(allSprites());
   const auto found = index.byName.find(name);
-  if (found == index.byName.end())
-    throw std::out_of_range("unknown sprite '" + std::string(name) + "'");
+  if (found == index.byName.end()) throw std::out_of_range("unknown sprite '" + std::string(name) + "'");
   return allSprites()[found->second];
 }
 

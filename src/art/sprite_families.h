@@ -10,9 +10,7 @@
 
 namespace art {
 
-inline Sprite still(std::string name, engine::Image image) {
-  return Sprite{std::move(name), {std::move(image)}, 0.0f};
-}
+inline Sprite still(std::string name, engine::Image image) { return Sprite{std::move(name), {std::move(image)}, 0.0f}; }
 inline Sprite animated(std::string name, std::vector<engine::Image> frames, float frameSeconds) {
   return Sprite{std::move(name), std::move(frames), frameSeconds};
 }

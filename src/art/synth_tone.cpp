@@ -179,17 +179,10 @@ void renderTone(const Tone& tone, float* out, std::size_t count, float cutAt) {
   VoiceState state;
   state.noise = Lfsr(tone.seed, tone.metallic);
   switch (tone.wave) {
-    case Wave::Pulse:
-      state.phase = 0.5f * std::clamp(tone.duty, 0.02f, 0.98f);
-      break;
-    case Wave::Triangle:
-      state.phase = 0.5f;
-      break;
-    case Wave::Sine:
-      state.phase = 0.25f;
-      break;
-    case Wave::Noise:
-      break;
+    case Wave::Pulse: state.phase = 0.5f * std::clamp(tone.duty, 0.02f, 0.98f); break;
+    case Wave::Triangle: state.phase = 0.5f; break;
+    case Wave::Sine: state.phase = 0.25f; break;
+    case Wave::Noise: break;
   }
   const bool curved = env.curved;
   const float maxInc = tone.wave == Wave::Noise ? kMaxNoiseStepsPerSample : 0.5f;
@@ -218,18 +211,10 @@ void renderTone(const Tone& tone, float* out, std::size_t count, float cutAt) {
 
     float* dst = out + i;
     switch (tone.wave) {
-      case Wave::Pulse:
-        fillChunk<Wave::Pulse>(dst, n, state, chunk, curved, tone.volume);
-        break;
-      case Wave::Triangle:
-        fillChunk<Wave::Triangle>(dst, n, state, chunk, curved, tone.volume);
-        break;
-      case Wave::Sine:
-        fillChunk<Wave::Sine>(dst, n, state, chunk, curved, tone.volume);
-        break;
-      case Wave::Noise:
-        fillChunk<Wave::Noise>(dst, n, state, chunk, curved, tone.volume);
-        break;
+      case Wave::Pulse: fillChunk<Wave::Pulse>(dst, n, state, chunk, curved, tone.volume); break;
+      case Wave::Triangle: fillChunk<Wave::Triangle>(dst, n, state, chunk, curved, tone.volume); break;
+      case Wave::Sine: fillChunk<Wave::Sine>(dst, n, state, chunk, curved, tone.volume); break;
+      case Wave::Noise: fillChunk<Wave::Noise>(dst, n, state, chunk, curved, tone.volume); break;
     }
     i = end;
   }

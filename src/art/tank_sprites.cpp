@@ -27,8 +27,7 @@ constexpr Coat kPlayerCoat{colour::kCream, colour::kGold, colour::kOchre, colour
 constexpr Coat kBonusCoat{colour::kRose, colour::kRed, colour::kMaroon, colour::kUmber, colour::kCream};
 
 Palette coatPalette(const Coat& c) {
-  return gamePalette().with(
-      {{'1', c.highlight}, {'2', c.body}, {'3', c.shade}, {'4', c.dark}, {'a', c.accent}});
+  return gamePalette().with({{'1', c.highlight}, {'2', c.body}, {'3', c.shade}, {'4', c.dark}, {'a', c.accent}});
 }
 
 // Tread pixels become ridges and grooves that move one pixel per frame.
@@ -133,7 +132,8 @@ constexpr std::string_view kPlayerBarrelHeavy[] = {
     ".K1233K.",
 };
 // clang-format on
-constexpr std::string_view kPlayerTail[] = {  // rear lamps of the top level
+constexpr std::string_view kPlayerTail[] = {
+    // rear lamps of the top level
     "aa....aa",
 };
 
@@ -304,9 +304,7 @@ TankDrawing enemyTank(int type) {
     case 1: return {"tank.enemy.1", kBasicHull, {{kBasicTurret, 5, 6}, {kBasicBarrel, 6, 1}}};
     case 2: return {"tank.enemy.2", kFastHull, {{kFastBarrel, 6, 1}}};
     case 3: return {"tank.enemy.3", kPowerHull, {{kPowerTurret, 3, 6}, {kPowerGuns, 4, 0}}};
-    default:
-      return {"tank.enemy.4", kHeavyHull,
-              {{kHeavyTurret, 3, 5}, {kHeavyBarrel, 5, 0}}};
+    default: return {"tank.enemy.4", kHeavyHull, {{kHeavyTurret, 3, 5}, {kHeavyBarrel, 5, 0}}};
   }
 }
 
@@ -334,8 +332,8 @@ std::vector<Sprite> tanks() {
   std::vector<Sprite> out;
   const Palette player = coatPalette(kPlayerCoat);
   for (int stars = 0; stars <= 3; ++stars)
-    out.push_back(animated("tank.player." + std::to_string(stars), tankFrames(playerTank(stars), player),
-                           kTreadSeconds));
+    out.push_back(
+        animated("tank.player." + std::to_string(stars), tankFrames(playerTank(stars), player), kTreadSeconds));
 
   for (int type = 1; type <= 4; ++type) {
     const TankDrawing drawing = enemyTank(type);

@@ -78,8 +78,7 @@ engine::Image brickTile(int variant) {
   engine::Image tile = wallBase(variant);
   for (int py = 0; py < kCell; py += kBrickPiece)
     for (int px = 0; px < kCell; px += kBrickPiece)
-      if (variantKeeps(variant, px, py))
-        overlay(tile, ((px + py) / kBrickPiece) % 2 == 0 ? a : b, px, py);
+      if (variantKeeps(variant, px, py)) overlay(tile, ((px + py) / kBrickPiece) % 2 == 0 ? a : b, px, py);
   return tile;
 }
 
@@ -130,7 +129,13 @@ engine::Image bushTile() {
   }, gamePalette());
   // clang-format on
   constexpr std::array<std::array<int, 2>, 7> kSpots{{
-      {0, 0}, {8, 1}, {4, 5}, {12, 6}, {1, 10}, {8, 10}, {13, 13},
+      {0, 0},
+      {8, 1},
+      {4, 5},
+      {12, 6},
+      {1, 10},
+      {8, 10},
+      {13, 13},
   }};
   engine::Image tile(kCell, kCell);
   for (const auto& [x, y] : kSpots)

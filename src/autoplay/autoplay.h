@@ -26,7 +26,7 @@ namespace autoplay {
 
 struct BattleRecord {
   int scene = 0;
-  std::string level;   // "random", "classic N", "new N", "custom N"
+  std::string level;  // "random", "classic N", "new N", "custom N"
   std::uint64_t seed = 0;
   int wavesCleared = 0;
   int kills = 0;
@@ -34,7 +34,7 @@ struct BattleRecord {
   long long score = 0;
   int coinsEarned = 0;
   long long frames = 0;
-  bool over = false;   // ended by the battle itself
+  bool over = false;  // ended by the battle itself
 };
 
 /// One line, no line break: `scene=8 level=classic 1 seed=7 waves=1 ...` with the fields in

@@ -15,15 +15,15 @@ using engine::Vec2;
 
 constexpr int kDirections[] = {8, 4, 6, 2};
 constexpr float kTankRadius = 0.9f;
-constexpr float kLaneHalf = 1.15f;        // a tank's radius and a bullet's
-constexpr float kBulletWatch = 1.4f;      // how far beside the tank a bullet still counts
-constexpr float kThreatSeconds = 1.2f;    // a bullet closer than this in time is answered
-constexpr float kHelmetSeconds = 0.4f;    // a bullet this close with no other answer: helmet
-constexpr float kBaseAlarm = 10.0f;       // enemies this close to the base come first
-constexpr int kMaxBrickCells = 4;         // bricks a shot line may cross (two deep)
-constexpr int kEntryRows = 10;            // from here up enemies enter and shoot at close range
-constexpr float kGiveUpSeconds = 2.0f;    // driven and shot at this long without a move: give up
-constexpr float kGiveUpFor = 8.0f;        // seconds a given-up place stays out of the ways
+constexpr float kLaneHalf = 1.15f;      // a tank's radius and a bullet's
+constexpr float kBulletWatch = 1.4f;    // how far beside the tank a bullet still counts
+constexpr float kThreatSeconds = 1.2f;  // a bullet closer than this in time is answered
+constexpr float kHelmetSeconds = 0.4f;  // a bullet this close with no other answer: helmet
+constexpr float kBaseAlarm = 10.0f;     // enemies this close to the base come first
+constexpr int kMaxBrickCells = 4;       // bricks a shot line may cross (two deep)
+constexpr int kEntryRows = 10;          // from here up enemies enter and shoot at close range
+constexpr float kGiveUpSeconds = 2.0f;  // driven and shot at this long without a move: give up
+constexpr float kGiveUpFor = 8.0f;      // seconds a given-up place stays out of the ways
 
 // The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
 // field's edge.
@@ -80,7 +80,10 @@ Footprint footprint(const FieldSight& sight, Point p) {
     for (int dc = 0; dc < 2; ++dc) switch (sight.at(c + dc, r + dr)) {
         case Cell::Open: break;
         case Cell::Brick: ++f.bricks; break;
-        case Cell::Water: f.water = true; f.blocked = true; break;
+        case Cell::Water:
+          f.water = true;
+          f.blocked = true;
+          break;
         case Cell::Metal:
         case Cell::Base: f.blocked = true; break;
       }
@@ -108,8 +111,8 @@ Lane scanLane(const FieldSight& sight, Vec2 from, int direction) {
   int cell = sign > 0 ? static_cast<int>(std::floor(along + 1.0f - origin))
                       : static_cast<int>(std::ceil(along - 1.0f - origin)) - 1;
   for (;; cell += static_cast<int>(sign)) {
-    const float distance = sign > 0 ? (static_cast<float>(cell) + origin) - along
-                                    : along - (static_cast<float>(cell) + 1.0f + origin);
+    const float distance =
+        sign > 0 ? (static_cast<float>(cell) + origin) - along : along - (static_cast<float>(cell) + 1.0f + origin);
     bool brick = false;
     for (int s = 0; s < 2; ++s) {
       const Cell c = up ? sight.at(side0 + s, cell) : sight.at(cell, side0 + s);
@@ -195,12 +198,17 @@ std::optional<int> Bot::stockToUse(const FieldSight& sight, const std::optional<
     near += d < kBaseAlarm ? 1 : 0;
   }
   std::optional<int> use;
-  if (sight.lives == 0 && ready(kLife, 2.0f)) use = kLife;
-  else if (danger && danger->seconds < kHelmetSeconds && !sight.shielded && sight.playerBullets > 0 && ready(kKaska, 1.0f))
+  if (sight.lives == 0 && ready(kLife, 2.0f))
+    use = kLife;
+  else if (danger && danger->seconds < kHelmetSeconds && !sight.shielded && sight.playerBullets > 0 &&
+           ready(kKaska, 1.0f))
     use = kKaska;
-  else if (closest < 8.0f && ready(kLopata, 20.0f)) use = kLopata;
-  else if ((closest < 4.5f || near >= 3) && ready(kBomba, 1.0f)) use = kBomba;
-  else if (closest < 6.0f && !sight.stockUsable[kBomba] && ready(kTimer, 8.5f)) use = kTimer;
+  else if (closest < 8.0f && ready(kLopata, 20.0f))
+    use = kLopata;
+  else if ((closest < 4.5f || near >= 3) && ready(kBomba, 1.0f))
+    use = kBomba;
+  else if (closest < 6.0f && !sight.stockUsable[kBomba] && ready(kTimer, 8.5f))
+    use = kTimer;
   if (use) lastUse_[*use] = clock_;
   return use;
 }
@@ -383,8 +391,10 @@ BotMove Bot::drive(const FieldSight& sight) {
   move.direction = next.x > start.x ? 6 : next.x < start.x ? 4 : next.y > start.y ? 8 : 2;
 
   // Held without getting anywhere, or bricks straight ahead: shoot the way is driven.
-  if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f) stuck_ += seconds_;
-  else stuck_ = 0;
+  if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f)
+    stuck_ += seconds_;
+  else
+    stuck_ = 0;
   if (stuck_ > kGiveUpSeconds) {
     gaveUp_.push_back({next.x, next.y, clock_ + kGiveUpFor});
     stuck_ = 0;

@@ -26,7 +26,7 @@ namespace autoplay {
 struct BotMove {
   int direction = 0;  // 8 up, 2 down, 4 left, 6 right; 0 holds no key
   bool fire = false;
-  int stock = -1;     // index into kStockButtons of the button to press, or -1
+  int stock = -1;  // index into kStockButtons of the button to press, or -1
   friend bool operator==(const BotMove&, const BotMove&) = default;
 };
 
@@ -37,8 +37,8 @@ class Bot {
 
  private:
   struct Threat {
-    int from = 0;        // the direction the bullet comes from
-    float seconds = 0;   // until it reaches the tank
+    int from = 0;       // the direction the bullet comes from
+    float seconds = 0;  // until it reaches the tank
   };
   std::optional<Threat> threat(const FieldSight& sight) const;
   std::optional<int> stockToUse(const FieldSight& sight, const std::optional<Threat>& danger);

@@ -4,8 +4,8 @@
 
 #include "core/game_manager.h"
 #include "core/prefs_check.h"
-#include "engine/saturate.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "text/text_ids.h"
@@ -22,8 +22,8 @@ void AdsCoins::onStart() {
     // The caption is set here once; a language label on it would write it back every frame.
     if (offline) {
       Text_Button->text = std::string(text::TextLibrary::Text(text::kTextConnectForFreeCoins));
-      Text_Button->fontSize = engine().store().getString("LoadLanguage") == "EN" ? kOfflineSizeEnglish
-                                                                                 : kOfflineSizeOther;
+      Text_Button->fontSize =
+          engine().store().getString("LoadLanguage") == "EN" ? kOfflineSizeEnglish : kOfflineSizeOther;
     } else {
       Text_Button->text = std::string(text::TextLibrary::Text(text::kTextGetFreeCoins));
     }

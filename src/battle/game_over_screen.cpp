@@ -1,8 +1,8 @@
 #include "battle/game_over_screen.h"
 
 #include "battle/ui_controller.h"
-#include "engine/saturate.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 #include "state/level_manager.h"
 
 namespace battle {

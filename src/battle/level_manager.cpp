@@ -5,10 +5,10 @@
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
-#include "engine/saturate.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/saturate.h"
 #include "engine/sound_player.h"
 #include "engine/sprite_renderer.h"
 #include "state/game_manager.h"
@@ -22,9 +22,7 @@ constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
 constexpr int kScenesWithoutLeaderboard[] = {4, 10};
 
-bool isLiveRoot(const engine::Object* o, const char* tag) {
-  return o->activeInHierarchy() && o->tag() == tag;
-}
+bool isLiveRoot(const engine::Object* o, const char* tag) { return o->activeInHierarchy() && o->tag() == tag; }
 
 // Logs a failed or skipped advertisement, as both result handlers do; true when it was watched
 // to the end.
@@ -103,8 +101,7 @@ void LevelManager::onFrame() {
   if (spawnDelayCounter < 0) {
     const int onField = enemiesOnField();
     const int entries = static_cast<int>(std::min<std::size_t>(enemyResps.size(), 3));
-    if (spawnsCount > static_cast<float>(onField) && TanksSpawned != LvlCompilt && !gameOver && entries > 0 &&
-        enemy) {
+    if (spawnsCount > static_cast<float>(onField) && TanksSpawned != LvlCompilt && !gameOver && entries > 0 && enemy) {
       const int r = engine().random().intInclusive(0, entries - 1);
       engine().world().copy(enemy, enemyResps[static_cast<std::size_t>(r)].position, playerResp.angle);
       spawnDelayCounter = spawnDelay;
@@ -153,8 +150,7 @@ void LevelManager::SpawnPowerup() {
   if (powerups.empty()) return;
   const int pick = random.intInclusive(0, static_cast<int>(powerups.size()) - 1);
   const engine::TemplateRef& tmpl = powerups[static_cast<std::size_t>(pick)];
-  if (tmpl)
-    engine().world().copy(tmpl, {static_cast<float>(x), static_cast<float>(y), 0}, object().angle());
+  if (tmpl) engine().world().copy(tmpl, {static_cast<float>(x), static_cast<float>(y), 0}, object().angle());
   state::SoundHandler::PlaySound(state::SoundHandler::powerup);
 }
 

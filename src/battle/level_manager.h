@@ -48,13 +48,13 @@ class LevelManager : public actors::BattleController, public state::LevelManager
   // --- scene data ---
   std::vector<Placement> wallPosition;  // at most 8
   Placement playerResp;
-  std::vector<Placement> enemyResps;    // the first three are used
-  engine::TemplateRef brick, metal;     // the normal and the reinforced wall piece
-  engine::TemplateRef player;           // the player tank
-  engine::TemplateRef enemy;            // the enemy spawner
-  engine::TemplateRef splash;           // the explosion on the base at game over
+  std::vector<Placement> enemyResps;  // the first three are used
+  engine::TemplateRef brick, metal;   // the normal and the reinforced wall piece
+  engine::TemplateRef player;         // the player tank
+  engine::TemplateRef enemy;          // the enemy spawner
+  engine::TemplateRef splash;         // the explosion on the base at game over
   std::vector<engine::TemplateRef> powerups;
-  engine::ObjectRef eagle, deadEagle;   // the base's two pictures
+  engine::ObjectRef eagle, deadEagle;  // the base's two pictures
   engine::ObjectRef gameoverScreen, gameoverButonAds, Leaderboard, Background;
   engine::ComponentRef<engine::UiLabel> Conected;
   float enemyShotChance = 0, enemyMoveSpeed = 0, step = 1;

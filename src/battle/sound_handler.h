@@ -15,8 +15,8 @@ class SoundHandler : public engine::Component, public state::SoundHandler {
  public:
   static constexpr float kEngineLoopFactor = 0.9f;
 
-  Channel borderHitSound, enemyBangSound, lifeSound, pauseSound, playerBangSound, powerupSound, shotSound,
-      starSound, typeFourHitSound, wallHitSound, moveSound, stopSound, MusicSound;
+  Channel borderHitSound, enemyBangSound, lifeSound, pauseSound, playerBangSound, powerupSound, shotSound, starSound,
+      typeFourHitSound, wallHitSound, moveSound, stopSound, MusicSound;
 
   void onStart() override;
 };

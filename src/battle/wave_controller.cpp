@@ -1,8 +1,8 @@
 #include "battle/wave_controller.h"
 
 #include "battle/level_manager.h"
-#include "engine/saturate.h"
 #include "engine/engine.h"
+#include "engine/saturate.h"
 
 namespace battle {
 

@@ -4,7 +4,7 @@ namespace core {
 
 const char* sceneName(int number) {
   static constexpr const char* kNames[kSceneCount] = {
-      "Menu",          "TankUpgrade",       "Powerups",    "Options",     "RandomLevel",  "ClassicLevelSelect",
+      "Menu",           "TankUpgrade",       "Powerups",    "Options",     "RandomLevel",  "ClassicLevelSelect",
       "NewLevelSelect", "CustomLevelSelect", "LevelBattle", "LevelEditor", "CustomBattle",
   };
   return number >= 0 && number < kSceneCount ? kNames[number] : "";

@@ -36,8 +36,7 @@ UiLabel& label(Object& o, const std::string& text, float size, Color color, Font
   return l;
 }
 
-UiButton& button(World& world, Object& parent, const char* name, const std::string& caption, Vec2 offset,
-                 FontId font) {
+UiButton& button(World& world, Object& parent, const char* name, const std::string& caption, Vec2 offset, FontId font) {
   Object& o = pinned(world, parent, name, offset, {240, 110});
   auto& b = o.add<UiButton>();
   Object& text = world.create("Label", &o);

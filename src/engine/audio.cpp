@@ -28,8 +28,7 @@ Audio::~Audio() {
 
 bool Audio::openDevice() {
   if (deviceOpen_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     log::warning(std::string("no sound device, playing silent: ") + SDL_GetError());
     return false;
   }

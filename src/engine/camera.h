@@ -35,7 +35,7 @@ class Camera : public Component, public Drawable {
   /// The background is drawn below every other command.
   static constexpr int kBackgroundOrder = std::numeric_limits<int>::min();
 
-  float orthographicSize = 5;    // half the visible height, world units; above 0
+  float orthographicSize = 5;  // half the visible height, world units; above 0
   Color background{0, 0, 0, 255};
 
   Camera() = default;

@@ -28,7 +28,8 @@ std::vector<const DrawCommand*> DrawList::sorted() const {
   std::vector<const DrawCommand*> out;
   out.reserve(size_);
   for (const DrawCommand& c : commands()) out.push_back(&c);
-  std::stable_sort(out.begin(), out.end(), [](const DrawCommand* a, const DrawCommand* b) { return a->order < b->order; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DrawCommand* a, const DrawCommand* b) { return a->order < b->order; });
   return out;
 }
 

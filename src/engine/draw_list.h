@@ -35,19 +35,19 @@ enum class VAlign { Top, Middle, Bottom };
 struct DrawCommandValues {
   enum class Kind { Image, Text, Fill };
   Kind kind = Kind::Image;
-  int order = 0;          // lower first; world sprites use their sprite order, the interface draws above
-  RectF dest;             // where, in screen pixels
-  float angle = 0;        // degrees counter-clockwise about the centre of dest (images)
-  Color tint;             // multiplies the image or text colour; Fill draws this colour
+  int order = 0;    // lower first; world sprites use their sprite order, the interface draws above
+  RectF dest;       // where, in screen pixels
+  float angle = 0;  // degrees counter-clockwise about the centre of dest (images)
+  Color tint;       // multiplies the image or text colour; Fill draws this colour
   // Image
   ImageId image = kNoImage;
   int frame = 0;
   bool flipX = false;
-  float sliceScale = 0;   // nine-slice pictures: window pixels per picture pixel at the borders;
-                          // 0 takes the largest whole scale at which the picture fits dest
+  float sliceScale = 0;  // nine-slice pictures: window pixels per picture pixel at the borders;
+                         // 0 takes the largest whole scale at which the picture fits dest
   // Text (the string is DrawCommand::text)
   FontId font = kNoFont;
-  float fontSize = 0;     // pixel height
+  float fontSize = 0;  // pixel height
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = false;

@@ -40,10 +40,10 @@ class Engine {
  public:
   struct Services {
     std::unique_ptr<Store> store;
-    std::unique_ptr<Vibration> vibration;          // HeadlessVibration if null
-    std::unique_ptr<SystemLanguage> language;      // FixedSystemLanguage("English") if null
-    std::unique_ptr<HttpClient> http;              // makeSystemHttpClient() if null
-    std::unique_ptr<Advertisements> ads;           // OverlayAdvertisements if null
+    std::unique_ptr<Vibration> vibration;      // HeadlessVibration if null
+    std::unique_ptr<SystemLanguage> language;  // FixedSystemLanguage("English") if null
+    std::unique_ptr<HttpClient> http;          // makeSystemHttpClient() if null
+    std::unique_ptr<Advertisements> ads;       // OverlayAdvertisements if null
     std::uint64_t seed = 0;
   };
   explicit Engine(Services services);
@@ -135,7 +135,7 @@ class Engine {
   Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
-  std::unique_ptr<Advertisements> ads_;    // after the world: its overlay lives in the world
+  std::unique_ptr<Advertisements> ads_;  // after the world: its overlay lives in the world
   Input input_;
   ImageLibrary images_;
   DrawList drawList_;

@@ -49,9 +49,7 @@ int FontSystem::pixelSize(float fontSize) {
   return static_cast<int>(std::lround(fontSize));
 }
 
-int FontSystem::wrapPixels(float wrapWidth) {
-  return wrapWidth >= 1 ? static_cast<int>(std::floor(wrapWidth)) : 0;
-}
+int FontSystem::wrapPixels(float wrapWidth) { return wrapWidth >= 1 ? static_cast<int>(std::floor(wrapWidth)) : 0; }
 
 _TTF_Font* FontSystem::font(FontId id, int pixelSize) const {
   id = resolve(id);
@@ -92,8 +90,8 @@ int FontSystem::lineWidth(_TTF_Font* font, std::string_view text) const {
 void FontSystem::breakParagraph(_TTF_Font* font, std::string_view text, std::uint32_t offset, int wrapWidth,
                                 TextLayout& out) const {
   auto push = [&](std::size_t begin, std::size_t end, int width) {
-    out.lines.push_back(TextLine{offset + static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin),
-                                 width, 0});
+    out.lines.push_back(
+        TextLine{offset + static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), width, 0});
   };
   const int whole = lineWidth(font, text);
   if (wrapWidth <= 0 || whole <= wrapWidth) {

@@ -18,9 +18,7 @@ void initCurlOnce() {
 void checkAddress(const std::string& address) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
   if (!url) throw std::runtime_error("out of memory parsing an address");
-  auto quoted = [&address] {
-    return "\"" + (address.size() > 200 ? address.substr(0, 200) + "…" : address) + "\"";
-  };
+  auto quoted = [&address] { return "\"" + (address.size() > 200 ? address.substr(0, 200) + "…" : address) + "\""; };
   if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
     throw HttpClient::InvalidAddress("not a web address: " + quoted());
   char* scheme = nullptr;

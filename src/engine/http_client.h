@@ -24,10 +24,10 @@ namespace engine {
 class HttpClient {
  public:
   struct Response {
-    bool ok = false;   // a response was received (whatever its status)
-    long status = 0;   // the HTTP status code; 0 when there was no response
-    std::string body;  // the first bytes of the body, at most maxBodyBytes
-    std::string error; // why there was no response
+    bool ok = false;    // a response was received (whatever its status)
+    long status = 0;    // the HTTP status code; 0 when there was no response
+    std::string body;   // the first bytes of the body, at most maxBodyBytes
+    std::string error;  // why there was no response
   };
 
   struct InvalidAddress : std::invalid_argument {

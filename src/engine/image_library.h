@@ -2,9 +2,9 @@
 // Every picture the game can draw, by name: a clip of one or more frames made at start-up
 // (the game's art is built in code) and uploaded as textures by the renderer.
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,9 +17,9 @@ inline constexpr ImageId kNoImage = -1;
 
 struct ImageClip {
   std::string name;
-  std::vector<Image> frames;   // at least one, all the same size
-  float frameSeconds = 0.1f;   // animation speed when the clip has several frames
-  int nineSliceBorder = 0;     // pixels kept unscaled at each edge when drawn stretched (0 = plain)
+  std::vector<Image> frames;  // at least one, all the same size
+  float frameSeconds = 0.1f;  // animation speed when the clip has several frames
+  int nineSliceBorder = 0;    // pixels kept unscaled at each edge when drawn stretched (0 = plain)
 };
 
 class ImageLibrary {

@@ -148,9 +148,7 @@ void Input::beginFrame() {
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
         break;
-      case Event::Text:
-        typed_ += e.key;
-        break;
+      case Event::Text: typed_ += e.key; break;
     }
   }
   queue_ = std::move(nextFrame);

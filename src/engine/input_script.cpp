@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/std_compat.h"
 #include "engine/file_write.h"
 #include "engine/scene_dump.h"
 #include "engine/sdl_input.h"
+#include "engine/std_compat.h"
 #include "engine/store_dump.h"
 #include "engine/utf8.h"
 
@@ -144,10 +144,14 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       s.kind = ScriptStep::Kind::Wait;
     } else if (verb == "key") {
       if (w.size() != 3) return fail("key needs down, up or press and a key name");
-      if (w[1] == "down") s.kind = ScriptStep::Kind::KeyDown;
-      else if (w[1] == "up") s.kind = ScriptStep::Kind::KeyUp;
-      else if (w[1] == "press") s.kind = ScriptStep::Kind::KeyPress;
-      else return fail("key needs down, up or press, not " + inQuotes(w[1]));
+      if (w[1] == "down")
+        s.kind = ScriptStep::Kind::KeyDown;
+      else if (w[1] == "up")
+        s.kind = ScriptStep::Kind::KeyUp;
+      else if (w[1] == "press")
+        s.kind = ScriptStep::Kind::KeyPress;
+      else
+        return fail("key needs down, up or press, not " + inQuotes(w[1]));
       if (!SdlInput::isKeyName(w[2])) return fail("unknown key name " + inQuotes(w[2]));
       s.text = w[2];
     } else if (verb == "touch") {
@@ -166,10 +170,14 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       }
     } else if (verb == "mouse") {
       if (w.size() < 2) return fail("mouse needs down, move or up and X Y");
-      if (w[1] == "down") s.kind = ScriptStep::Kind::MouseDown;
-      else if (w[1] == "move") s.kind = ScriptStep::Kind::MouseMove;
-      else if (w[1] == "up") s.kind = ScriptStep::Kind::MouseUp;
-      else return fail("mouse needs down, move or up, not " + inQuotes(w[1]));
+      if (w[1] == "down")
+        s.kind = ScriptStep::Kind::MouseDown;
+      else if (w[1] == "move")
+        s.kind = ScriptStep::Kind::MouseMove;
+      else if (w[1] == "up")
+        s.kind = ScriptStep::Kind::MouseUp;
+      else
+        return fail("mouse needs down, move or up, not " + inQuotes(w[1]));
       if (!position(2, s.position)) return fail("mouse " + w[1] + " needs X Y");
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
@@ -314,7 +322,8 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       auto actual = storedValueText(engine.store(), s.text);
       if (actual && *actual == s.value) return true;
       message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to be " +
-                 excerptForMessage(s.value) + ", but it " + (actual ? "is " + excerptForMessage(*actual) : "is not stored");
+                 excerptForMessage(s.value) + ", but it " +
+                 (actual ? "is " + excerptForMessage(*actual) : "is not stored");
       return false;
     }
     case K::SetStore: {

@@ -39,17 +39,35 @@ class Input;
 
 struct ScriptStep {
   enum class Kind {
-    Wait, KeyDown, KeyUp, KeyPress, TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp,
-    ClickText, ClickName, Text, Screenshot, DumpStore, DumpScene, DumpUi, ExpectStore, SetStore, Quit
+    Wait,
+    KeyDown,
+    KeyUp,
+    KeyPress,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    ClickText,
+    ClickName,
+    Text,
+    Screenshot,
+    DumpStore,
+    DumpScene,
+    DumpUi,
+    ExpectStore,
+    SetStore,
+    Quit
   };
   Kind kind = Kind::Wait;
-  int line = 0;        // in the script, for messages
-  long long count = 0; // wait
-  std::string text;    // key name, click text or name, typed text, file, store key
-  std::string value;   // expect-store, set-store
+  int line = 0;           // in the script, for messages
+  long long count = 0;    // wait
+  std::string text;       // key name, click text or name, typed text, file, store key
+  std::string value;      // expect-store, set-store
   std::string storeKind;  // set-store: "int", "float" or "string"
-  int id = 0;          // touch
-  Vec2 position;       // touch, mouse
+  int id = 0;             // touch
+  Vec2 position;          // touch, mouse
 };
 
 struct ScriptError {

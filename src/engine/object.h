@@ -172,10 +172,10 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   RigidBody* body_ = nullptr;
-  int colliders_ = 0;            // how many Collider components it carries
+  int colliders_ = 0;                         // how many Collider components it carries
   std::vector<Object*>* nameList_ = nullptr;  // the world's list of objects of its name
-  std::size_t nameSlot_ = 0;     // its place there
-  mutable Pose pose_{};          // the world pose, while poseFresh_
+  std::size_t nameSlot_ = 0;                  // its place there
+  mutable Pose pose_{};                       // the world pose, while poseFresh_
   mutable bool poseFresh_ = false;
 };
 

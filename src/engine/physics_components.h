@@ -28,8 +28,8 @@ class RigidBody : public Component {
   struct Settings {
     Kind kind = Kind::Dynamic;
     float mass = 1.0f;
-    float linearDrag = 0.0f;     // Box2D linear damping
-    bool fixedRotation = true;   // only code turns the body
+    float linearDrag = 0.0f;    // Box2D linear damping
+    bool fixedRotation = true;  // only code turns the body
   };
   RigidBody() = default;
   explicit RigidBody(Settings settings) : settings_(settings) {}

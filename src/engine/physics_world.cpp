@@ -54,8 +54,7 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::refilterAll() {
   for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-      f->Refilter();
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 void PhysicsWorld::step() {
@@ -85,8 +84,7 @@ void PhysicsWorld::queryCircle(Vec2 centre, float radius, LayerMask layers, Visi
     bool ReportFixture(b2Fixture* fixture) override {
       Collider* c = colliderOf(fixture);
       if (!c || !(layers & layerBit(c->object().layer()))) return true;
-      if (!b2TestOverlap(circle, 0, fixture->GetShape(), 0, *identity, fixture->GetBody()->GetTransform()))
-        return true;
+      if (!b2TestOverlap(circle, 0, fixture->GetShape(), 0, *identity, fixture->GetBody()->GetTransform())) return true;
       return (*visit)(c);
     }
   } query;

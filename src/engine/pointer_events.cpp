@@ -48,7 +48,9 @@ bool visit(const Object* object, PointerEvent event, PointerRecord* pointer) {
 
 bool handlesPointerEvent(const Object* object, PointerEvent event) { return visit(object, event, nullptr); }
 
-bool sendPointerEvent(Object* target, PointerEvent event, PointerRecord& pointer) { return visit(target, event, &pointer); }
+bool sendPointerEvent(Object* target, PointerEvent event, PointerRecord& pointer) {
+  return visit(target, event, &pointer);
+}
 
 Object* findPointerHandler(Object* target, PointerEvent event) {
   for (Object* o = target; o; o = o->parent())

@@ -91,8 +91,7 @@ void InputModule::processMove(PointerRecord& p) { moveHover(p, p.hit.get()); }
 void InputModule::processDrag(PointerRecord& p) {
   Object* drag = p.dragTarget.get();
   if (!drag || (p.delta.x == 0 && p.delta.y == 0)) return;
-  if (!p.dragging &&
-      (!p.useDragThreshold || (p.position - p.pressPosition).length() >= eventSystem().dragThreshold)) {
+  if (!p.dragging && (!p.useDragThreshold || (p.position - p.pressPosition).length() >= eventSystem().dragThreshold)) {
     sendPointerEvent(drag, PointerEvent::BeginDrag, p);
     p.dragging = true;
   }

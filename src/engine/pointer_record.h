@@ -21,13 +21,13 @@ struct PointerRecord {
   Vec2 delta;          // movement since the last frame
   Vec2 pressPosition;  // where it last went down
 
-  ObjectRef hit;         // the topmost element under it this frame (raycast)
-  ObjectRef entered;     // the element it is over, as last told by enter and exit
+  ObjectRef hit;                   // the topmost element under it this frame (raycast)
+  ObjectRef entered;               // the element it is over, as last told by enter and exit
   std::vector<ObjectRef> hovered;  // `entered` and its ancestors, sent enter; deepest first
-  ObjectRef pressHit;    // the element under it when it went down
-  ObjectRef pressed;     // the object that took the press: gets the release, and the click
-  ObjectRef lastPressed; // `pressed` of the previous press, for counting repeated clicks
-  ObjectRef dragTarget;  // the nearest draggable object under the press
+  ObjectRef pressHit;              // the element under it when it went down
+  ObjectRef pressed;               // the object that took the press: gets the release, and the click
+  ObjectRef lastPressed;           // `pressed` of the previous press, for counting repeated clicks
+  ObjectRef dragTarget;            // the nearest draggable object under the press
 
   bool dragging = false;
   bool eligibleForClick = false;  // a release over `pressed` clicks it; a drag clears it

@@ -8,7 +8,8 @@ int Random::intInclusive(int lo, int hi) {
   // Rejection keeps every value equally likely; the same on every standard library.
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t r;
-  do r = generator_(); while (r >= limit);
+  do r = generator_();
+  while (r >= limit);
   return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 

@@ -201,7 +201,8 @@ void Renderer::upload(const ImageLibrary& images) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       }
       converted_.resize(static_cast<std::size_t>(w) * h);
-      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4, kTextureFormat, converted_.data(), w * 4);
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4, kTextureFormat, converted_.data(),
+                        w * 4);
       SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
       bool opaque = true;
       for (const Rgba& p : image.pixels) opaque = opaque && p.a == 255;
@@ -268,8 +269,8 @@ void Renderer::draw(const DrawList& list, const ImageLibrary& images) {
   if (!order_.empty()) {
     const DrawCommand& bottom = commands[order_.front()];
     const SDL_FRect d = snapped(bottom.dest);
-    if (bottom.kind == DrawCommand::Kind::Fill && bottom.tint.a == 255 && d.x <= 0 && d.y <= 0 &&
-        d.x + d.w >= size.x && d.y + d.h >= size.y) {
+    if (bottom.kind == DrawCommand::Kind::Fill && bottom.tint.a == 255 && d.x <= 0 && d.y <= 0 && d.x + d.w >= size.x &&
+        d.y + d.h >= size.y) {
       clear = bottom.tint;
       first = 1;
     }
@@ -402,8 +403,12 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   if (!out) return std::string("cannot encode the PNG: ") + SDL_GetError();
   out->type = SDL_RWOPS_UNKNOWN;
   out->hidden.unknown.data1 = &bytes;
-  out->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
-  out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+  out->size = [](SDL_RWops* rw) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+  };
+  out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+  };
   out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
   out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
     static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
@@ -428,8 +433,8 @@ void Renderer::takeScreenshot(const std::filesystem::path& file) const {
     return;
   }
   Vec2 size = outputSize();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                     SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
   std::string error;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)

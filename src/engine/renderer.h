@@ -131,7 +131,7 @@ class Renderer {
   // The drawing order, kept between frames: command indices, and the sort's buckets.
   static constexpr std::size_t kMaxBuckets = 256;
   std::vector<std::uint32_t> order_;
-  std::vector<int> levels_;             // the distinct orders, ascending
+  std::vector<int> levels_;              // the distinct orders, ascending
   std::vector<std::uint16_t> bucketOf_;  // per command: its order's place in levels_
   std::vector<std::uint32_t> starts_;
 

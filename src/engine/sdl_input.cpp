@@ -167,9 +167,7 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION:
-      handleController(e);
-      return true;
+    case SDL_CONTROLLERAXISMOTION: handleController(e); return true;
     case SDL_TEXTINPUT:
       // Typed text counts only while a text field asked for it (see syncTextInput).
       if (!input_.textInputWanted()) return false;
@@ -186,8 +184,7 @@ bool SdlInput::handle(const SDL_Event& e) {
       releaseAll();
       input_.loseFocus();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -261,14 +258,16 @@ void SdlInput::handleController(const SDL_Event& e) {
     }
     case SDL_CONTROLLERAXISMOTION: {
       auto& stick = sticks_[e.caxis.which];
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.first = e.caxis.value;
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.second = e.caxis.value;
-      else return;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stick.first = e.caxis.value;
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stick.second = e.caxis.value;
+      else
+        return;
       updateStick();
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

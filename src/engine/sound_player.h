@@ -48,7 +48,7 @@ class SoundPlayer : public Component {
   int channel_ = -1;
   bool started_ = false;
   bool paused_ = false;
-  double startedAt_ = 0;   // clock time the current play began, moved on by pauses
+  double startedAt_ = 0;  // clock time the current play began, moved on by pauses
   double pausedAt_ = 0;
 };
 

@@ -136,8 +136,8 @@ void SpriteRenderer::addDrawing(DrawList& list) {
   c.tint = tint;
   c.image = id;
   if (count > 1) {
-    c.frame = animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count)
-                        : ((heldFrame_ % count) + count) % count;
+    c.frame =
+        animated_ ? frameAt(e.time().now() - start_, clip.frameSeconds, count) : ((heldFrame_ % count) + count) % count;
   }
 }
 

@@ -30,11 +30,11 @@ class SpriteRenderer : public Component, public Drawable {
   static constexpr float kDefaultPixelsPerUnit = 8;
 
   bool visible = true;
-  Color tint;                 // multiplies the picture; alpha fades it
-  int order = 0;              // draw order among sprites: lower first, then creation order
-  bool flipX = false;         // mirrored left to right
+  Color tint;          // multiplies the picture; alpha fades it
+  int order = 0;       // draw order among sprites: lower first, then creation order
+  bool flipX = false;  // mirrored left to right
   float pixelsPerUnit = kDefaultPixelsPerUnit;
-  std::optional<Vec2> size;   // world units; unset: the clip's pixel size / pixelsPerUnit
+  std::optional<Vec2> size;  // world units; unset: the clip's pixel size / pixelsPerUnit
 
   SpriteRenderer() = default;
   explicit SpriteRenderer(ImageId image) : image_(image) {}

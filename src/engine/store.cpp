@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
 
 #include <array>
 #include <bit>
@@ -18,8 +18,8 @@
 
 #include "engine/corrupt_file.h"
 #include "engine/log.h"
-#include "engine/store_checkpointer.h"
 #include "engine/std_compat.h"
+#include "engine/store_checkpointer.h"
 #include "engine/store_dump.h"
 
 namespace engine {
@@ -75,7 +75,8 @@ class OpenError : public std::runtime_error {
 
 [[noreturn]] void fail(sqlite3* db, const std::string& doing, int code) {
   std::string message = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-  if (const int error = db ? sqlite3_system_errno(db) : 0; error != 0) message += " (" + std::string(std::strerror(error)) + ")";
+  if (const int error = db ? sqlite3_system_errno(db) : 0; error != 0)
+    message += " (" + std::string(std::strerror(error)) + ")";
   throw OpenError(message, code);
 }
 
@@ -218,15 +219,14 @@ void keepStraySideFilesAside(const fs::path& file) {
 void createPrivateFile(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    throw std::runtime_error("cannot create the store " + file.string() + ": " +
-                             std::system_category().message(errno));
+    throw std::runtime_error("cannot create the store " + file.string() + ": " + std::system_category().message(errno));
   }
   const bool changed = ::fchmod(fd, 0600) == 0;
   const int error = errno;
   ::close(fd);
   if (!changed) {
-    throw std::runtime_error("cannot make the store " + file.string() + " private: " +
-                             std::system_category().message(error));
+    throw std::runtime_error("cannot make the store " + file.string() +
+                             " private: " + std::system_category().message(error));
   }
 }
 
@@ -307,8 +307,8 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
 
 // Opens the connection, checks the file and makes it a store when it is new.
 void Store::prepareFile() {
-  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) fail(db_, "cannot open the file", rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -475,7 +475,8 @@ void Store::write(std::string_view key, Value value) {
   sqlite3_reset(put_);
   sqlite3_clear_bindings(put_);
   if (rc != SQLITE_DONE) {
-    reportFailure(key, "store: writing key \"" + excerptForMessage(key) + "\" to " + file_.string() + " failed: " + message);
+    reportFailure(key,
+                  "store: writing key \"" + excerptForMessage(key) + "\" to " + file_.string() + " failed: " + message);
     return;
   }
   reportSuccess(key);
@@ -502,7 +503,8 @@ void Store::deleteKey(std::string_view key) {
   sqlite3_reset(remove_);
   sqlite3_clear_bindings(remove_);
   if (rc != SQLITE_DONE) {
-    reportFailure(key, "store: deleting key \"" + excerptForMessage(key) + "\" from " + file_.string() + " failed: " + message);
+    reportFailure(
+        key, "store: deleting key \"" + excerptForMessage(key) + "\" from " + file_.string() + " failed: " + message);
     return;
   }
   reportSuccess(key);
@@ -521,7 +523,8 @@ void Store::reportFailure(std::string_view key, const std::string& line) {
 void Store::reportSuccess(std::string_view key) {
   if (const auto it = failingKeys_.find(key); it != failingKeys_.end()) failingKeys_.erase(it);
   if (checkpointer_) {
-    if (auto failure = checkpointer_->takeFailure()) log::error("store: copying the log into " + file_.string() + " failed: " + *failure);
+    if (auto failure = checkpointer_->takeFailure())
+      log::error("store: copying the log into " + file_.string() + " failed: " + *failure);
   }
 }
 

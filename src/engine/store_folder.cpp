@@ -26,7 +26,8 @@ void createPrivateFolders(const fs::path& folder) {
     throw fs::filesystem_error("cannot create the folder", folder, std::error_code(errno, std::system_category()));
   }
   if (::chmod(folder.c_str(), 0700) != 0) {
-    throw fs::filesystem_error("cannot make the folder private", folder, std::error_code(errno, std::system_category()));
+    throw fs::filesystem_error("cannot make the folder private", folder,
+                               std::error_code(errno, std::system_category()));
   }
 }
 

@@ -38,8 +38,8 @@ class TextTextureCache {
     std::vector<Line> lines;
     int width = 0, height = 0;  // the box, as FontSystem::measure gives it
     long long lastUse = 0;
-    std::size_t bytes = 0;   // of its textures' pixels
-    bool replaced = false;   // its owner draws another text now, and nothing has drawn it since
+    std::size_t bytes = 0;  // of its textures' pixels
+    bool replaced = false;  // its owner draws another text now, and nothing has drawn it since
   };
 
   explicit TextTextureCache(SDL_Renderer* renderer, std::size_t idleByteBudget = kIdleByteBudget)

@@ -58,17 +58,16 @@ std::vector<UiSelectable*> FocusNavigator::focusOrder() const {
   }
   // Rows from the top: a control joins the row of the topmost control not yet placed when the
   // centre of either lies within the height of the other.
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return centreOf(a.area).y < centreOf(b.area).y;
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return centreOf(a.area).y < centreOf(b.area).y; });
   auto within = [](float y, const RectF& r) { return y >= r.y && y < r.y + r.h; };
   std::vector<UiSelectable*> order;
   order.reserve(entries.size());
   for (std::size_t first = 0; first < entries.size();) {
     const RectF& head = entries[first].area;
     std::size_t end = first + 1;
-    while (end < entries.size() && (within(centreOf(entries[end].area).y, head) ||
-                                    within(centreOf(head).y, entries[end].area)))
+    while (end < entries.size() &&
+           (within(centreOf(entries[end].area).y, head) || within(centreOf(head).y, entries[end].area)))
       ++end;
     std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first),
                      entries.begin() + static_cast<std::ptrdiff_t>(end),

@@ -37,7 +37,8 @@ void UiImage::draw(DrawList& list, int order) {
   command.sliceScale = sliceScale();
   command.dest = r->screenRect();
   if (preserveAspect && !clip.frames.empty())
-    command.dest = fitted(command.dest, static_cast<float>(clip.frames[0].width), static_cast<float>(clip.frames[0].height));
+    command.dest =
+        fitted(command.dest, static_cast<float>(clip.frames[0].width), static_cast<float>(clip.frames[0].height));
   list.add(command);
 }
 

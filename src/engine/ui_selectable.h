@@ -69,7 +69,7 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
  private:
   friend class PointerEventSystem;  // sets the hover
   friend class FocusNavigator;      // sets the focus
-  std::vector<int> pressing_;  // ids of the pointers holding it down
+  std::vector<int> pressing_;       // ids of the pointers holding it down
   bool keyHeld_ = false;
   bool hovered_ = false;
   bool focused_ = false;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-UiSlider::UiSlider() : trackLook{"ui.slider.track", {50, 50, 60, 255}}, knobLook{"ui.slider.knob", {210, 210, 220, 255}} {}
+UiSlider::UiSlider()
+    : trackLook{"ui.slider.track", {50, 50, 60, 255}}, knobLook{"ui.slider.knob", {210, 210, 220, 255}} {}
 
 float UiSlider::limited(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -29,7 +30,7 @@ void UiSlider::stepBy(int steps, float step) {
   const float at = (value() - minValue) * direction / step;
   constexpr float kSlack = 1e-3f;
   const float target = steps > 0 ? std::floor(at + kSlack) + static_cast<float>(steps)
-                                  : std::ceil(at - kSlack) + static_cast<float>(steps);
+                                 : std::ceil(at - kSlack) + static_cast<float>(steps);
   setValue(minValue + direction * target * step);
 }
 

@@ -26,7 +26,8 @@ void listAdd(CallbackList& list, Component* c, std::int32_t& slot) {
 
 void listDrop(CallbackList& list, Component* c, std::int32_t& slot) {
   // A place that no longer holds the component (it was handed out in a batch) is left alone.
-  if (slot < 0 || static_cast<std::size_t>(slot) >= list.items.size() || list.items[static_cast<std::size_t>(slot)] != c) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= list.items.size() ||
+      list.items[static_cast<std::size_t>(slot)] != c) {
     slot = -1;
     return;
   }
@@ -179,7 +180,8 @@ void World::registerComponent(Component* component, const std::type_info& type) 
   CallbackList& byType = typeListFor(type);
   component->typeList_ = &byType;
   listAdd(byType, component, component->slot_[Component::kTypeList]);
-  if (component->callbacks_ & Component::kOnFrame) listAdd(frameList_, component, component->slot_[Component::kFrameList]);
+  if (component->callbacks_ & Component::kOnFrame)
+    listAdd(frameList_, component, component->slot_[Component::kFrameList]);
   if (component->callbacks_ & Component::kOnPhysicsStep)
     listAdd(stepList_, component, component->slot_[Component::kStepList]);
   if (component->drawable_) listAdd(drawables_, component, component->slot_[Component::kDrawList]);
@@ -321,9 +323,7 @@ void World::buryTree(Object& object) {
 
 void World::buryDead() {
   if (graveyard_.empty()) return;
-  auto slot = [](Component::List list) {
-    return [list](Component* c) -> std::int32_t& { return c->slot_[list]; };
-  };
+  auto slot = [](Component::List list) { return [list](Component* c) -> std::int32_t& { return c->slot_[list]; }; };
   listCompact(frameList_, slot(Component::kFrameList));
   listCompact(stepList_, slot(Component::kStepList));
   listCompact(drawables_, slot(Component::kDrawList));

@@ -172,21 +172,21 @@ class World {
   ObjectId nextId_ = 1;
   std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
-  CallbackList frameList_;   // components that override onFrame, creation order
-  CallbackList stepList_;    // components that override onPhysicsStep
-  CallbackList drawables_;   // components that are also Drawable
-  CallbackList pendingStart_;  // created, not started yet
-  std::vector<Component*> startBatch_;  // the starts of this frame, taken from pendingStart_
+  CallbackList frameList_;                                    // components that override onFrame, creation order
+  CallbackList stepList_;                                     // components that override onPhysicsStep
+  CallbackList drawables_;                                    // components that are also Drawable
+  CallbackList pendingStart_;                                 // created, not started yet
+  std::vector<Component*> startBatch_;                        // the starts of this frame, taken from pendingStart_
   std::unordered_map<std::type_index, CallbackList> byType_;  // nodes never move: components point at theirs
   // The same lists by the address of the class's type_info: hashing a pointer is cheap, hashing a
   // type_index hashes the class's name. A class with two type_info objects (one per shared
   // library) gets two entries here and one list in byType_.
   mutable std::unordered_map<const std::type_info*, CallbackList*> byTypeAddress_;
-  std::unordered_map<std::string, std::vector<Object*>> byName_;  // every object, active or not
-  std::size_t emptyNames_ = 0;  // entries of byName_ whose last object went
+  std::unordered_map<std::string, std::vector<Object*>> byName_;            // every object, active or not
+  std::size_t emptyNames_ = 0;                                              // entries of byName_ whose last object went
   std::pair<const std::string, std::vector<Object*>>* lastName_ = nullptr;  // the entry used last
   std::vector<CallbackList*> compactable_;  // class lists that got holes in this removal
-  std::vector<Component*> pendingCreate_;  // only during a build, which no removal interrupts
+  std::vector<Component*> pendingCreate_;   // only during a build, which no removal interrupts
   std::vector<Object*> removals_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed this flush, freed after the lists
   int buildDepth_ = 0;

@@ -19,9 +19,7 @@ inline constexpr int kClassicLevelCount = 45;
 inline constexpr int kNewLevelCount = 15;
 
 /// Number of levels in `set`.
-constexpr int levelCount(LevelSet set) {
-  return set == LevelSet::Classic ? kClassicLevelCount : kNewLevelCount;
-}
+constexpr int levelCount(LevelSet set) { return set == LevelSet::Classic ? kClassicLevelCount : kNewLevelCount; }
 
 /// One built-in level in the form it is stored in: exactly one of `grid` and `text`
 /// is set for a level of the set; both are empty for a number outside the set.

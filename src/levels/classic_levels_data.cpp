@@ -778,6 +778,8 @@ constexpr std::string_view kClassicTexts[kClassicLevelCount + 1] = {
 
 const LevelGrid* classicGrid(int n) { return n >= 1 && n <= kClassicLevelCount ? kClassicGrids[n] : nullptr; }
 
-std::string_view classicText(int n) { return n >= 1 && n <= kClassicLevelCount ? kClassicTexts[n] : std::string_view{}; }
+std::string_view classicText(int n) {
+  return n >= 1 && n <= kClassicLevelCount ? kClassicTexts[n] : std::string_view{};
+}
 
 }  // namespace levels

@@ -38,10 +38,14 @@ Pieces piecesOf(const LevelGrid& codes) {
     for (int c = 0; c < kGridColumns; ++c) {
       const std::int32_t code = isKeptClearCell(r, c) ? kEmpty : codes[r][c];
       Piece kind = Piece::Open;
-      if (r == kBaseRow && c == kBaseColumn) kind = Piece::Base;
-      else if (code == kWater) kind = Piece::Water;
-      else if (code >= kBrick && code <= kBrickLeft) kind = Piece::Brick;
-      else if (code >= kMetal && code <= kMetalLeft) kind = Piece::Metal;
+      if (r == kBaseRow && c == kBaseColumn)
+        kind = Piece::Base;
+      else if (code == kWater)
+        kind = Piece::Water;
+      else if (code >= kBrick && code <= kBrickLeft)
+        kind = Piece::Brick;
+      else if (code >= kMetal && code <= kMetalLeft)
+        kind = Piece::Metal;
       if (kind == Piece::Open) continue;
       const CellCentre centre = cellCentre(r, c);
       const CellPart part = kind == Piece::Brick || kind == Piece::Metal ? cellPart(code) : CellPart::Whole;

@@ -14,9 +14,8 @@ struct Share {
 
 // 23 entries. Entry 0 (empty) comes first; the rest follow in code order.
 constexpr Share kShares[] = {
-    {kEmpty, 8},      {kBush, 2},       {kIce, 2},          {kWater, 1},
-    {kBrick, 3},      {kBrickTop, 1},   {kBrickRight, 1},   {kBrickBottom, 1}, {kBrickLeft, 1},
-    {kMetal, 1},      {kMetalTop, 1},   {kMetalBottom, 1},
+    {kEmpty, 8},      {kBush, 2},        {kIce, 2},       {kWater, 1}, {kBrick, 3},    {kBrickTop, 1},
+    {kBrickRight, 1}, {kBrickBottom, 1}, {kBrickLeft, 1}, {kMetal, 1}, {kMetalTop, 1}, {kMetalBottom, 1},
 };
 
 }  // namespace

@@ -10,9 +10,7 @@
 namespace levels {
 namespace {
 
-bool isSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
-}
+bool isSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
 std::string_view trimmed(std::string_view item) {
   while (!item.empty() && isSpace(item.front())) item.remove_prefix(1);
@@ -40,9 +38,7 @@ std::optional<std::int32_t> wholeNumber(std::string_view item) {
   return static_cast<std::int32_t>(value);
 }
 
-bool insideGrid(int row, int column) {
-  return row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns;
-}
+bool insideGrid(int row, int column) { return row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns; }
 
 // The first bad item, shortened and with unprintable bytes shown as '?', for the log.
 std::string printable(std::string_view item) {

@@ -95,9 +95,21 @@ void spreadLevel(const LevelGrid& grid, LongLvl& wide);
 /// the base stands, then the three enemy entry cells of the top row (left corner,
 /// middle, right corner).
 inline constexpr std::array<CellCentre, 15> clearPisition{{
-    {-4, -12}, {-2, -12}, {0, -12}, {2, -12}, {4, -12}, {6, -12},
-    {-4, -10}, {-2, -10}, {0, -10}, {2, -10}, {4, -10}, {6, -10},
-    {-12, 12}, {2, 12}, {16, 12},
+    {-4, -12},
+    {-2, -12},
+    {0, -12},
+    {2, -12},
+    {4, -12},
+    {6, -12},
+    {-4, -10},
+    {-2, -10},
+    {0, -10},
+    {2, -10},
+    {4, -10},
+    {6, -10},
+    {-12, 12},
+    {2, 12},
+    {16, 12},
 }};
 
 /// True when (x, y) is one of the fifteen kept-clear positions.

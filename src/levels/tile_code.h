@@ -31,9 +31,7 @@ inline constexpr int kTileCodeCount = kLastTileCode + 1;
 
 /// True for the codes 0 to 13. Any other code is kept in a grid as read but has no
 /// tile; builders place an empty cell for it.
-constexpr bool isTileCode(std::int32_t code) {
-  return code >= kFirstTileCode && code <= kLastTileCode;
-}
+constexpr bool isTileCode(std::int32_t code) { return code >= kFirstTileCode && code <= kLastTileCode; }
 
 /// Which half of its cell a variant tile covers.
 enum class CellPart { Whole, Top, Right, Bottom, Left };
@@ -42,10 +40,14 @@ enum class CellPart { Whole, Top, Right, Bottom, Left };
 /// tiles and for empty, bush, ice and water; a half for codes 5 to 8 and 10 to 13.
 constexpr CellPart cellPart(std::int32_t code) {
   switch (code) {
-    case kBrickTop: case kMetalTop: return CellPart::Top;
-    case kBrickRight: case kMetalRight: return CellPart::Right;
-    case kBrickBottom: case kMetalBottom: return CellPart::Bottom;
-    case kBrickLeft: case kMetalLeft: return CellPart::Left;
+    case kBrickTop:
+    case kMetalTop: return CellPart::Top;
+    case kBrickRight:
+    case kMetalRight: return CellPart::Right;
+    case kBrickBottom:
+    case kMetalBottom: return CellPart::Bottom;
+    case kBrickLeft:
+    case kMetalLeft: return CellPart::Left;
     default: return CellPart::Whole;
   }
 }

@@ -14,15 +14,15 @@ namespace levels {
 namespace {
 
 constexpr std::array<std::string_view, kTileCodeCount> kTileNames{
-    "Empty",     "Bush",       "Ice",         "Water",      "Brick",
-    "BrickTop",  "BrickRight", "BrickBottom", "BrickLeft",  "Metal",
-    "MetalTop",  "MetalRight", "MetalBottom", "MetalLeft",
+    "Empty",       "Bush",      "Ice",   "Water",    "Brick",      "BrickTop",    "BrickRight",
+    "BrickBottom", "BrickLeft", "Metal", "MetalTop", "MetalRight", "MetalBottom", "MetalLeft",
 };
 
 // The four quarters of a cell, as the centres of 1 x 1 squares about the tile's origin.
 constexpr std::array<engine::Vec2, 4> kQuarters{{{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}}};
 // The four pieces of a brick group, about the group's centre.
-constexpr std::array<engine::Vec2, 4> kBrickPieces{{{-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f}, {0.25f, -0.25f}}};
+constexpr std::array<engine::Vec2, 4> kBrickPieces{
+    {{-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f}, {0.25f, -0.25f}}};
 
 bool covers(CellPart part, engine::Vec2 quarter) {
   switch (part) {
@@ -89,9 +89,7 @@ void buildCell(engine::Object& root, std::int32_t code, TileMode mode, const Til
     if (look) look(root, image, order);
   };
   switch (code) {
-    case kBush:
-      show("tile.bush", kBushOrder);
-      return;
+    case kBush: show("tile.bush", kBushOrder); return;
     case kIce:
       root.setTag(std::string(kTagIce));
       root.setLayer(kLayerIce);
@@ -106,11 +104,19 @@ void buildCell(engine::Object& root, std::int32_t code, TileMode mode, const Til
       root.add<engine::BoxCollider>(engine::Vec2{kCellSize, kCellSize});
       show("tile.water", kFloorOrder);
       return;
-    case kBrick: case kBrickTop: case kBrickRight: case kBrickBottom: case kBrickLeft:
+    case kBrick:
+    case kBrickTop:
+    case kBrickRight:
+    case kBrickBottom:
+    case kBrickLeft:
       if (mode == TileMode::Editor && code != kBrick) show("tile.empty", kFloorOrder);  // the open half
       buildBrick(root, cellPart(code), look);
       return;
-    case kMetal: case kMetalTop: case kMetalRight: case kMetalBottom: case kMetalLeft:
+    case kMetal:
+    case kMetalTop:
+    case kMetalRight:
+    case kMetalBottom:
+    case kMetalLeft:
       if (mode == TileMode::Editor && code != kMetal) show("tile.empty", kFloorOrder);
       buildMetal(root, cellPart(code), look);
       return;
@@ -135,7 +141,8 @@ engine::TemplateRef makeTileTemplate(std::int32_t code, const TileLook& look, Ti
 TileTemplates makeTileTemplates(const TileLook& look, TileMode mode) {
   TileTemplates tiles;
   tiles.reserve(kTileCodeCount);
-  for (std::int32_t code = kFirstTileCode; code <= kLastTileCode; ++code) tiles.push_back(makeTileTemplate(code, look, mode));
+  for (std::int32_t code = kFirstTileCode; code <= kLastTileCode; ++code)
+    tiles.push_back(makeTileTemplate(code, look, mode));
   return tiles;
 }
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/object_template.h"
-#include "levels/tile_look.h"
 #include "levels/level_grid.h"
+#include "levels/tile_look.h"
 
 namespace levels {
 

@@ -14,8 +14,8 @@ void TankKiledTotal::onCreate() {
   engine::Store& store = engine().store();
   label_->fontSize = static_cast<float>(store.getString("LoadLanguage") == "EN" ? EN_Size : UA_Size);
   label_->font = text::TextLibrary::publicFont;
-  label_->text = std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) +
-                 std::to_string(store.getInt("TotaltankKill"));
+  label_->text =
+      std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) + std::to_string(store.getInt("TotaltankKill"));
 }
 
 }  // namespace progression

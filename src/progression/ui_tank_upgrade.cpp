@@ -54,8 +54,7 @@ void Ui_TankUpgrade::lightIndicators(std::array<engine::UiImage*, N>& images, in
     if (images[static_cast<std::size_t>(i)]) images[static_cast<std::size_t>(i)]->color = Active;
 }
 
-void Ui_TankUpgrade::showButton(engine::UiButton* button, engine::UiLabel* label, int level, int topLevel,
-                                int price) {
+void Ui_TankUpgrade::showButton(engine::UiButton* button, engine::UiLabel* label, int level, int topLevel, int price) {
   // A level past the top (only an edited store holds one) sells nothing either.
   if (button) button->interactable = price <= Coins && level < topLevel;
   if (!label) return;

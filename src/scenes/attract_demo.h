@@ -35,16 +35,16 @@ namespace scenes {
 
 /// The demo's timing and its banner, reference pixels of the 1920 x 1080 canvas.
 struct AttractLayout {
-  float idleSeconds = 30.0f;         // on the menu without a press before the demo starts
-  float nextBattleSeconds = 4.0f;    // from the end of a demo battle to the next one
-  float bannerCentreY = 330.0f;      // the banner's centre, below the screen's centre
-  float bannerHeight = 120.0f;       // the strip runs across the whole screen
-  float bannerTextInset = 40.0f;     // the text keeps this far from the screen's sides
-  int bannerTextSize = 64;           // the Latin face
-  int bannerTextSizeOther = 56;      // the Cyrillic and Japanese faces
-  engine::Color bannerColor{14, 14, 20, 240};   // the strip, over the battle (a little see-through)
+  float idleSeconds = 30.0f;                   // on the menu without a press before the demo starts
+  float nextBattleSeconds = 4.0f;              // from the end of a demo battle to the next one
+  float bannerCentreY = 330.0f;                // the banner's centre, below the screen's centre
+  float bannerHeight = 120.0f;                 // the strip runs across the whole screen
+  float bannerTextInset = 40.0f;               // the text keeps this far from the screen's sides
+  int bannerTextSize = 64;                     // the Latin face
+  int bannerTextSizeOther = 56;                // the Cyrillic and Japanese faces
+  engine::Color bannerColor{14, 14, 20, 240};  // the strip, over the battle (a little see-through)
   engine::Color bannerTextColor{255, 196, 57, 255};
-  int bannerSortOrder = 50;          // above the battle's own canvas
+  int bannerSortOrder = 50;  // above the battle's own canvas
 };
 
 inline constexpr AttractLayout kAttract{};

@@ -26,8 +26,8 @@ BattleHooks tankHooks() {
   hooks.wireStock = [](engine::World& world, const StockControls& stock) {
     auto& use = world.create("UsePowerup").add<actors::UsePowerup>();
     void (actors::UsePowerup::*const uses[5])() = {&actors::UsePowerup::UseKaska, &actors::UsePowerup::UseTimer,
-                                                    &actors::UsePowerup::UseLopata, &actors::UsePowerup::UseBomba,
-                                                    &actors::UsePowerup::UseLife};
+                                                   &actors::UsePowerup::UseLopata, &actors::UsePowerup::UseBomba,
+                                                   &actors::UsePowerup::UseLife};
     // NOLINTNEXTLINE(modernize-loop-convert): i indexes the buttons and their uses alike
     for (std::size_t i = 0; i < stock.buttons.size(); ++i)
       stock.buttons[i]->onClick.emplace_back([&use, f = uses[i]] { (use.*f)(); });

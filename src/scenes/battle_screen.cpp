@@ -71,15 +71,15 @@ struct BattleLayout {
   Vec2 coinSize{44.0f, 44.0f};
   float coinsY = 80.0f;
   Vec2 padButton{64.0f, 64.0f};
-  float padStep = 72.0f;                // from the pad's middle to each arrow
-  float padY = 300.0f;                  // the pad's middle
+  float padStep = 72.0f;  // from the pad's middle to each arrow
+  float padY = 300.0f;    // the pad's middle
   // right column
   float rightInset = 14.0f;
   Vec2 pauseSize{96.0f, 96.0f};
   float pauseY = -470.0f;
-  const char* pauseCaption = "II";      // the two bars of a pause sign
+  const char* pauseCaption = "II";  // the two bars of a pause sign
   int pauseTextSize = 48;
-  Vec2 useCaptionSize{210.0f, 80.0f};   // "USE\nPOWERUP"
+  Vec2 useCaptionSize{210.0f, 80.0f};  // "USE\nPOWERUP"
   float useCaptionY = -372.0f;
   Vec2 stockButton{84.0f, 84.0f};
   float stockPictureInset = 12.0f;
@@ -102,7 +102,7 @@ struct BattleLayout {
   Vec2 scoreSize{640.0f, 160.0f};
   int scoreTextSize = 40, scoreTextSizeOther = 34;
   float gameOverButtonsY = 90.0f;
-  float gameOverButtonsX = 160.0f;      // RESTART left and RETURN right of the middle
+  float gameOverButtonsX = 160.0f;  // RESTART left and RETURN right of the middle
   Vec2 gameOverButton{300.0f, 90.0f};
   float adsButtonY = 200.0f;
   Vec2 adsButton{620.0f, 90.0f};
@@ -111,7 +111,7 @@ struct BattleLayout {
   float leaderboardY = -340.0f;
   Vec2 rankSize{640.0f, 60.0f};
   float rankY = -30.0f, conectedY = 40.0f;
-  engine::Color shade{0, 0, 0, 150};    // the backdrop behind the banner and the game-over screen
+  engine::Color shade{0, 0, 0, 150};  // the backdrop behind the banner and the game-over screen
 };
 
 constexpr BattleLayout kLayout{};
@@ -131,14 +131,16 @@ struct BattlePlaces {
 
 constexpr BattlePlaces kPlaces{};
 
-static_assert([] {
-  for (levels::CellCentre c : kPlaces.walls)
-    if (!levels::isKeptClear(c.x, c.y)) return false;
-  for (levels::CellCentre c : kPlaces.entries)
-    if (!levels::isKeptClear(c.x, c.y)) return false;
-  return levels::isKeptClear(kPlaces.playerStart.x, kPlaces.playerStart.y) &&
-         levels::isKeptClear(kPlaces.base.x, kPlaces.base.y);
-}(), "the base, its walls, the player start and the entry points stand on kept-clear cells");
+static_assert(
+    [] {
+      for (levels::CellCentre c : kPlaces.walls)
+        if (!levels::isKeptClear(c.x, c.y)) return false;
+      for (levels::CellCentre c : kPlaces.entries)
+        if (!levels::isKeptClear(c.x, c.y)) return false;
+      return levels::isKeptClear(kPlaces.playerStart.x, kPlaces.playerStart.y) &&
+             levels::isKeptClear(kPlaces.base.x, kPlaces.base.y);
+    }(),
+    "the base, its walls, the player start and the entry points stand on kept-clear cells");
 
 Vec3 at(levels::CellCentre c) { return {static_cast<float>(c.x), static_cast<float>(c.y), 0}; }
 
@@ -241,8 +243,8 @@ void addCounters(engine::World& world, engine::Object& parent, battle::UiControl
          l.leftInset, y, size);
   };
   auto number = [&](const char* name, float y) {
-    engine::UiLabel& label = ui::fixedLabel(world, parent, name, "0", {}, l.numberSize, l.numberTextSize,
-                                            l.numberTextSize, ui::kTitle);
+    engine::UiLabel& label =
+        ui::fixedLabel(world, parent, name, "0", {}, l.numberSize, l.numberTextSize, l.numberTextSize, ui::kTitle);
     left(label.object(), l.leftInset, y, l.numberSize);
     return engine::ComponentRef<engine::UiLabel>(&label);
   };
@@ -284,8 +286,8 @@ void addPad(engine::World& world, engine::Object& pad) {
     engine::UiButton& b = padButton(world, pad, a.name, a.image, l.padButton, a.press, a.release);
     left(b.object(), middleX + a.step.x * l.padStep, l.padY + a.step.y * l.padStep, l.padButton);
   }
-  engine::UiButton& fire =
-      padButton(world, pad, "FireButton", "button.fire", l.fireSize, [] { UI_Input::Fire = 1; }, [] { UI_Input::Fire = 0; });
+  engine::UiButton& fire = padButton(
+      world, pad, "FireButton", "button.fire", l.fireSize, [] { UI_Input::Fire = 1; }, [] { UI_Input::Fire = 0; });
   right(fire.object(), l.rightInset, l.fireY, l.fireSize);
 }
 
@@ -310,8 +312,7 @@ StockControls addStock(engine::World& world, engine::Object& parent) {
     engine::UiButton& b = ui::symbolButton(world, parent, kinds[i].name, "", {}, l.stockButton, {});
     right(b.object(), l.rightInset, y, l.stockButton);
     const float inset = 2 * l.stockPictureInset;
-    ui::picture(world, b.object(), "Picture", kinds[i].image, {},
-                {l.stockButton.x - inset, l.stockButton.y - inset});
+    ui::picture(world, b.object(), "Picture", kinds[i].image, {}, {l.stockButton.x - inset, l.stockButton.y - inset});
     engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kinds[i].name) + "Text", "X0", {}, l.stockLabel,
                                             l.stockTextSize, l.stockTextSize);
     right(label.object(), l.rightInset + l.stockButton.x + l.stockLabelGap, y, l.stockLabel);
@@ -336,15 +337,16 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, ba
       ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY}, l.scoreSize, l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
-  ui::textButton(world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY},
-                 l.gameOverButton, [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  ui::textButton(
+      world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
+      [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
   auto& functions = screen.add<core::Functions>(core::Menu);
-  engine::UiButton& back =
-      ui::textButton(world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY},
-                     l.gameOverButton, [&functions] { functions.LoadLevelsINT(); }, l.buttonTextSize, l.buttonTextSizeOther);
-  engine::UiButton& ads =
-      ui::textButton(world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY}, l.adsButton,
-                     [&lm] { lm.adsShow(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  engine::UiButton& back = ui::textButton(
+      world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
+      [&functions] { functions.LoadLevelsINT(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  engine::UiButton& ads = ui::textButton(
+      world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY}, l.adsButton,
+      [&lm] { lm.adsShow(); }, l.buttonTextSize, l.buttonTextSizeOther);
   return {&screen, &ads.object(), &back};
 }
 

@@ -26,7 +26,7 @@ using engine::RigidBody;
 using engine::Vec2;
 
 // The pictures of the pickups, by kind 0 to 6.
-constexpr const char* kPickupArt[] = {"pickup.helmet", "pickup.timer", "pickup.shovel", "pickup.star",
+constexpr const char* kPickupArt[] = {"pickup.helmet", "pickup.timer", "pickup.shovel",    "pickup.star",
                                       "pickup.bomb",   "pickup.life",  "pickup.threestars"};
 
 engine::SpriteRenderer& addSprite(Object& o, const char* clip, int order) {

@@ -7,53 +7,53 @@ namespace scenes {
 
 struct BattleTuning {
   // --- battle controller ---
-  float gameoverTime = 3.0f;       // seconds from the end of the battle to the game-over screen
-  float spawnDelay = 2.5f;         // seconds at least between two enemy placements
-  float defTime = 20.0f;           // seconds the shovel's metal walls stand
-  float enemyMoveSpeed = 2.0f;     // enemy base speed (whole units per second; type 2 doubles it)
-  float enemyShotChance = 30.0f;   // percent chance of a shot at each enemy decision
-  float step = 1.0f;               // seconds between two enemy decisions
+  float gameoverTime = 3.0f;      // seconds from the end of the battle to the game-over screen
+  float spawnDelay = 2.5f;        // seconds at least between two enemy placements
+  float defTime = 20.0f;          // seconds the shovel's metal walls stand
+  float enemyMoveSpeed = 2.0f;    // enemy base speed (whole units per second; type 2 doubles it)
+  float enemyShotChance = 30.0f;  // percent chance of a shot at each enemy decision
+  float step = 1.0f;              // seconds between two enemy decisions
 
   // --- spawners ---
-  float timeToSpawn = 1.0f;        // seconds a spawner twinkles before its tank appears
-  float typeOne = 40.0f;           // type weights in percent; type 4 takes what is left
+  float timeToSpawn = 1.0f;  // seconds a spawner twinkles before its tank appears
+  float typeOne = 40.0f;     // type weights in percent; type 4 takes what is left
   float typeTwo = 25.0f;
   float typeThree = 20.0f;
-  float typeFour = 16.0f;          // kept for the record: never read
+  float typeFour = 16.0f;  // kept for the record: never read
 
   // --- player tank ---
   float invincibilityTime = 5.0f;  // seconds of the force field, at each new tank and per helmet
   float playerBulletSpeed = 9.0f;  // units per second at star level 0; doubled from level 1
 
   // --- enemy tanks ---
-  int turnChance = 25;             // percent chance of a random turn at each decision
-  float paralyseTime = 8.0f;       // seconds a timer freezes the enemies
-  float enemyBulletSlow = 7.0f;    // units per second
+  int turnChance = 25;           // percent chance of a random turn at each decision
+  float paralyseTime = 8.0f;     // seconds a timer freezes the enemies
+  float enemyBulletSlow = 7.0f;  // units per second
   float enemyBulletFast = 13.0f;
 
   // --- bodies ---
-  float tankMass = 4.0f;           // a frame's impulse of moveSpeed adds a quarter of the speed
-                                   // limit, so a tank is up to speed in four frames and ends
-                                   // a little above it
-  float tankDrag = 1.5f;           // linear damping: how fast a tank stops sliding on ice
-  float tankRadius = 0.9f;         // a tank fits a one-tile corridor with room to spare
-  float sensorOffset = 1.05f;      // obstacle sensor, ahead of the tank's centre
+  float tankMass = 4.0f;       // a frame's impulse of moveSpeed adds a quarter of the speed
+                               // limit, so a tank is up to speed in four frames and ends
+                               // a little above it
+  float tankDrag = 1.5f;       // linear damping: how fast a tank stops sliding on ice
+  float tankRadius = 0.9f;     // a tank fits a one-tile corridor with room to spare
+  float sensorOffset = 1.05f;  // obstacle sensor, ahead of the tank's centre
   float bulletMass = 1.0f;
-  float bulletRadius = 0.25f;      // the drawn bullet (4 pixels)
-  float boosterWidth = 1.6f;       // the enemy's line of sight, a strip ahead of it
+  float bulletRadius = 0.25f;  // the drawn bullet (4 pixels)
+  float boosterWidth = 1.6f;   // the enemy's line of sight, a strip ahead of it
   float boosterLength = 26.0f;
-  int physicsSubsteps = 1;         // Box2D steps per physics step once a bullet flies. A touch is
-                                   // never stepped over while two bullets close less than 2 x
-                                   // (the sum of their radii) per step (head-on at full speed:
-                                   // 31 x 0.02 = 0.62 < 1.0), or a bullet passes less than the
-                                   // piece plus its diameter (0.36 < 1.0); raise this if the
-                                   // speeds grow past that
+  int physicsSubsteps = 1;  // Box2D steps per physics step once a bullet flies. A touch is
+                            // never stepped over while two bullets close less than 2 x
+                            // (the sum of their radii) per step (head-on at full speed:
+                            // 31 x 0.02 = 0.62 < 1.0), or a bullet passes less than the
+                            // piece plus its diameter (0.36 < 1.0); raise this if the
+                            // speeds grow past that
 
   // --- pickups and effects ---
-  float glimpseStep = 0.25f;       // seconds between two blinks of a pickup
-  float smallExplosionTime = 0.3f; // a bullet's end
-  float bigExplosionTime = 0.6f;   // a tank's end, the base
-  float pickupSize = 1.8f;         // side of a pickup's trigger square
+  float glimpseStep = 0.25f;        // seconds between two blinks of a pickup
+  float smallExplosionTime = 0.3f;  // a bullet's end
+  float bigExplosionTime = 0.6f;    // a tank's end, the base
+  float pickupSize = 1.8f;          // side of a pickup's trigger square
 
   // --- drawing orders on the field (between the walls and the bushes) ---
   int pickupOrder = 5;

@@ -29,37 +29,36 @@ auto classWideFields() {
   using state::GameManager;
   using state::LevelManager;
   using state::SoundHandler;
-  return std::tie(
-      GameManager::Coins, GameManager::Kaska, GameManager::Timer, GameManager::Lopata, GameManager::Bomba,
-      GameManager::LifePowerUp, GameManager::SoundEffects, GameManager::Music, GameManager::PowerupChance,
-      GameManager::VibrateOption,
+  return std::tie(GameManager::Coins, GameManager::Kaska, GameManager::Timer, GameManager::Lopata, GameManager::Bomba,
+                  GameManager::LifePowerUp, GameManager::SoundEffects, GameManager::Music, GameManager::PowerupChance,
+                  GameManager::VibrateOption,
 
-      LevelManager::LvlCompilt, LevelManager::TanksKillsOnWave, LevelManager::TanksLeft, LevelManager::TanksKills,
-      LevelManager::TanksSpawned, LevelManager::spawnsCount, LevelManager::gameOverPub, LevelManager::lifes,
-      LevelManager::score, LevelManager::adsShowNumber,
+                  LevelManager::LvlCompilt, LevelManager::TanksKillsOnWave, LevelManager::TanksLeft,
+                  LevelManager::TanksKills, LevelManager::TanksSpawned, LevelManager::spawnsCount,
+                  LevelManager::gameOverPub, LevelManager::lifes, LevelManager::score, LevelManager::adsShowNumber,
 
-      state::WaveController::wavenum, state::WaveController::timer, state::WaveController::coinsearn,
+                  state::WaveController::wavenum, state::WaveController::timer, state::WaveController::coinsearn,
 
-      SoundHandler::borderHit, SoundHandler::enemyBang, SoundHandler::life, SoundHandler::pause,
-      SoundHandler::playerBang, SoundHandler::powerup, SoundHandler::shot, SoundHandler::star,
-      SoundHandler::typeFourHit, SoundHandler::wallHit, SoundHandler::move, SoundHandler::stop, SoundHandler::Music,
-      actors::BattleController::current,
+                  SoundHandler::borderHit, SoundHandler::enemyBang, SoundHandler::life, SoundHandler::pause,
+                  SoundHandler::playerBang, SoundHandler::powerup, SoundHandler::shot, SoundHandler::star,
+                  SoundHandler::typeFourHit, SoundHandler::wallHit, SoundHandler::move, SoundHandler::stop,
+                  SoundHandler::Music, actors::BattleController::current,
 
-      state::ClassicLevels::classiclevelload, state::Levels::newlevelload,
+                  state::ClassicLevels::classiclevelload, state::Levels::newlevelload,
 
-      core::PrefsCheck::Noconnection, online::UI_LeaderboardGoogleID::LeaderboardID,
+                  core::PrefsCheck::Noconnection, online::UI_LeaderboardGoogleID::LeaderboardID,
 
-      text::TextLibrary::load, text::TextLibrary::publicFont, text::TextLibrary::lang, text::TextLibrary::option,
-      text::TextLibrary::warnedCodes,
+                  text::TextLibrary::load, text::TextLibrary::publicFont, text::TextLibrary::lang,
+                  text::TextLibrary::option, text::TextLibrary::warnedCodes,
 
-      levels::ClassicLevels::classicLevel, levels::Levels::NewLevel, levels::CreateLevelBoard::CreateLevel,
-      levels::CreateLevelBoard::LvlString, levels::Ui_LoaderLevel::LevelToSave, levels::UI_SaveLevelManager::regime,
-      levels::Ui_PlayEdit_Toggle::CustumChange,
+                  levels::ClassicLevels::classicLevel, levels::Levels::NewLevel, levels::CreateLevelBoard::CreateLevel,
+                  levels::CreateLevelBoard::LvlString, levels::Ui_LoaderLevel::LevelToSave,
+                  levels::UI_SaveLevelManager::regime, levels::Ui_PlayEdit_Toggle::CustumChange,
 
-      settings::UI_MusicPlay::Misic,
+                  settings::UI_MusicPlay::Misic,
 
-      actors::UI_Input::MoveUp, actors::UI_Input::MoveDown, actors::UI_Input::MoveLeft, actors::UI_Input::MoveRight,
-      actors::UI_Input::Fire);
+                  actors::UI_Input::MoveUp, actors::UI_Input::MoveDown, actors::UI_Input::MoveLeft,
+                  actors::UI_Input::MoveRight, actors::UI_Input::Fire);
 }
 
 template <typename Refs>

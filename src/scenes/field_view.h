@@ -13,10 +13,10 @@ class World;
 namespace scenes {
 
 struct FieldViewLayout {
-  float margin = 0.15f;                       // world units always shown around the field
-  float cameraZ = -10.0f;                     // the camera stands in front of everything
-  engine::Color background{8, 8, 12, 255};    // the screen around the field
-  int floorOrder = -100;                      // the floor is drawn under every tile
+  float margin = 0.15f;                     // world units always shown around the field
+  float cameraZ = -10.0f;                   // the camera stands in front of everything
+  engine::Color background{8, 8, 12, 255};  // the screen around the field
+  int floorOrder = -100;                    // the floor is drawn under every tile
 };
 
 inline constexpr FieldViewLayout kFieldView{};

@@ -10,8 +10,8 @@
 #include "engine/object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
-#include "engine/ui_image.h"
 #include "engine/ui_focus_navigator.h"
+#include "engine/ui_image.h"
 #include "engine/ui_label.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -53,21 +53,21 @@ struct EditorLayout {
   float paletteLeft[2] = {16.0f, 114.0f};  // left edges of the two columns, from the left edge
   float paletteFirstY = -372.0f;           // first row's centre
   float paletteStepY = 124.0f;
-  float palettePictureInset = 10.0f;       // the tile's picture inside its button, each side
-  float rightInset = 14.0f;                // the right column's gap to the right edge
+  float palettePictureInset = 10.0f;  // the tile's picture inside its button, each side
+  float rightInset = 14.0f;           // the right column's gap to the right edge
   Vec2 arrowSize{64.0f, 64.0f};
-  float padY = -300.0f;                    // centre of the pad
-  float padStep = 70.0f;                   // from the pad's middle arrow position to each arrow's
-  Vec2 fileButtonSize{204.0f, 112.0f};     // SAVE LEVEL and LOADING LEVEL
-  float saveY = 10.0f, loadY = 150.0f;     // their centres
+  float padY = -300.0f;                 // centre of the pad
+  float padStep = 70.0f;                // from the pad's middle arrow position to each arrow's
+  Vec2 fileButtonSize{204.0f, 112.0f};  // SAVE LEVEL and LOADING LEVEL
+  float saveY = 10.0f, loadY = 150.0f;  // their centres
   int fileTextSize = 36, fileTextSizeOther = 30;
   BackPlacement back{{1.0f, 1.0f}, {-14.0f, -25.0f}, {204.0f, 90.0f}};  // bottom-right corner
-  Vec2 panelSize{820.0f, 700.0f};          // the slot panel, centred on the screen
-  float panelTitleTop = 40.0f;             // from the panel's top edge
+  Vec2 panelSize{820.0f, 700.0f};                                       // the slot panel, centred on the screen
+  float panelTitleTop = 40.0f;                                          // from the panel's top edge
   Vec2 panelTitleSize{760.0f, 90.0f};
   int panelTitleTextSize = 60, panelTitleTextSizeOther = 50;
   SlotGrid panelSlots{4, {190.0f, 140.0f}, -150.0f, {160.0f, 110.0f}};  // three rows of four
-  float closeY = 260.0f;                   // the panel's BACK, from the panel's centre
+  float closeY = 260.0f;                                                // the panel's BACK, from the panel's centre
   Vec2 closeSize{360.0f, 90.0f};
   Vec2 confirmationSize{820.0f, 400.0f};   // over the panel
   engine::Color shadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
@@ -257,7 +257,8 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.loader = &loader;
   panelSwitch.editor = &editor.object();
 
-  sideControls.emplace_back(&addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
+  sideControls.emplace_back(
+      &addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
   canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));
 }
 

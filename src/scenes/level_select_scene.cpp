@@ -63,8 +63,8 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   const int count = levels::levelCount(set);
   const int perPage = layout.columns * layout.rows;
   for (int first = 0; first < count; first += perPage) {
-    engine::Object& page = ui::element(world, canvas, "LevelPage" + std::to_string(first / perPage + 1),
-                                       {0, layout.gridY}, {1, 1});
+    engine::Object& page =
+        ui::element(world, canvas, "LevelPage" + std::to_string(first / perPage + 1), {0, layout.gridY}, {1, 1});
     switcher.LevelPage.push_back(&page);
     for (int i = first; i < count && i < first + perPage; ++i) {
       const int column = (i - first) % layout.columns;

@@ -23,24 +23,24 @@ namespace {
 
 /// The menu's layout, reference pixels from the screen centre unless said otherwise.
 struct MenuLayout {
-  engine::Vec2 logoSize{900.0f, 150.0f};       // "TANK WAVES", its top edge where titles start
+  engine::Vec2 logoSize{900.0f, 150.0f};  // "TANK WAVES", its top edge where titles start
   int logoTextSize = 120;
-  float titleTankX = 530.0f;                   // the two tanks beside the logo, left and right
+  float titleTankX = 530.0f;  // the two tanks beside the logo, left and right
   engine::Vec2 titleTankSize{112.0f, 112.0f};
-  float wallTile = 64.0f;                      // side of one brick of the strip along the bottom edge
+  float wallTile = 64.0f;  // side of one brick of the strip along the bottom edge
   engine::Vec2 buttonSize{720.0f, 108.0f};
-  float firstButtonY = -160.0f;                // centre of each page's first button
-  float buttonStep = 128.0f;                   // from one button's centre to the next
+  float firstButtonY = -160.0f;  // centre of each page's first button
+  float buttonStep = 128.0f;     // from one button's centre to the next
   int buttonTextSize = 48;
   int buttonTextSizeOther = 40;
-  engine::Vec2 pageSize{1920.0f, 1080.0f};     // a page covers the layout
-  float coinsY = -280.0f;                      // "YOU HAVE COINS: 50", between logo and buttons
+  engine::Vec2 pageSize{1920.0f, 1080.0f};  // a page covers the layout
+  float coinsY = -280.0f;                   // "YOU HAVE COINS: 50", between logo and buttons
   engine::Vec2 coinsSize{900.0f, 64.0f};
   int coinsTextSize = 44;
   int coinsTextSizeOther = 38;
-  float sideX = 520.0f;                        // the kill total (left) and free coins (right)
+  float sideX = 520.0f;  // the kill total (left) and free coins (right)
   float sideY = 32.0f;
-  engine::Vec2 sideSize{280.0f, 128.0f};       // fits beside the buttons on a 5:4 screen
+  engine::Vec2 sideSize{280.0f, 128.0f};  // fits beside the buttons on a 5:4 screen
   int killsTextSize = 36;
   int killsTextSizeOther = 30;
   int freeCoinsTextSize = 34;
@@ -108,8 +108,8 @@ void buildMenuScene(engine::World& world) {
   button(mainPage, "ExitButton", kTextExit, 4, [&engine] { engine.requestQuit(); });
 
   // The balance, the lifetime kill total and the free-coins advertisement.
-  engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize,
-                                          l.coinsTextSize, l.coinsTextSizeOther);
+  engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize, l.coinsTextSize,
+                                          l.coinsTextSizeOther);
   coins.object().add<progression::CoinsText>(&coins);
   engine::Object& kills = ui::element(world, mainPage, "TankKiledTotal", {-l.sideX, l.sideY}, l.sideSize);
   auto& killsLabel = kills.add<engine::UiLabel>();

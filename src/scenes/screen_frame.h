@@ -17,12 +17,12 @@ class World;
 namespace scenes {
 
 struct ScreenFrameLayout {
-  float titleTop = 50.0f;                  // top edge of every title, from the top of the screen
+  float titleTop = 50.0f;                   // top edge of every title, from the top of the screen
   engine::Vec2 titleSize{1300.0f, 130.0f};  // the title's box
-  int titleTextSize = 96;                  // Latin and Japanese titles
-  int titleTextSizeOther = 80;             // Polish and Cyrillic titles, which run longer
+  int titleTextSize = 96;                   // Latin and Japanese titles
+  int titleTextSizeOther = 80;              // Polish and Cyrillic titles, which run longer
   engine::Vec2 backSize{520.0f, 104.0f};    // the back button at the bottom centre
-  float backBottom = 48.0f;                // gap under the back button
+  float backBottom = 48.0f;                 // gap under the back button
 };
 
 inline constexpr ScreenFrameLayout kScreenFrame{};

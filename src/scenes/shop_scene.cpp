@@ -58,10 +58,10 @@ void buildShopScene(engine::World& world) {
   auto& shop = world.create("Powerups").add<progression::Ui_BuyPowerup>();
 
   shop.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
-  ui::textLabel(world, canvas, "StockHeading", text::kTextOnStock, {layout.stockX, layout.headingY}, layout.headingSize, 36, 30,
-                ui::kTitle);
-  ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY}, layout.headingSize, 36, 30,
-                ui::kTitle);
+  ui::textLabel(world, canvas, "StockHeading", text::kTextOnStock, {layout.stockX, layout.headingY}, layout.headingSize,
+                36, 30, ui::kTitle);
+  ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY}, layout.headingSize,
+                36, 30, ui::kTitle);
 
   const std::array<std::function<void()>, 5> handlers{
       [&buy] { buy.BuyKaskaButton(); }, [&buy] { buy.BuyTimerButton(); }, [&buy] { buy.BuyLopataButton(); },
@@ -70,8 +70,8 @@ void buildShopScene(engine::World& world) {
                                                   &shop.BuyLife};
   const std::array<engine::UiLabel**, 5> stocks{&shop.KaskaOnStock, &shop.TimerOnStock, &shop.LopataOnStock,
                                                 &shop.BombaOnStock, &shop.LifeOnStock};
-  const std::array<engine::UiLabel**, 5> prices{&shop.KaskaPrice, &shop.TimerPrice, &shop.LopataPrice,
-                                                &shop.BombaPrice, &shop.LifeOnPrice};
+  const std::array<engine::UiLabel**, 5> prices{&shop.KaskaPrice, &shop.TimerPrice, &shop.LopataPrice, &shop.BombaPrice,
+                                                &shop.LifeOnPrice};
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     const Row& row = kRows[r];
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
@@ -79,8 +79,8 @@ void buildShopScene(engine::World& world) {
                 layout.pictureSize);
     *stocks[r] = &ui::fixedLabel(world, canvas, row.stockLabel, "", {layout.stockX, y}, layout.numberSize, 48, 48);
     *prices[r] = &ui::fixedLabel(world, canvas, row.priceLabel, "", {layout.priceX, y}, layout.numberSize, 48, 48);
-    *buttons[r] = &ui::textButton(world, canvas, row.button, text::kTextBuy, {layout.buyX, y}, layout.buySize, handlers[r], 44,
-                                  36);
+    *buttons[r] = &ui::textButton(world, canvas, row.button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
+                                  handlers[r], 44, 36);
   }
 
   addScreenFrame(world, canvas, text::kTextBuyPowerup, core::Menu);

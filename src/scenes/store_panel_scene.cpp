@@ -28,21 +28,21 @@ struct StorePanelLayout {
   engine::Vec2 noteSize{1120, 90};
   float noteFont = 32;
 
-  float nameColumnX = -330;               // the names of the four values
+  float nameColumnX = -330;  // the names of the four values
   engine::Vec2 nameSize{460, 80};
   float textFont = 40;
-  float controlLeft = -60;                // where the controls' column begins
+  float controlLeft = -60;  // where the controls' column begins
   float controlWidth = 620;
 
   float progressY = -150;
   float sliderWidth = 480, sliderHeight = 64;
-  float progressValueWidth = 130;         // the per-cent figure right of the slider
+  float progressValueWidth = 130;  // the per-cent figure right of the slider
   float soundMutedY = -30;
-  engine::Vec2 toggleSize{112, 64};       // the switch picture at 4 reference pixels per pixel
+  engine::Vec2 toggleSize{112, 64};  // the switch picture at 4 reference pixels per pixel
   float highscoreY = 90;
-  engine::Vec2 stepButtonSize{100, 80};   // lower and raise
+  engine::Vec2 stepButtonSize{100, 80};  // lower and raise
   float highscoreFont = 44;
-  std::int32_t highscoreStep = 100;       // points per press
+  std::int32_t highscoreStep = 100;  // points per press
   float playerNameY = 210;
   float fieldHeight = 84;
   float closeY = 355;
@@ -83,7 +83,9 @@ engine::UiButton& button(engine::World& world, engine::Object& parent, const std
 
 }  // namespace
 
-void registerStorePanelScene(engine::Scenes& scenes) { scenes.add(kStorePanelScene, "StorePanel", buildStorePanelScene); }
+void registerStorePanelScene(engine::Scenes& scenes) {
+  scenes.add(kStorePanelScene, "StorePanel", buildStorePanelScene);
+}
 
 void buildStorePanelScene(engine::World& world) {
   const StorePanelLayout& L = kLayout;
@@ -114,19 +116,18 @@ void buildStorePanelScene(engine::World& world) {
                                        {L.sliderWidth, L.sliderHeight});
   auto& slider = progress.add<engine::UiSlider>();
   const float valueX = L.controlLeft + L.controlWidth - L.progressValueWidth / 2;
-  auto& progressValue = label(world, page, "ProgressValue", "", {valueX, L.progressY},
-                              {L.progressValueWidth, L.nameSize.y}, L.textFont);
+  auto& progressValue =
+      label(world, page, "ProgressValue", "", {valueX, L.progressY}, {L.progressValueWidth, L.nameSize.y}, L.textFont);
   progressValue.hAlign = engine::HAlign::Right;
 
   name("IsSoundMutedLabel", "Sound muted", L.soundMutedY);
   auto& muted = world.create("IsSoundMuted", &page);
-  muted.add<engine::UiRect>().pinAt({0.5f, 0.5f}, {L.controlLeft + L.toggleSize.x / 2, L.soundMutedY},
-                                    L.toggleSize);
+  muted.add<engine::UiRect>().pinAt({0.5f, 0.5f}, {L.controlLeft + L.toggleSize.x / 2, L.soundMutedY}, L.toggleSize);
   auto& toggle = muted.add<engine::UiToggle>();
 
   name("HighscoreLabel", "Highscore", L.highscoreY);
-  auto& down = button(world, page, "HighscoreDown", "-",
-                      {L.controlLeft + L.stepButtonSize.x / 2, L.highscoreY}, L.stepButtonSize);
+  auto& down = button(world, page, "HighscoreDown", "-", {L.controlLeft + L.stepButtonSize.x / 2, L.highscoreY},
+                      L.stepButtonSize);
   auto& up = button(world, page, "HighscoreUp", "+",
                     {L.controlLeft + L.controlWidth - L.stepButtonSize.x / 2, L.highscoreY}, L.stepButtonSize);
   auto& highscore = label(world, page, "Highscore", "", {controlCentre, L.highscoreY},
@@ -155,7 +156,7 @@ void buildStorePanelScene(engine::World& world) {
   controls.close = &close;
   const GameFonts& fonts = gameFonts();
   world.create("GUIView").add<panel::GUIView>(controls, panel::GUIViewFonts{fonts.latin, fonts.japanese},
-                                               L.highscoreStep);
+                                              L.highscoreStep);
 }
 
 }  // namespace scenes

@@ -67,8 +67,8 @@ Object& panel(World& world, Object& parent, const std::string& name, Vec2 centre
   return o;
 }
 
-engine::UiLabel& textLabel(World& world, Object& parent, const std::string& name, int textIndex, Vec2 centre,
-                           Vec2 size, int enSize, int uaSize, engine::Color color) {
+engine::UiLabel& textLabel(World& world, Object& parent, const std::string& name, int textIndex, Vec2 centre, Vec2 size,
+                           int enSize, int uaSize, engine::Color color) {
   Object& o = element(world, parent, name, centre, size);
   auto& label = o.add<engine::UiLabel>();
   label.color = color;
@@ -76,8 +76,8 @@ engine::UiLabel& textLabel(World& world, Object& parent, const std::string& name
   return label;
 }
 
-engine::UiLabel& fixedLabel(World& world, Object& parent, const std::string& name, const std::string& text,
-                            Vec2 centre, Vec2 size, int enSize, int uaSize, engine::Color color) {
+engine::UiLabel& fixedLabel(World& world, Object& parent, const std::string& name, const std::string& text, Vec2 centre,
+                            Vec2 size, int enSize, int uaSize, engine::Color color) {
   Object& o = element(world, parent, name, centre, size);
   auto& label = o.add<engine::UiLabel>();
   label.text = text;

@@ -26,10 +26,10 @@ inline constexpr engine::Color kBackdrop{14, 14, 20, 255};  // behind every menu
 /// The widgets' own measures, reference pixels.
 struct WidgetLayout {
   engine::Vec2 referenceResolution{1920.0f, 1080.0f};  // the canvas every layout is designed for
-  float captionInset = 8.0f;       // a caption inside its control, each side
-  float toggleCaptionGap = 8.0f;   // between a toggle's box and its caption
+  float captionInset = 8.0f;                           // a caption inside its control, each side
+  float toggleCaptionGap = 8.0f;                       // between a toggle's box and its caption
   int toggleTextSize = 40, toggleTextSizeOther = 34;
-  int symbolTextSize = 56;         // "<", ">" and the slot numbers
+  int symbolTextSize = 56;  // "<", ">" and the slot numbers
 };
 
 inline constexpr WidgetLayout kWidgets{};
@@ -47,19 +47,19 @@ engine::Object& panel(engine::World& world, engine::Object& parent, const std::s
                       engine::Vec2 size);
 /// A label showing text index `textIndex` in the current language.
 engine::UiLabel& textLabel(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
-                           engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize,
-                           engine::Color color = kText);
+                           engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize, engine::Color color = kText);
 /// A label with fixed text (or text set by code), in the current language's font.
 engine::UiLabel& fixedLabel(engine::World& world, engine::Object& parent, const std::string& name,
                             const std::string& text, engine::Vec2 centre, engine::Vec2 size, int enSize, int uaSize,
                             engine::Color color = kText);
 /// The game's name, always in its own Latin letters whatever the language.
-engine::UiLabel& logo(engine::World& world, engine::Object& parent, engine::Vec2 centre, engine::Vec2 size, int fontSize);
+engine::UiLabel& logo(engine::World& world, engine::Object& parent, engine::Vec2 centre, engine::Vec2 size,
+                      int fontSize);
 /// A button whose caption is text index `textIndex`; a click plays the click sound, then runs
 /// `onClick`.
 engine::UiButton& textButton(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
-                             engine::Vec2 centre, engine::Vec2 size, std::function<void()> onClick,
-                             int enSize = 44, int uaSize = 36);
+                             engine::Vec2 centre, engine::Vec2 size, std::function<void()> onClick, int enSize = 44,
+                             int uaSize = 36);
 /// A button with a fixed caption ("<", ">").
 engine::UiButton& symbolButton(engine::World& world, engine::Object& parent, const std::string& name,
                                const std::string& caption, engine::Vec2 centre, engine::Vec2 size,
@@ -70,8 +70,8 @@ engine::UiSlider& slider(engine::World& world, engine::Object& parent, const std
 engine::UiToggle& textToggle(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
                              engine::Vec2 centre, engine::Vec2 size);
 /// A picture from the art, drawn at a whole multiple of its pixel size.
-engine::Object& picture(engine::World& world, engine::Object& parent, const std::string& name,
-                        const std::string& image, engine::Vec2 centre, engine::Vec2 size);
+engine::Object& picture(engine::World& world, engine::Object& parent, const std::string& name, const std::string& image,
+                        engine::Vec2 centre, engine::Vec2 size);
 
 /// The template of the click: a one-shot sound object.
 engine::TemplateRef clickSound();

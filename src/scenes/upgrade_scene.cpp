@@ -76,8 +76,8 @@ void buildUpgradeScene(engine::World& world) {
     std::array<engine::UiImage*, progression::Ui_TankUpgrade::kTopLevel> images{};
     for (int i = 0; i < row.levels; ++i) {
       const float x = layout.firstIndicatorX + layout.indicatorStep * static_cast<float>(i);
-      engine::Object& pip = ui::picture(world, indicators, "Level" + std::to_string(i + 1), "ui.star", {x, 0},
-                                        layout.indicatorSize);
+      engine::Object& pip =
+          ui::picture(world, indicators, "Level" + std::to_string(i + 1), "ui.star", {x, 0}, layout.indicatorSize);
       auto* image = pip.get<engine::UiImage>();
       image->color = layout.dimIndicator;
       images[static_cast<std::size_t>(i)] = image;
@@ -91,12 +91,8 @@ void buildUpgradeScene(engine::World& world) {
     captionObject.add<text::Load_Text>(36, 30);  // the caption is written in the current language
 
     switch (r) {
-      case 0:
-        screen.MoveSpeed = images, screen.BuyMoveSpeed = &button, screen.BuyMoveSpeedText = caption;
-        break;
-      case 1:
-        screen.Lifes = images, screen.BuyLifes = &button, screen.BuyLifesText = caption;
-        break;
+      case 0: screen.MoveSpeed = images, screen.BuyMoveSpeed = &button, screen.BuyMoveSpeedText = caption; break;
+      case 1: screen.Lifes = images, screen.BuyLifes = &button, screen.BuyLifesText = caption; break;
       case 2:
         screen.PowerupChance = images, screen.BuyPowerupChance = &button, screen.BuyPowerupChanceText = caption;
         break;

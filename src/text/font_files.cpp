@@ -15,12 +15,14 @@ struct FontPlaces {
 
 // DejaVu Sans Bold reads well at every size on the dark screens and covers Polish and Cyrillic;
 // the two families share the face but keep their own font, so either can change alone.
-constexpr FontPlaces kDejaVu{"fonts-dejavu-core",
-                             {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                              "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/local/share/fonts/DejaVuSans-Bold.ttf"}};
-constexpr FontPlaces kIpaGothic{"fonts-ipafont-gothic",
-                                {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-                                 "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf", "/usr/local/share/fonts/ipag.ttf"}};
+constexpr FontPlaces kDejaVu{
+    "fonts-dejavu-core",
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+     "/usr/local/share/fonts/DejaVuSans-Bold.ttf"}};
+constexpr FontPlaces kIpaGothic{
+    "fonts-ipafont-gothic",
+    {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf",
+     "/usr/local/share/fonts/ipag.ttf"}};
 
 }  // namespace
 

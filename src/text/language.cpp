@@ -46,14 +46,11 @@ Language languageFromSystemName(std::string_view name) {
 FontFamily fontFor(Language language) {
   switch (language) {
     case Language::English:
-    case Language::German:
-      return FontFamily::Latin;
+    case Language::German: return FontFamily::Latin;
     case Language::Polish:
     case Language::Ukrainian:
-    case Language::Russian:
-      return FontFamily::Cyrillic;
-    case Language::Japanese:
-      return FontFamily::Japanese;
+    case Language::Russian: return FontFamily::Cyrillic;
+    case Language::Japanese: return FontFamily::Japanese;
   }
   return FontFamily::Latin;
 }

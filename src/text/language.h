@@ -12,9 +12,8 @@ namespace text {
 enum class Language { English, German, Polish, Japanese, Ukrainian, Russian };
 
 /// All six, in the order a stored code is tested against them.
-inline constexpr std::array<Language, 6> kLanguages{
-    Language::English,  Language::German,    Language::Polish,
-    Language::Japanese, Language::Ukrainian, Language::Russian};
+inline constexpr std::array<Language, 6> kLanguages{Language::English,  Language::German,    Language::Polish,
+                                                    Language::Japanese, Language::Ukrainian, Language::Russian};
 
 /// The three font faces. English and German share the Latin face; Polish,
 /// Ukrainian and Russian share one face that covers both Polish Latin and

@@ -5,9 +5,8 @@
 namespace text {
 namespace {
 
-constexpr std::array<Language, kMaxLanguages> kPages{
-    Language::English, Language::German, Language::Polish, Language::Ukrainian,
-    Language::Russian};
+constexpr std::array<Language, kMaxLanguages> kPages{Language::English, Language::German, Language::Polish,
+                                                     Language::Ukrainian, Language::Russian};
 
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace text {
 
 class LoadLanguge_Text : public engine::Component {
  public:
-  LoadLanguge_Text(int elementText, int enSize, int uaSize) : ElementText(elementText), EN_Size(enSize), UA_Size(uaSize) {}
+  LoadLanguge_Text(int elementText, int enSize, int uaSize)
+      : ElementText(elementText), EN_Size(enSize), UA_Size(uaSize) {}
 
   int ElementText;
   int EN_Size;

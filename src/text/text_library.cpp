@@ -30,8 +30,8 @@ void TextLibrary::SetLanguage() {
     // stored code is left as it is. One log line per such code and run.
     const bool fallBack = load == nullptr;
     if (warnedCodes.insert(code).second) {
-      engine::log::warning("LoadLanguage holds the unknown language code \"" + code + "\": " +
-                           (fallBack ? "showing English" : "keeping the language in use"));
+      engine::log::warning("LoadLanguage holds the unknown language code \"" + code +
+                           "\": " + (fallBack ? "showing English" : "keeping the language in use"));
     }
     if (!fallBack) return;
     language = Language::English;

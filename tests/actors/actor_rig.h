@@ -107,10 +107,9 @@ struct Rig {
   static bool playing(const state::SoundHandler::Channel& channel) { return channel->isPlaying(); }
   static void silence() {
     using state::SoundHandler;
-    for (SoundHandler::Channel* channel :
-         {&SoundHandler::borderHit, &SoundHandler::enemyBang, &SoundHandler::life, &SoundHandler::playerBang,
-          &SoundHandler::powerup, &SoundHandler::shot, &SoundHandler::star, &SoundHandler::typeFourHit,
-          &SoundHandler::wallHit})
+    for (SoundHandler::Channel* channel : {&SoundHandler::borderHit, &SoundHandler::enemyBang, &SoundHandler::life,
+                                           &SoundHandler::playerBang, &SoundHandler::powerup, &SoundHandler::shot,
+                                           &SoundHandler::star, &SoundHandler::typeFourHit, &SoundHandler::wallHit})
       (*channel)->stop();
   }
 

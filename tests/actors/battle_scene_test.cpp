@@ -141,7 +141,8 @@ TEST(BattleScene, AnArmouredTankTakesFourHitsThroughItsTints) {
   EnemyController& enemy = b.frozenEnemy(4, false);
   engine::ObjectRef hull(&enemy.object());
   auto* sprite = enemy.object().get<engine::SpriteRenderer>();
-  const engine::Color tints[] = {{255, 255, 185, 255}, {200, 255, 200, 255}, {255, 225, 255, 255}, {255, 255, 255, 255}};
+  const engine::Color tints[] = {
+      {255, 255, 185, 255}, {200, 255, 200, 255}, {255, 225, 255, 255}, {255, 255, 255, 255}};
   const float score = LevelManager::score;
   for (int hit = 0; hit < 4; ++hit) {
     ASSERT_TRUE(hull) << "hit " << hit;

@@ -185,8 +185,10 @@ TEST(EnemyBullet, ThePlayerTankDiesDropsItsStarsOrAbsorbsTheHit) {
     int starsAfter;
     const SoundHandler::Channel* sound;
   } cases[] = {
-      {0, false, false, 0, &SoundHandler::playerBang}, {2, false, false, 0, &SoundHandler::playerBang},
-      {3, false, true, 0, &SoundHandler::typeFourHit}, {0, true, true, 0, nullptr},
+      {0, false, false, 0, &SoundHandler::playerBang},
+      {2, false, false, 0, &SoundHandler::playerBang},
+      {3, false, true, 0, &SoundHandler::typeFourHit},
+      {0, true, true, 0, nullptr},
       {3, true, true, 3, nullptr},
   };
   for (const Case& c : cases) {

@@ -59,7 +59,8 @@ TEST(EnemyTank, TheArmouredTypeTakesFourHitsThroughItsTints) {
   EnemyController& tank = r.enemy({0, 0}, 4);
   engine::ObjectRef hull(&tank.object());
   r.step();
-  const engine::Color tints[] = {{255, 255, 185, 255}, {200, 255, 200, 255}, {255, 225, 255, 255}, {255, 255, 255, 255}};
+  const engine::Color tints[] = {
+      {255, 255, 185, 255}, {200, 255, 200, 255}, {255, 225, 255, 255}, {255, 255, 255, 255}};
   for (int hit = 0; hit < 3; ++hit) {
     EXPECT_EQ(tintOf(tank), tints[hit]) << "before hit " << hit + 1;
     Rig::silence();

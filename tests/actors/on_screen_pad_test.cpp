@@ -32,8 +32,10 @@ struct Pad {
       void (UI_Input::*clear)();
     };
     const Binding bindings[] = {
-        {"Up", &UI_Input::MoveUp_, &UI_Input::MoveUp_Zero},       {"Down", &UI_Input::MoveDown_, &UI_Input::MoveDown_Zero},
-        {"Left", &UI_Input::MoveLeft_, &UI_Input::MoveLeft_Zero}, {"Right", &UI_Input::MoveRight_, &UI_Input::MoveRight_Zero},
+        {"Up", &UI_Input::MoveUp_, &UI_Input::MoveUp_Zero},
+        {"Down", &UI_Input::MoveDown_, &UI_Input::MoveDown_Zero},
+        {"Left", &UI_Input::MoveLeft_, &UI_Input::MoveLeft_Zero},
+        {"Right", &UI_Input::MoveRight_, &UI_Input::MoveRight_Zero},
         {"Fire", &UI_Input::Fire_, &UI_Input::Fire_Zero},
     };
     float x = 200;

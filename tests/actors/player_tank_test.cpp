@@ -39,8 +39,14 @@ TEST(PlayerTank, HeldDirectionsFaceByTheirPriority) {
     int direction;
     float angle;
   } cases[] = {
-      {{"left"}, 4, 90},           {{"up"}, 8, 0},           {{"down"}, 2, 180},       {{"right"}, 6, 270},
-      {{"left", "right"}, 6, 270}, {{"up", "left"}, 8, 0},   {{"up", "down"}, 2, 180}, {{"down", "right"}, 6, 270},
+      {{"left"}, 4, 90},
+      {{"up"}, 8, 0},
+      {{"down"}, 2, 180},
+      {{"right"}, 6, 270},
+      {{"left", "right"}, 6, 270},
+      {{"up", "left"}, 8, 0},
+      {{"up", "down"}, 2, 180},
+      {{"down", "right"}, 6, 270},
       {{"left", "up", "down", "right"}, 6, 270},
   };
   for (const Case& c : cases) {

@@ -17,8 +17,8 @@ TEST(TankLooks, EachStarLevelHasItsPictureAndTheTreadsRunOnlyWhileDriving) {
   struct Case {
     int storedStars;  // "Stars" - 1
     const char* clip;
-  } cases[] = {{0, "tank.player.0"}, {1, "tank.player.1"}, {2, "tank.player.2"}, {3, "tank.player.3"},
-               {-1, "tank.player.0"}, {7, "tank.player.3"}};
+  } cases[] = {{0, "tank.player.0"}, {1, "tank.player.1"},  {2, "tank.player.2"},
+               {3, "tank.player.3"}, {-1, "tank.player.0"}, {7, "tank.player.3"}};
   for (const Case& c : cases) {
     Rig r;
     scenes::registerGameArt(r.h.engine().images());

@@ -33,9 +33,9 @@ std::vector<std::string> split(const std::string& text, char by) {
 constexpr int kCap = 600;  // ten seconds: the first enemies are in the field
 
 testing_support::ProcessResult report(const std::filesystem::path& folder, const std::string& levels, int jobs) {
-  return runProcess(TANKWAVES_EXE, {"--balance-report", folder.string(), "--balance-levels", levels, "--balance-seeds",
-                                    "1", "--balance-frames", std::to_string(kCap), "--balance-jobs",
-                                    std::to_string(jobs)});
+  return runProcess(TANKWAVES_EXE,
+                    {"--balance-report", folder.string(), "--balance-levels", levels, "--balance-seeds", "1",
+                     "--balance-frames", std::to_string(kCap), "--balance-jobs", std::to_string(jobs)});
 }
 
 }  // namespace

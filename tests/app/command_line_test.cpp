@@ -18,19 +18,49 @@ std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); 
 
 TEST(CommandLine, BadOptionsGiveOneReasonTheUsageAndExitCode2) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"--scene"},          {"--scene", "11"},      {"--scene", "-1"},
-      {"--scene", "2x"},    {"--frames", "ten"},  {"--fixed-dt", "0"},    {"--fixed-dt", "abc"},
-      {"--fixed-dt", "nan"}, {"--seed", "-5"},    {"--data-dir"},
+      {"--bogus"},
+      {"--scene"},
+      {"--scene", "11"},
+      {"--scene", "-1"},
+      {"--scene", "2x"},
+      {"--frames", "ten"},
+      {"--fixed-dt", "0"},
+      {"--fixed-dt", "abc"},
+      {"--fixed-dt", "nan"},
+      {"--seed", "-5"},
+      {"--data-dir"},
       // Numbers parse one way for every option: decimal only, no spaces, no sign "+".
-      {"--fixed-dt", " 0.5"}, {"--fixed-dt", "0x1p-3"}, {"--fixed-dt", "+0.5"}, {"--fixed-dt", "inf"},
-      {"--fixed-dt", "0.5 "}, {"--scene", " 3"},     {"--scene", "+3"},     {"--frames", "0x10"},
-      {"--seed", " 1"},     {"--size", " 64x48"},  {"--size", "64x 48"},
-      {"--size"},           {"--size", "0x100"},  {"--size", "100x"},     {"--size", "x100"},
-      {"--size", "abc"},    {"--size", "640*480"}, {"--size", "20000x10"}, {"--size", "64x48x2"},
-      {"--size", "-64x48"}, {"--screenshot"},     {"--screenshot", ""},   {"--screenshot", "/no/such/folder/x.png"},
-      {"--screenshot", "/tmp"}, {"--autoplay-report"}, {"--autoplay-report", "report.txt"},
-      {"--balance-report"}, {"--balance-seeds", "2"}, {"--balance-report", "out", "--balance-jobs", "0"},
-      {"--balance-report", "out", "--balance-frames", "ten"}, {"--balance-report", "out", "--balance-seeds", "0"},
+      {"--fixed-dt", " 0.5"},
+      {"--fixed-dt", "0x1p-3"},
+      {"--fixed-dt", "+0.5"},
+      {"--fixed-dt", "inf"},
+      {"--fixed-dt", "0.5 "},
+      {"--scene", " 3"},
+      {"--scene", "+3"},
+      {"--frames", "0x10"},
+      {"--seed", " 1"},
+      {"--size", " 64x48"},
+      {"--size", "64x 48"},
+      {"--size"},
+      {"--size", "0x100"},
+      {"--size", "100x"},
+      {"--size", "x100"},
+      {"--size", "abc"},
+      {"--size", "640*480"},
+      {"--size", "20000x10"},
+      {"--size", "64x48x2"},
+      {"--size", "-64x48"},
+      {"--screenshot"},
+      {"--screenshot", ""},
+      {"--screenshot", "/no/such/folder/x.png"},
+      {"--screenshot", "/tmp"},
+      {"--autoplay-report"},
+      {"--autoplay-report", "report.txt"},
+      {"--balance-report"},
+      {"--balance-seeds", "2"},
+      {"--balance-report", "out", "--balance-jobs", "0"},
+      {"--balance-report", "out", "--balance-frames", "ten"},
+      {"--balance-report", "out", "--balance-seeds", "0"},
   };
   for (const auto& args : cases) {
     auto r = runProcess(TANKWAVES_EXE, args);
@@ -68,9 +98,9 @@ TEST(CommandLine, WithoutADisplayItSaysSoAndExitsWith1) {
 
 TEST(CommandLine, HeadlessRunDumpsTheStoreAndTheScene) {
   TempFolder data;
-  auto r = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (data.path() / "new" / "dir").string(), "--scene",
-                                      "5", "--frames", "3", "--seed", "9", "--fixed-dt", "0.02", "--dump-store",
-                                      "--dump-scene"});
+  auto r =
+      runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (data.path() / "new" / "dir").string(), "--scene", "5",
+                                 "--frames", "3", "--seed", "9", "--fixed-dt", "0.02", "--dump-store", "--dump-scene"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // A first start on scene 5 still writes the fifteen defaults, then the scene's objects follow.
   EXPECT_EQ(r.out.rfind("Bomba\tint\t5\nClassicLevels\tint\t1\nCoins\tint\t50\n", 0), 0u) << r.out;
@@ -91,7 +121,7 @@ TEST(CommandLine, ScreenshotIsAPngOfTheRequestedSize) {
     int width, height;
   };
   const Case cases[] = {
-      {{}, 1920, 1080},                               // headless default, one frame
+      {{}, 1920, 1080},  // headless default, one frame
       {{"--size", "320x200"}, 320, 200},
       {{"--size", "64x48", "--frames", "3"}, 64, 48},
       {{"--frames", "0", "--size", "100x100"}, 100, 100},  // no frame run: the scene as loaded

@@ -31,19 +31,23 @@ TEST(FileWrites, EveryFileTheCommandLineWritesReportsAFailedWrite) {
                                     (folder / "script.txt").string()};
   };
   const Writer writers[] = {
-      {"--level-sheet", [](const std::string& t, const fs::path&) { return std::vector<std::string>{"--level-sheet", t}; }},
+      {"--level-sheet",
+       [](const std::string& t, const fs::path&) {
+         return std::vector<std::string>{"--level-sheet", t};
+       }},
       {"--screenshot",
        [](const std::string& t, const fs::path& d) {
          return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--screenshot", t};
        }},
       {"--record",
        [](const std::string& t, const fs::path& d) {
-         return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--frames", "2", "--record", t};
+         return std::vector<std::string>{
+             "--headless", "--data-dir", (d / "data").string(), "--frames", "2", "--record", t};
        }},
       {"--autoplay-report",
        [](const std::string& t, const fs::path& d) {
-         return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--scene", "4",
-                                         "--frames", "3", "--autoplay", "--autoplay-report", t};
+         return std::vector<std::string>{"--headless", "--data-dir", (d / "data").string(), "--scene",           "4",
+                                         "--frames",   "3",          "--autoplay",          "--autoplay-report", t};
        }},
       {"script screenshot", [&](const std::string& t, const fs::path& d) { return replay(d, "screenshot " + t); }},
       {"script dump-store", [&](const std::string& t, const fs::path& d) { return replay(d, "dump-store " + t); }},
@@ -51,8 +55,8 @@ TEST(FileWrites, EveryFileTheCommandLineWritesReportsAFailedWrite) {
       {"script dump-ui", [&](const std::string& t, const fs::path& d) { return replay(d, "dump-ui " + t); }},
   };
   const char* failingTargets[] = {
-      "/dev/full",     // ENOSPC on every write
-      "/proc/version", // a file no one can replace
+      "/dev/full",      // ENOSPC on every write
+      "/proc/version",  // a file no one can replace
   };
   for (const Writer& writer : writers) {
     for (const char* target : failingTargets) {
@@ -129,12 +133,14 @@ TEST(FileWrites, ReplayReadsOnlyARegularFileOfAtMost64MB) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto run = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder / "data").string(), "--replay", c.file});
+    const auto run =
+        runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder / "data").string(), "--replay", c.file});
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
   }
   // A file of exactly 64 MB is read (and its NUL line is malformed: exit 2 with line 2).
-  const auto run = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder / "data").string(), "--replay", limit.string()});
+  const auto run =
+      runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder / "data").string(), "--replay", limit.string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find(":2:"), std::string::npos) << run.err;
 }

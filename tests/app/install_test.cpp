@@ -141,7 +141,8 @@ TEST_F(Installed, TheIconsAreTheGamesIconAtEachHicolorSize) {
     EXPECT_EQ(png->w, size) << file;
     EXPECT_EQ(png->h, size) << file;
     const auto pixel = [&](int x, int y) {
-      const auto* p = static_cast<const std::uint8_t*>(png->pixels) + std::ptrdiff_t{y} * png->pitch + std::ptrdiff_t{x} * 4;
+      const auto* p =
+          static_cast<const std::uint8_t*>(png->pixels) + std::ptrdiff_t{y} * png->pitch + std::ptrdiff_t{x} * 4;
       return engine::Rgba{p[0], p[1], p[2], p[3]};
     };
     if (png->w == size && png->h == size) {

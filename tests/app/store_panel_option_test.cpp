@@ -48,9 +48,11 @@ TEST(StorePanelOption, AReplayTypesANameAndTheNextRunShowsIt) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "Highscore\tint\t100\nPlayerName\tstring\tZoë 東京 o\n") << "the panel's keys and no others";
 
-  auto again = runProcess(TANKWAVES_EXE, {"--headless", "--store-panel", "--data-dir", dir, "--frames", "1", "--dump-ui"});
+  auto again =
+      runProcess(TANKWAVES_EXE, {"--headless", "--store-panel", "--data-dir", dir, "--frames", "1", "--dump-ui"});
   ASSERT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_EQ(uiLine(again.out, "Canvas/StorePanel/PlayerName"), "Canvas/StorePanel/PlayerName\ttextfield\t1\t1\tZoë 東京 o");
+  EXPECT_EQ(uiLine(again.out, "Canvas/StorePanel/PlayerName"),
+            "Canvas/StorePanel/PlayerName\ttextfield\t1\t1\tZoë 東京 o");
   EXPECT_EQ(uiLine(again.out, "Canvas/StorePanel/Highscore"), "Canvas/StorePanel/Highscore\tlabel\t1\t1\t100");
   EXPECT_EQ(uiLine(again.out, "Canvas/StorePanel/Progress"), "Canvas/StorePanel/Progress\tslider\t1\t1\t0");
 }

@@ -63,7 +63,8 @@ std::string lineWith(const std::string& text, const std::string& part) {
   const auto at = text.find(part);
   if (at == std::string::npos) return "";
   const auto begin = text.rfind('\n', at);
-  return text.substr(begin == std::string::npos ? 0 : begin + 1, text.find('\n', at) - (begin == std::string::npos ? 0 : begin + 1));
+  return text.substr(begin == std::string::npos ? 0 : begin + 1,
+                     text.find('\n', at) - (begin == std::string::npos ? 0 : begin + 1));
 }
 
 }  // namespace
@@ -116,15 +117,16 @@ TEST(StoreStart, EachShapeOfTheDataFolderEndsKeptAsideOrUntouchedNeverLost) {
        },
        Outcome::Saved, "", "-wal"},
       {"a log with no store",
-       [](const fs::path& d) { writeBytes(d / (std::string(kFileName) + "-wal"), foreignLog(d)); },
-       Outcome::KeptAside, "", "-wal"},
+       [](const fs::path& d) { writeBytes(d / (std::string(kFileName) + "-wal"), foreignLog(d)); }, Outcome::KeptAside,
+       "", "-wal"},
       {"a stale rollback journal next to the store",
        [](const fs::path& d) {
          saveCoins(d / kFileName);
          writeBytes(d / (std::string(kFileName) + "-journal"), std::string(3000, 'j'));
        },
        Outcome::Saved, "", "-journal"},
-      {"a full disk", [](const fs::path& d) { saveCoins(d / kFileName); }, Outcome::Untouched, "ulimit -f 16;"},  // 8 KB: the store's index of its log needs 32 KB
+      {"a full disk", [](const fs::path& d) { saveCoins(d / kFileName); }, Outcome::Untouched,
+       "ulimit -f 16;"},  // 8 KB: the store's index of its log needs 32 KB
       {"a folder in the store's place", [](const fs::path& d) { fs::create_directory(d / kFileName); },
        Outcome::Untouched},
   };
@@ -147,7 +149,8 @@ TEST(StoreStart, EachShapeOfTheDataFolderEndsKeptAsideOrUntouchedNeverLost) {
         EXPECT_TRUE(found) << "kept aside: " << testing::PrintToString(folder.names());
         if (!mainBefore.empty()) {
           bool mainKept = false;
-          for (const std::string& name : movedNames(folder)) mainKept = mainKept || readBytes(folder / name) == mainBefore;
+          for (const std::string& name : movedNames(folder))
+            mainKept = mainKept || readBytes(folder / name) == mainBefore;
           EXPECT_TRUE(mainKept) << "the old store was changed before it was kept aside";
         }
         break;

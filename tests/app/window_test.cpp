@@ -43,8 +43,9 @@ TEST(Window, FullscreenWithoutAWindowManagerDrawsAtTheWindowsRealSize) {
   std::ofstream(script) << "wait 5\nscreenshot " << shot("windowed.png") << "\nkey press f11\nwait 10\nscreenshot "
                         << shot("fullscreen.png") << "\nkey press f11\nwait 10\nscreenshot " << shot("back.png")
                         << "\nquit\n";
-  auto r = runProcess(kXvfbRun, {"-a", "-s", "-screen 0 1920x1080x24", TANKWAVES_EXE, "--data-dir",
-                                 data.path().string(), "--fixed-dt", "0.0166667", "--replay", script.string()},
+  auto r = runProcess(kXvfbRun,
+                      {"-a", "-s", "-screen 0 1920x1080x24", TANKWAVES_EXE, "--data-dir", data.path().string(),
+                       "--fixed-dt", "0.0166667", "--replay", script.string()},
                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                        // With the sanitizers on: full stacks, so that the leaks of the system
                        // libraries a window loads can be told from the game's own.

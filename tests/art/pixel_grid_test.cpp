@@ -52,26 +52,25 @@ TEST_P(PixelGridErrors, NameTheSpriteAndTheRow) {
   } catch (const std::invalid_argument& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("tank.broken"), std::string::npos) << message;
-    for (const std::string& part : c.messageParts)
-      EXPECT_NE(message.find(part), std::string::npos) << message;
+    for (const std::string& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
   }
 }
 
 void PrintTo(const BadGrid& c, std::ostream* os) { *os << c.what; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PixelGridErrors,
-    ::testing::Values(BadGrid{"short row", {"rrr", "rrr", "rr"}, {"row 2"}},
-                      BadGrid{"long row", {"rr", "rrr"}, {"row 1"}},
-                      BadGrid{"unknown key", {"rrr", "r.r", "rQr"}, {"row 2", "column 1", "'Q'"}},
-                      BadGrid{"keys of the game palette are not implied", {"rK"}, {"row 0", "'K'"}},
-                      BadGrid{"no rows", {}, {"no pixels"}}),
-    [](const ::testing::TestParamInfo<BadGrid>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, PixelGridErrors,
+                         ::testing::Values(BadGrid{"short row", {"rrr", "rrr", "rr"}, {"row 2"}},
+                                           BadGrid{"long row", {"rr", "rrr"}, {"row 1"}},
+                                           BadGrid{"unknown key", {"rrr", "r.r", "rQr"}, {"row 2", "column 1", "'Q'"}},
+                                           BadGrid{
+                                               "keys of the game palette are not implied", {"rK"}, {"row 0", "'K'"}},
+                                           BadGrid{"no rows", {}, {"no pixels"}}),
+                         [](const ::testing::TestParamInfo<BadGrid>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(GamePalette, DefinesItsKeysOnce) {
   const art::Palette& p = art::gamePalette();

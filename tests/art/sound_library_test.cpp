@@ -34,14 +34,10 @@ struct Range {
 
 Range rangeOf(Kind kind) {
   switch (kind) {
-    case Kind::Effect:
-      return {0.03, 2.5, 27000, 30500};  // about -1 dBFS
-    case Kind::Hum:
-      return {0.2, 2.5, 9000, 27000};  // below the effects
-    case Kind::Sample:
-      return {1.0, 13.0, 16000, 26000};  // about -3 dBFS
-    case Kind::Loop:
-      return {8.0, 20.0, 16000, 26000};
+    case Kind::Effect: return {0.03, 2.5, 27000, 30500};  // about -1 dBFS
+    case Kind::Hum: return {0.2, 2.5, 9000, 27000};       // below the effects
+    case Kind::Sample: return {1.0, 13.0, 16000, 26000};  // about -3 dBFS
+    case Kind::Loop: return {8.0, 20.0, 16000, 26000};
   }
   return {};
 }

@@ -195,8 +195,7 @@ TEST(TileSprites, FullWallsAreLaidFromTheirPieces) {
   const Image& metalPiece = art::sprite("tile.metal.piece").frames.front();
   const Image& metal = art::sprite("tile.metal").frames.front();
   for (int py = 0; py < 2; ++py)
-    for (int px = 0; px < 2; ++px)
-      EXPECT_EQ(art::cropped(metal, px * 8, py * 8, 8, 8).pixels, metalPiece.pixels);
+    for (int px = 0; px < 2; ++px) EXPECT_EQ(art::cropped(metal, px * 8, py * 8, 8, 8).pixels, metalPiece.pixels);
 }
 
 TEST(TileSprites, BushLetsTanksShowThroughAndWaterStaysOpaque) {
@@ -235,8 +234,7 @@ TEST(TankSprites, LooksChangeWithStarLevelTypeAndDamage) {
     EXPECT_GT(redness(bonus[2]), redness(plain[0]) + 1000) << name;
   }
   // With no hits left to absorb the armoured tank shows as drawn.
-  EXPECT_EQ(art::sprite("tank.enemy.4.hits.0").frames[0].pixels,
-            art::sprite("tank.enemy.4").frames[0].pixels);
+  EXPECT_EQ(art::sprite("tank.enemy.4.hits.0").frames[0].pixels, art::sprite("tank.enemy.4").frames[0].pixels);
 }
 
 TEST(ControlSprites, PadsAreSeeThrough) {
@@ -247,8 +245,7 @@ TEST(ControlSprites, PadsAreSeeThrough) {
     EXPECT_GT(partial, 32 * 32 / 2) << name;
   }
   // Left and right sit under the two thumbs and must mirror each other.
-  EXPECT_EQ(art::flippedX(art::sprite("button.left").frames[0]).pixels,
-            art::sprite("button.right").frames[0].pixels);
+  EXPECT_EQ(art::flippedX(art::sprite("button.left").frames[0]).pixels, art::sprite("button.right").frames[0].pixels);
   EXPECT_NE(art::sprite("button.up").frames[0].pixels, art::sprite("button.down").frames[0].pixels);
 }
 

@@ -24,10 +24,10 @@ std::string readAll(const std::filesystem::path& file) {
 std::string autoplayRun(int scene, const std::string& seed, int frames) {
   TempFolder folder;
   const auto report = folder.path() / "report.txt";
-  const auto r = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "data").string(), "--scene",
-                                            std::to_string(scene), "--seed", seed, "--fixed-dt", "0.0166667",
-                                            "--frames", std::to_string(frames), "--autoplay", "--autoplay-report",
-                                            report.string()});
+  const auto r =
+      runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "data").string(), "--scene",
+                                 std::to_string(scene), "--seed", seed, "--fixed-dt", "0.0166667", "--frames",
+                                 std::to_string(frames), "--autoplay", "--autoplay-report", report.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   return readAll(report);
 }

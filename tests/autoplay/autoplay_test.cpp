@@ -97,9 +97,11 @@ TEST(Autoplay, SeesOnlyWhatThePlayerSees) {
       {"hits taken", [](actors::EnemyController& e) { e.hits = 3; }, false},
       {"carries a pickup", [](actors::EnemyController& e) { e.gotPowerup = !e.gotPowerup; }, false},
       {"speed", [](actors::EnemyController& e) { e.moveSpeed *= 3; }, false},
-      {"moved two tiles", [](actors::EnemyController& e) {
+      {"moved two tiles",
+       [](actors::EnemyController& e) {
          e.object().setPosition(e.object().position().xy() + engine::Vec2{4, 0});
-       }, true},
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

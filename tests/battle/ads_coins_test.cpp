@@ -76,7 +76,8 @@ TEST(AdsCoins, OfflineTheButtonExplainsAndIsOff) {
     Menu m(c.language, true);
     EXPECT_FALSE(m.button().interactable) << c.language;
     EXPECT_FLOAT_EQ(m.caption().fontSize, c.size) << c.language;
-    EXPECT_EQ(m.caption().text, text::table(*text::languageFromCode(c.language))[text::kTextConnectForFreeCoins]) << c.language;
+    EXPECT_EQ(m.caption().text, text::table(*text::languageFromCode(c.language))[text::kTextConnectForFreeCoins])
+        << c.language;
     EXPECT_FALSE(m.h.click("#AdsCoins"));
   }
 }

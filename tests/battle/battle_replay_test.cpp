@@ -33,8 +33,9 @@ TEST(BattleReplay, TheSameScriptSeedAndFrameTimeEndInTheSameScene) {
   std::string dumps[2];
   for (int run = 0; run < 2; ++run) {
     const auto data = folder.path() / ("run" + std::to_string(run));
-    const auto r = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data.string(), "--seed", "7", "--fixed-dt",
-                                              "0.0166667", "--replay", script.string(), "--dump-scene"},
+    const auto r = runProcess(TANKWAVES_EXE,
+                              {"--headless", "--data-dir", data.string(), "--seed", "7", "--fixed-dt", "0.0166667",
+                               "--replay", script.string(), "--dump-scene"},
                               {"LANG=C.UTF-8"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     dumps[run] = r.out;

@@ -31,8 +31,8 @@ class BattleRig {
   /// Loads `scene` (4, 8 or 10) at once and runs one frame.
   void open(int scene);
   battle::LevelManager& lm();
-  std::vector<engine::Object*> enemies();    // active root objects tagged "Enemy"
-  engine::Object* playerTank();              // the active one, or null
+  std::vector<engine::Object*> enemies();  // active root objects tagged "Enemy"
+  engine::Object* playerTank();            // the active one, or null
   int spawners();
   /// An enemy tank dies: the kill counters rise and it is removed.
   void kill(engine::Object& tank);

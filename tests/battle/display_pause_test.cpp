@@ -15,10 +15,10 @@
 #include "state/level_manager.h"
 #include "state/wave_controller.h"
 
-using testing_support::BattleRig;
-using testing_support::Harness;
 using state::LevelManager;
 using state::WaveController;
+using testing_support::BattleRig;
+using testing_support::Harness;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "state/level_manager.h"
 #include "state/wave_controller.h"
 
-using testing_support::ArmedTank;
-using testing_support::BattleRig;
 using state::LevelManager;
 using state::WaveController;
+using testing_support::ArmedTank;
+using testing_support::BattleRig;
 
 namespace {
 
@@ -107,11 +107,7 @@ TEST(Waves, SpawnerTypesFollowTheirWeights) {
     float one, two, three;
     std::set<int> types;
   } cases[] = {
-      {101, 0, 0, {1}},
-      {0, 0, 0, {4}},
-      {0, 101, 0, {2}},
-      {0, 0, 101, {3}},
-      {40, 25, 20, {1, 2, 3, 4}},
+      {101, 0, 0, {1}}, {0, 0, 0, {4}}, {0, 101, 0, {2}}, {0, 0, 101, {3}}, {40, 25, 20, {1, 2, 3, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.one + c.two * 1000 + c.three * 1000000);

@@ -61,8 +61,12 @@ TEST(ConnectivityProbe, CountsCharactersNotBytes) {
   EXPECT_EQ(result.size(), 160u);
   EXPECT_EQ(result.find('\0'), std::string::npos);
   // Bytes that are not UTF-8 read as replacement characters, one each.
-  LocalHttpServer broken({200, "\xff\xfe" "ab"});
-  EXPECT_EQ(probe(broken.url()), nulPadded("\xEF\xBF\xBD\xEF\xBF\xBD" "ab", 4));
+  LocalHttpServer broken({200,
+                          "\xff\xfe"
+                          "ab"});
+  EXPECT_EQ(probe(broken.url()), nulPadded("\xEF\xBF\xBD\xEF\xBF\xBD"
+                                           "ab",
+                                           4));
 }
 
 TEST(ConnectivityProbe, NoConnectionGivesTheEmptyText) {
@@ -78,8 +82,8 @@ TEST(ConnectivityProbe, NoConnectionGivesTheEmptyText) {
 }
 
 TEST(ConnectivityProbe, AMalformedAddressIsTheCallersError) {
-  for (const char* address : {"", "not an address", "http://", "ftp://127.0.0.1/", "file:///etc/passwd",
-                              "http://[::1"}) {
+  for (const char* address :
+       {"", "not an address", "http://", "ftp://127.0.0.1/", "file:///etc/passwd", "http://[::1"}) {
     EXPECT_THROW(probe(address), engine::HttpClient::InvalidAddress) << address;
   }
 }

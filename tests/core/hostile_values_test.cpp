@@ -17,9 +17,9 @@ using testing_support::Harness;
 
 namespace {
 
-const char* const kIntKeys[] = {"PowerupChance", "Lifes", "MoveSpeed", "Stars", "Coins", "Lopata", "Kaska",
-                                "Bomba", "Timer", "LifePowerUp", "ClassicLevels", "NewLevels", "VibrateOption",
-                                "LevelsEditLoad", "LevelToLoad"};
+const char* const kIntKeys[] = {"PowerupChance", "Lifes",     "MoveSpeed",     "Stars",          "Coins",
+                                "Lopata",        "Kaska",     "Bomba",         "Timer",          "LifePowerUp",
+                                "ClassicLevels", "NewLevels", "VibrateOption", "LevelsEditLoad", "LevelToLoad"};
 const char* const kFloatKeys[] = {"SoundEffects", "Music"};
 
 // Every value of one profile is written under every key, of the key's own kind and of the

@@ -46,9 +46,7 @@ class LocalHttpServer {
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  std::string url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
   // Waits for `fd` to be readable for up to 50 ms; false when the server is stopping.
@@ -72,8 +70,8 @@ class LocalHttpServer {
         request.append(buffer, static_cast<std::size_t>(n));
       }
       if (reply_.answer) {
-        const std::string response = "HTTP/1.1 " + std::to_string(reply_.status) + " Canned\r\nContent-Length: " +
-                                     std::to_string(reply_.body.size()) +
+        const std::string response = "HTTP/1.1 " + std::to_string(reply_.status) +
+                                     " Canned\r\nContent-Length: " + std::to_string(reply_.body.size()) +
                                      "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n\r\n" +
                                      reply_.body;
         (void)!::write(client, response.data(), response.size());

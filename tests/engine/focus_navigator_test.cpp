@@ -65,12 +65,16 @@ TEST(FocusOrder, LeavesOutWhatAPointerCouldNotPress) {
     std::vector<std::string> order;
   };
   const Case cases[] = {
-      {"an unusable button", [](FocusScreen& s) { s.h.object("right")->get<engine::UiButton>()->interactable = false; },
+      {"an unusable button",
+       [](FocusScreen& s) { s.h.object("right")->get<engine::UiButton>()->interactable = false; },
        {"left", "slider", "small", "bottom"}},
-      {"a hidden button", [](FocusScreen& s) { s.h.object("small")->setActive(false); },
+      {"a hidden button",
+       [](FocusScreen& s) { s.h.object("small")->setActive(false); },
        {"left", "right", "slider", "bottom"}},
       {"a panel over the top row",
-       [](FocusScreen& s) { s.element("panel", {0, 0}, {1920, 300}).add<engine::UiImage>(); },
+       [](FocusScreen& s) {
+         s.element("panel", {0, 0}, {1920, 300}).add<engine::UiImage>();
+       },
        {"slider", "small", "bottom"}},
       {"controls on the panel over them",
        [](FocusScreen& s) {
@@ -79,11 +83,13 @@ TEST(FocusOrder, LeavesOutWhatAPointerCouldNotPress) {
          s.button("ok", {900, 500}, {200, 100}, &panel);
        },
        {"ok"}},
-      {"a button off the screen", [](FocusScreen& s) { s.button("away", {2000, 100}); },
-       {"left", "right", "slider", "small", "bottom"}},
-      {"a caption on a button, which is part of it", [](FocusScreen& s) {
-         s.caption(*s.h.object("left"), "LEFT");
+      {"a button off the screen",
+       [](FocusScreen& s) {
+         s.button("away", {2000, 100});
        },
+       {"left", "right", "slider", "small", "bottom"}},
+      {"a caption on a button, which is part of it",
+       [](FocusScreen& s) { s.caption(*s.h.object("left"), "LEFT"); },
        {"left", "right", "slider", "small", "bottom"}},
   };
   for (const Case& c : cases) {
@@ -184,7 +190,8 @@ TEST(FocusPress, ClicksNothingWhenTheFocusMovesOrTheControlGoesAway) {
   };
   const Case cases[] = {
       {"tab while the key is down", [](FocusScreen& s) { s.press("tab"); }},
-      {"the button made unusable", [](FocusScreen& s) { s.h.object("a")->get<engine::UiButton>()->interactable = false; }},
+      {"the button made unusable",
+       [](FocusScreen& s) { s.h.object("a")->get<engine::UiButton>()->interactable = false; }},
       {"the button hidden", [](FocusScreen& s) { s.h.object("a")->setActive(false); }},
   };
   for (const Case& c : cases) {
@@ -222,9 +229,9 @@ TEST(FocusSlider, LeftAndRightStepAFocusedSliderOntoItsGrid) {
     float value;
   };
   const Case cases[] = {
-      {0.5f, {"left"}, 0.4f},       {0.5f, {"right", "right"}, 0.7f}, {0.55f, {"right"}, 0.6f},
-      {0.55f, {"left"}, 0.5f},      {0.95f, {"right"}, 1.0f},         {1.0f, {"right"}, 1.0f},
-      {0.0f, {"left"}, 0.0f},       {0.3f, {"right", "left"}, 0.3f},
+      {0.5f, {"left"}, 0.4f},  {0.5f, {"right", "right"}, 0.7f}, {0.55f, {"right"}, 0.6f},
+      {0.55f, {"left"}, 0.5f}, {0.95f, {"right"}, 1.0f},         {1.0f, {"right"}, 1.0f},
+      {0.0f, {"left"}, 0.0f},  {0.3f, {"right", "left"}, 0.3f},
   };
   for (const Case& c : cases) {
     FocusScreen s;

@@ -24,8 +24,9 @@ TEST(InputScriptSetStore, WritesEachKindAndRefusesBadValues) {
   EXPECT_TRUE(h.store().hasKey("PlayerName"));
   EXPECT_EQ(h.store().getString("PlayerName"), "");
 
-  const char* bad[] = {"set-store Coins\n", "set-store Coins int\n", "set-store Coins int 1.5\n",
-                       "set-store Coins int 4294967296\n", "set-store Music float x\n", "set-store Coins long 1\n"};
+  const char* bad[] = {"set-store Coins\n",         "set-store Coins int\n",
+                       "set-store Coins int 1.5\n", "set-store Coins int 4294967296\n",
+                       "set-store Music float x\n", "set-store Coins long 1\n"};
   for (const char* script : bad) {
     auto result = engine::parseInputScript(std::string("wait 1\n") + script);
     ASSERT_TRUE(std::holds_alternative<engine::ScriptError>(result)) << script;

@@ -25,7 +25,8 @@ std::vector<std::string> heldPerFrame(Harness& h, ScriptPlayer& player, const ch
     if (player.beforeFrame(h.engine()) != ScriptPlayer::Status::Continue) break;
     h.step();
     auto& in = h.engine().input();
-    seen.push_back(std::string(in.held(key) ? "H" : "-") + (in.pressed(key) ? "P" : "") + (in.released(key) ? "R" : ""));
+    seen.push_back(std::string(in.held(key) ? "H" : "-") + (in.pressed(key) ? "P" : "") +
+                   (in.released(key) ? "R" : ""));
   }
   return seen;
 }
@@ -38,14 +39,28 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
     int line;
   };
   const Case cases[] = {
-      {"wait 3\nwiat 2\n", 2},          {"# fine\n\nwait -1\n", 3},       {"key tap space\n", 1},
-      {"key down\n", 1},                {"touch down 1 10\n", 1},         {"touch up\n", 1},
-      {"mouse move 1 x\n", 1},          {"click\n", 1},                   {"screenshot\n", 1},
-      {"expect-store\n", 1},            {"quit now\n", 1},                {"wait 1\nwait 1\nmouse press 1 1\n", 3},
+      {"wait 3\nwiat 2\n", 2},
+      {"# fine\n\nwait -1\n", 3},
+      {"key tap space\n", 1},
+      {"key down\n", 1},
+      {"touch down 1 10\n", 1},
+      {"touch up\n", 1},
+      {"mouse move 1 x\n", 1},
+      {"click\n", 1},
+      {"screenshot\n", 1},
+      {"expect-store\n", 1},
+      {"quit now\n", 1},
+      {"wait 1\nwait 1\nmouse press 1 1\n", 3},
       // Only names of the key table; numbers decimal and finite; touch ids of 32 bits.
-      {"wait 1\nkey press nosuchkey\n", 2}, {"key down \xff\n", 1},       {"key up SPACE\n", 1},
-      {"mouse move nan 1\n", 1},        {"mouse down 1 inf\n", 1},       {"touch down 1 -inf 3\n", 1},
-      {"touch move 1 0x1p3 2\n", 1},    {"mouse up 1e39 1\n", 1},        {"touch down 4294967297 1 1\n", 1},
+      {"wait 1\nkey press nosuchkey\n", 2},
+      {"key down \xff\n", 1},
+      {"key up SPACE\n", 1},
+      {"mouse move nan 1\n", 1},
+      {"mouse down 1 inf\n", 1},
+      {"touch down 1 -inf 3\n", 1},
+      {"touch move 1 0x1p3 2\n", 1},
+      {"mouse up 1e39 1\n", 1},
+      {"touch down 4294967297 1 1\n", 1},
       {"touch up -2147483649\n", 1},
   };
   for (const Case& c : cases) {
@@ -56,8 +71,8 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
 }
 
 TEST(InputScript, EveryKeyOfTheTableAndOnlyThoseParse) {
-  for (const char* name : {"up", "down", "left", "right", "space", "escape", "return", "backspace", "tab", "f11", "a",
-                           "z", "0", "9"}) {
+  for (const char* name :
+       {"up", "down", "left", "right", "space", "escape", "return", "backspace", "tab", "f11", "a", "z", "0", "9"}) {
     EXPECT_TRUE(std::holds_alternative<std::vector<engine::ScriptStep>>(
         engine::parseInputScript(std::string("key press ") + name + "\n")))
         << name;
@@ -84,8 +99,7 @@ TEST(InputScript, MessagesQuoteAtMost200BytesOfTheInput) {
 TEST(InputScript, KeysActExactlyOnTheFramesTheScriptSays) {
   Harness h(false);
   ScriptPlayer player(parse("key press space\nwait 2\nkey down space\nwait 3\nkey up space\nwait 2\n"), {});
-  EXPECT_EQ(heldPerFrame(h, player, "space", 10),
-            (std::vector<std::string>{"HP", "-R", "HP", "H", "H", "-R", "-"}));
+  EXPECT_EQ(heldPerFrame(h, player, "space", 10), (std::vector<std::string>{"HP", "-R", "HP", "H", "H", "-R", "-"}));
 }
 
 TEST(InputScript, ClicksAreADownAndAnUpOnTheTargetsCentre) {

@@ -42,8 +42,8 @@ TEST(InputScriptText, TheRestOfTheLineIsTypedWithItsEscapes) {
 }
 
 TEST(InputScriptText, RecordedTypingPlaysBackExactly) {
-  const std::vector<std::string> typed = {"plain", " edge spaces ", "back\\slash", "Zoë 東京😀",
-                                          std::string("ctl\x01\x7F", 5), "bad\xC3(", "\\x41"};
+  const std::vector<std::string> typed = {
+      "plain", " edge spaces ", "back\\slash", "Zoë 東京😀", std::string("ctl\x01\x7F", 5), "bad\xC3(", "\\x41"};
   std::string recorded;
   std::vector<std::string> live;
   {

@@ -252,8 +252,8 @@ TEST(PointerHover, EnterAndExitFollowThePointerAcrossNestedElements) {
   // A finger enters what it lands on and leaves it when lifted; the mouse stays.
   j.lines.clear();
   s.tap({50, 50}, 3);
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.enter", "panel.enter", "a.down", "a.up", "a.click", "a.exit",
-                                               "panel.exit"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{"a.enter", "panel.enter", "a.down", "a.up", "a.click", "a.exit", "panel.exit"}));
   j.lines.clear();
   s.input().touchDown(3, {50, 50});
   s.h.step();
@@ -311,7 +311,9 @@ TEST(PointerDrag, DraggingASliderMovesItsValueAndTellsTheListener) {
 namespace {
 
 /// A draggable card that notes its drag events, and a tray that notes drops.
-class Card : public engine::Component, public engine::BeginDragHandler, public engine::DragHandler,
+class Card : public engine::Component,
+             public engine::BeginDragHandler,
+             public engine::DragHandler,
              public engine::EndDragHandler {
  public:
   explicit Card(Journal& j) : j_(j) {}

@@ -23,9 +23,8 @@ TEST(RenderAnimation, FrameAtCountsWholeFrameTimes) {
     float frameSeconds;
     int count, frame;
   } cases[] = {
-      {0, 0.1f, 3, 0},     {0.05, 0.1f, 3, 0}, {0.1, 0.1f, 3, 1},  {0.29, 0.1f, 3, 2},
-      {0.3, 0.1f, 3, 0},   {1.05, 0.1f, 3, 1}, {5, 0.1f, 1, 0},    {5, 0, 3, 0},
-      {-1, 0.1f, 3, 0},
+      {0, 0.1f, 3, 0},    {0.05, 0.1f, 3, 0}, {0.1, 0.1f, 3, 1}, {0.29, 0.1f, 3, 2}, {0.3, 0.1f, 3, 0},
+      {1.05, 0.1f, 3, 1}, {5, 0.1f, 1, 0},    {5, 0, 3, 0},      {-1, 0.1f, 3, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SpriteRenderer::frameAt(c.elapsed, c.frameSeconds, c.count), c.frame) << c.elapsed << " " << c.count;

@@ -28,10 +28,14 @@ TEST(RenderChoice, SoftwareOnlyWhereNothingButTheProcessorDraws) {
       {"no device node", {"", "", false, true}, true, "/dev/dri"},
       {"no device node, not on X11", {"", "", false, std::nullopt}, true, "/dev/dri"},
       {"an X server without direct rendering (Xvfb)", {"", "", true, false}, true, "X server"},
-      {"the environment asks for software GL", {"", "LIBGL_ALWAYS_SOFTWARE=1", true, true}, true,
+      {"the environment asks for software GL",
+       {"", "LIBGL_ALWAYS_SOFTWARE=1", true, true},
+       true,
        "LIBGL_ALWAYS_SOFTWARE=1"},
       {"a driver named wins over no device", {"opengl", "", false, false}, false, "SDL_RENDER_DRIVER=opengl"},
-      {"a driver named wins over the environment", {"software", "GALLIUM_DRIVER=llvmpipe", true, true}, false,
+      {"a driver named wins over the environment",
+       {"software", "GALLIUM_DRIVER=llvmpipe", true, true},
+       false,
        "SDL_RENDER_DRIVER=software"},
   };
   for (const Case& c : cases) {

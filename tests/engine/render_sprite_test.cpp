@@ -237,11 +237,9 @@ TEST(RenderSprite, SizeDefaultsToPixelsOverPixelsPerUnitAndFollowsScale) {
     int expectW, expectH;  // screen pixels at 10 px a unit
   };
   const Case cases[] = {
-      {16, 16, 8, {}, {1, 1}, 20, 20},        // a 16 px tile is 2 units
-      {4, 2, 8, {}, {1, 1}, 5, 2},            // a small bullet: 0.5 × 0.25 units, edges rounded
-      {16, 16, 16, {}, {1, 1}, 10, 10},
-      {16, 16, 8, Vec2{3, 1}, {1, 1}, 30, 10},
-      {16, 16, 8, {}, {1.5f, 0.5f}, 30, 10},
+      {16, 16, 8, {}, {1, 1}, 20, 20},  // a 16 px tile is 2 units
+      {4, 2, 8, {}, {1, 1}, 5, 2},      // a small bullet: 0.5 × 0.25 units, edges rounded
+      {16, 16, 16, {}, {1, 1}, 10, 10}, {16, 16, 8, Vec2{3, 1}, {1, 1}, 30, 10}, {16, 16, 8, {}, {1.5f, 0.5f}, 30, 10},
   };
   for (const Case& c : cases) {
     RenderRig rig(200, 100);

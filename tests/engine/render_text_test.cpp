@@ -77,20 +77,21 @@ TEST(RenderText, MeasureIsTheSizeOfTheRasterisedLabel) {
     engine::FontId font;
     float size, wrap;
   } cases[] = {
-      {"GET FREE COINS", kLatin, 25, 0},   {"Wave 12", kLatin, 40, 0},
-      {"POLSKA ŻÓŁW", kLatin, 18, 0},      {"РУССКИЙ", kLatin, 30, 0},
-      {"日本の", kJapanese, 30, 0},         {"TWO\nLINES", kLatin, 20, 0},
+      {"GET FREE COINS", kLatin, 25, 0},      {"Wave 12", kLatin, 40, 0},
+      {"POLSKA ŻÓŁW", kLatin, 18, 0},         {"РУССКИЙ", kLatin, 30, 0},
+      {"日本の", kJapanese, 30, 0},           {"TWO\nLINES", kLatin, 20, 0},
       {"WRAPPED INTO LINES", kLatin, 20, 90}, {"", kLatin, 20, 0},
   };
   engine::TextTextureCache cache(rig.renderer->sdl());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const Vec2 measured = rig.fonts.measure(c.text, c.font, c.size, c.wrap);
-    const auto& label = cache.get(rig.fonts, c.text, c.font, FontSystem::pixelSize(c.size),
-                                  FontSystem::wrapPixels(c.wrap));
+    const auto& label =
+        cache.get(rig.fonts, c.text, c.font, FontSystem::pixelSize(c.size), FontSystem::wrapPixels(c.wrap));
     EXPECT_EQ(label.width, static_cast<int>(measured.x));
     EXPECT_EQ(label.height, static_cast<int>(measured.y));
-    const auto& layout = rig.fonts.layout(c.text, c.font, FontSystem::pixelSize(c.size), FontSystem::wrapPixels(c.wrap));
+    const auto& layout =
+        rig.fonts.layout(c.text, c.font, FontSystem::pixelSize(c.size), FontSystem::wrapPixels(c.wrap));
     ASSERT_EQ(label.lines.size(), layout.lines.size());
     int widest = 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -140,8 +141,10 @@ TEST(RenderText, IsAlignedInsideItsBox) {
     HAlign h;
     VAlign v;
   };
-  const Case cases[] = {{HAlign::Left, VAlign::Top},      {HAlign::Center, VAlign::Middle},
-                        {HAlign::Right, VAlign::Bottom},  {HAlign::Center, VAlign::Top},
+  const Case cases[] = {{HAlign::Left, VAlign::Top},
+                        {HAlign::Center, VAlign::Middle},
+                        {HAlign::Right, VAlign::Bottom},
+                        {HAlign::Center, VAlign::Top},
                         {HAlign::Right, VAlign::Middle}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
@@ -151,8 +154,12 @@ TEST(RenderText, IsAlignedInsideItsBox) {
     rig.draw(list);
     const Vec2 size = rig.fonts.measure("WAVE", kLatin, 32);
     // Where the measured box must start.
-    const float x = c.h == HAlign::Left ? box.x : c.h == HAlign::Right ? box.x + box.w - size.x : box.x + (box.w - size.x) / 2;
-    const float y = c.v == VAlign::Top ? box.y : c.v == VAlign::Bottom ? box.y + box.h - size.y : box.y + (box.h - size.y) / 2;
+    const float x = c.h == HAlign::Left    ? box.x
+                    : c.h == HAlign::Right ? box.x + box.w - size.x
+                                           : box.x + (box.w - size.x) / 2;
+    const float y = c.v == VAlign::Top      ? box.y
+                    : c.v == VAlign::Bottom ? box.y + box.h - size.y
+                                            : box.y + (box.h - size.y) / 2;
     Bounds ink = rig.ink();
     EXPECT_GE(ink.left, static_cast<int>(x) - 1);
     EXPECT_LE(ink.right, static_cast<int>(x + size.x));

@@ -12,12 +12,9 @@ namespace {
 struct TwoScenes {
   Journal journal;
   explicit TwoScenes(Harness& h) {
-    h.engine().scenes().add(0, "First", [this](engine::World& w) {
-      w.create("first").add<Probe>(journal, "first");
-    });
-    h.engine().scenes().add(1, "Second", [this](engine::World& w) {
-      w.create("second").add<Probe>(journal, "second");
-    });
+    h.engine().scenes().add(0, "First", [this](engine::World& w) { w.create("first").add<Probe>(journal, "first"); });
+    h.engine().scenes().add(1, "Second",
+                            [this](engine::World& w) { w.create("second").add<Probe>(journal, "second"); });
   }
 };
 
@@ -72,7 +69,7 @@ TEST(Time, PhysicsStepsFollowScaledTime) {
       {1.0f, 60, 1.0f / 60, 50},  // one second: 50 steps
       {0.0f, 60, 1.0f / 60, 0},   // frozen: none
       {0.5f, 60, 1.0f / 60, 25},
-      {1.0f, 1, 5.0f, 5},         // a five-second stall counts as 0.1 s
+      {1.0f, 1, 5.0f, 5},  // a five-second stall counts as 0.1 s
   };
   for (const Case& c : cases) {
     Harness h(false);
@@ -97,13 +94,10 @@ TEST(Time, PartStepsCarryOverFromFrameToFrame) {
     float expectedDelta;
   };
   const Frame frames[] = {
-      {1.0f, 0.015f, 0, 0.015f},
-      {1.0f, 0.015f, 1, 0.015f},  // 0.03 s: one step, 0.01 s left over
-      {0.0f, 0.05f, 0, 0.0f},     // frozen: the 0.01 s waits
-      {1.0f, 0.01f, 1, 0.01f},    // and completes a step now
-      {1.0f, -0.5f, 0, 0.0f},
-      {2.0f, 0.1f, 10, 0.2f},
-      {1.0f, 1.0f, 5, 0.1f},      // clamped before it is scaled
+      {1.0f, 0.015f, 0, 0.015f}, {1.0f, 0.015f, 1, 0.015f},  // 0.03 s: one step, 0.01 s left over
+      {0.0f, 0.05f, 0, 0.0f},                                // frozen: the 0.01 s waits
+      {1.0f, 0.01f, 1, 0.01f},                               // and completes a step now
+      {1.0f, -0.5f, 0, 0.0f},    {2.0f, 0.1f, 10, 0.2f},    {1.0f, 1.0f, 5, 0.1f},  // clamped before it is scaled
       {4.0f, 1.0f, 20, 0.4f},
   };
   engine::GameTime time;

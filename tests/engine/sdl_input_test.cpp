@@ -73,11 +73,26 @@ SDL_Event padAxis(Uint8 axis, Sint16 value, SDL_JoystickID pad = 3) {
 
 TEST(SdlInput, KeycodesGetTheEngineKeyNames) {
   const std::pair<SDL_Keycode, const char*> cases[] = {
-      {SDLK_UP, "up"},         {SDLK_DOWN, "down"},       {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},
-      {SDLK_SPACE, "space"},   {SDLK_ESCAPE, "escape"},   {SDLK_AC_BACK, "escape"}, {SDLK_RETURN, "return"},
-      {SDLK_KP_ENTER, "return"}, {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"}, {SDLK_F11, "f11"},
-      {SDLK_a, "a"},           {SDLK_w, "w"},             {SDLK_z, "z"},           {SDLK_0, "0"},
-      {SDLK_9, "9"},           {SDLK_F1, ""},             {SDLK_LSHIFT, "shift"},  {SDLK_RSHIFT, "shift"},
+      {SDLK_UP, "up"},
+      {SDLK_DOWN, "down"},
+      {SDLK_LEFT, "left"},
+      {SDLK_RIGHT, "right"},
+      {SDLK_SPACE, "space"},
+      {SDLK_ESCAPE, "escape"},
+      {SDLK_AC_BACK, "escape"},
+      {SDLK_RETURN, "return"},
+      {SDLK_KP_ENTER, "return"},
+      {SDLK_BACKSPACE, "backspace"},
+      {SDLK_TAB, "tab"},
+      {SDLK_F11, "f11"},
+      {SDLK_a, "a"},
+      {SDLK_w, "w"},
+      {SDLK_z, "z"},
+      {SDLK_0, "0"},
+      {SDLK_9, "9"},
+      {SDLK_F1, ""},
+      {SDLK_LSHIFT, "shift"},
+      {SDLK_RSHIFT, "shift"},
       {SDLK_LCTRL, ""},
   };
   for (auto [sym, name] : cases) EXPECT_EQ(SdlInput::keyName(sym), name) << SDL_GetKeyName(sym);
@@ -171,8 +186,10 @@ TEST(SdlInput, OneContactGivesOneClick) {
     while (SDL_PollEvent(&e)) sdl.handle(e);
     s.h.step();
   };
-  deliver({finger(SDL_FINGERDOWN, 9, 50 / 1920.0f, 50 / 1080.0f), mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID)});
-  deliver({finger(SDL_FINGERUP, 9, 50 / 1920.0f, 50 / 1080.0f), mouseButton(SDL_MOUSEBUTTONUP, 50, 50, SDL_TOUCH_MOUSEID)});
+  deliver({finger(SDL_FINGERDOWN, 9, 50 / 1920.0f, 50 / 1080.0f),
+           mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID)});
+  deliver(
+      {finger(SDL_FINGERUP, 9, 50 / 1920.0f, 50 / 1080.0f), mouseButton(SDL_MOUSEBUTTONUP, 50, 50, SDL_TOUCH_MOUSEID)});
   deliver({});
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
   EXPECT_EQ(clicks.n, 1);
@@ -219,8 +236,8 @@ TEST(SdlInput, StickDeadZoneRescalesTheRestOfTheTravel) {
     Vec2 expected;
   };
   const Case cases[] = {
-      {0, 0, {0, 0}},          {8000, 0, {0, 0}},  {-8000, 0, {0, 0}},  {16384, 0, {1 / 3.0f, 0}},
-      {32767, 0, {1, 0}},      {-32768, 0, {-1, 0}}, {0, 32767, {0, -1}}, {0, -16384, {0, 1 / 3.0f}},
+      {0, 0, {0, 0}},     {8000, 0, {0, 0}},    {-8000, 0, {0, 0}},  {16384, 0, {1 / 3.0f, 0}},
+      {32767, 0, {1, 0}}, {-32768, 0, {-1, 0}}, {0, 32767, {0, -1}}, {0, -16384, {0, 1 / 3.0f}},
   };
   for (const Case& c : cases) {
     Vec2 v = SdlInput::stickValue(c.x, c.y, 0.25f);

@@ -53,9 +53,7 @@ TEST(SideWorld, SetsTheWorldInPlayAsideUntouchedAndBringsItBack) {
 
   bool done = false;
   h.engine().requestSideWorld([] { FAIL() << "a side world is running already"; });
-  h.world().find("Demo")->get<Probe>()->whenFrame = [&] {
-    h.engine().requestSideWorldEnd([&] { done = true; });
-  };
+  h.world().find("Demo")->get<Probe>()->whenFrame = [&] { h.engine().requestSideWorldEnd([&] { done = true; }); };
   h.step();
   ASSERT_TRUE(done);
   EXPECT_FALSE(h.engine().inSideWorld());
@@ -91,9 +89,21 @@ TEST(InputSource, AProgramsKeysActButAreNeitherThePlayersNorRecorded) {
   const Case cases[] = {
       {"player key", [](engine::Input& in) { in.keyDown("up"); }, true},
       {"program key", [](engine::Input& in) { in.keyDown("up", engine::InputSource::Program); }, false},
-      {"mouse button", [](engine::Input& in) { in.mouseDown({5, 5}); }, true},
-      {"mouse move", [](engine::Input& in) { in.mouseMove({5, 5}); }, false},
-      {"finger", [](engine::Input& in) { in.touchDown(2, {5, 5}); }, true},
+      {"mouse button",
+       [](engine::Input& in) {
+         in.mouseDown({5, 5});
+       },
+       true},
+      {"mouse move",
+       [](engine::Input& in) {
+         in.mouseMove({5, 5});
+       },
+       false},
+      {"finger",
+       [](engine::Input& in) {
+         in.touchDown(2, {5, 5});
+       },
+       true},
       {"typed text", [](engine::Input& in) { in.textInput("a"); }, false},
   };
   for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST(SoundPlayer, PlayingFollowsTheClipLengthAndRestartsFromTheStart) {
   player.play();
   h.step(20, 0.02f);  // 0.4 s
   EXPECT_TRUE(player.isPlaying());
-  player.play();      // a second start cuts off the first
+  player.play();  // a second start cuts off the first
   h.step(20, 0.02f);
   EXPECT_TRUE(player.isPlaying()) << "0.4 s into the restarted clip";
   h.step(10, 0.02f);

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdint>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/store.h"
 #include "engine/store_test_support.h"
@@ -63,7 +63,8 @@ std::string integrityCheck(const std::filesystem::path& file) {
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
   std::string result;
-  while (sqlite3_step(statement) == SQLITE_ROW) result += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    result += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return result;

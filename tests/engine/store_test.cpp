@@ -62,7 +62,9 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 StoreEntry intEntry(std::string key, std::int32_t i) { return {std::move(key), StoreKind::Int, i, 0.0f, ""}; }
 StoreEntry floatEntry(std::string key, float f) { return {std::move(key), StoreKind::Float, 0, f, ""}; }
-StoreEntry stringEntry(std::string key, std::string s) { return {std::move(key), StoreKind::String, 0, 0.0f, std::move(s)}; }
+StoreEntry stringEntry(std::string key, std::string s) {
+  return {std::move(key), StoreKind::String, 0, 0.0f, std::move(s)};
+}
 
 // Equality that tells floats apart by their bits (0.0 from -0.0, NaN equal to itself).
 void expectSameEntries(const std::vector<StoreEntry>& actual, const std::vector<StoreEntry>& expected) {
@@ -104,7 +106,12 @@ TEST(Store, ReadsGiveTheStoredKindOrZero) {
       {"empty string", [](Store& s) { s.setString("k", ""); }, 0, 0.0f, "", true},
       {"other case only", [](Store& s) { s.setInt("K", 5); }, 0, 0.0f, "", false},
       {"longer key only", [](Store& s) { s.setInt("kk", 5); }, 0, 0.0f, "", false},
-      {"deleted", [](Store& s) { s.setInt("k", 5); s.deleteKey("k"); }, 0, 0.0f, "", false},
+      {"deleted",
+       [](Store& s) {
+         s.setInt("k", 5);
+         s.deleteKey("k");
+       },
+       0, 0.0f, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,17 +172,28 @@ TEST(Store, AScratchSessionLeavesNoTraceInTheValuesOrTheFile) {
   };
   const Case cases[] = {
       {"nothing", [](Store&) {}, before},
-      {"a new key", [](Store& s) { s.setInt("TanksKills", 9); },
+      {"a new key",
+       [](Store& s) { s.setInt("TanksKills", 9); },
        {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"), intEntry("TanksKills", 9), floatEntry("Volume", 0.5f)}},
-      {"a changed value", [](Store& s) { s.setInt("Coins", 75); },
+      {"a changed value",
+       [](Store& s) { s.setInt("Coins", 75); },
        {intEntry("Coins", 75), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
-      {"another kind", [](Store& s) { s.setString("Volume", "loud"); },
+      {"another kind",
+       [](Store& s) { s.setString("Volume", "loud"); },
        {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"), stringEntry("Volume", "loud")}},
       {"a deleted key", [](Store& s) { s.deleteKey("Levels1"); }, {intEntry("Coins", 50), floatEntry("Volume", 0.5f)}},
-      {"deleted and written again", [](Store& s) { s.deleteKey("Coins"); s.setFloat("Coins", 1.5f); },
+      {"deleted and written again",
+       [](Store& s) {
+         s.deleteKey("Coins");
+         s.setFloat("Coins", 1.5f);
+       },
        {floatEntry("Coins", 1.5f), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
       {"a second begin keeps the first start",
-       [](Store& s) { s.setInt("Coins", 1); s.beginScratch(); s.setInt("Coins", 2); },
+       [](Store& s) {
+         s.setInt("Coins", 1);
+         s.beginScratch();
+         s.setInt("Coins", 2);
+       },
        {intEntry("Coins", 2), stringEntry("Levels1", "1/2/"), floatEntry("Volume", 0.5f)}},
   };
   for (const Case& c : cases) {
@@ -243,8 +261,8 @@ TEST(Store, ReopenKeepsEveryValueExactly) {
 }
 
 TEST(Store, EntriesAreSortedInByteOrder) {
-  const std::vector<std::string> sorted = {"",  "A",  "B",  "Z",      "a",           std::string("a\0", 2),
-                                           "ab", "b", "\x7f", "\xc3\xa9" /* é */, "\xe6\x97\xa5" /* 日 */};
+  const std::vector<std::string> sorted = {
+      "", "A", "B", "Z", "a", std::string("a\0", 2), "ab", "b", "\x7f", "\xc3\xa9" /* é */, "\xe6\x97\xa5" /* 日 */};
   TempFolder folder;
   auto store = Store::open(folder / kFileName);
   for (std::size_t n = 0; n < sorted.size(); ++n) store->setInt(sorted[(n * 7) % sorted.size()], 1);
@@ -303,10 +321,10 @@ TEST(StoreDump, EscapesBackslashTabAndNewline) {
       // NUL and bytes outside well-formed UTF-8 become \0 and \xNN, so a dump is one line a row.
       {std::string("a\0b", 3), "a\\0b"},
       {"\xff\xfe", "\\xFF\\xFE"},
-      {"\xc3\xa9 \xc3", "\xc3\xa9 \\xC3"},            // a cut sequence
-      {"\xc0\xaf", "\\xC0\\xAF"},                       // an overlong slash
-      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                // a surrogate
-      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},         // beyond U+10FFFF
+      {"\xc3\xa9 \xc3", "\xc3\xa9 \\xC3"},                   // a cut sequence
+      {"\xc0\xaf", "\\xC0\\xAF"},                            // an overlong slash
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                   // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},          // beyond U+10FFFF
       {"\xf0\x9f\x98\x80\\x41", "\xf0\x9f\x98\x80\\\\x41"},  // a real \x stays apart from an escape
       {"Привіт\tсвіт", "Привіт\\tсвіт"},
   };
@@ -319,21 +337,24 @@ TEST(StoreDump, MessagesQuoteAtMost200EscapedBytes) {
       {std::string(200, 'a'), std::string(200, 'a')},
       {std::string(201, 'a'), std::string(200, 'a') + "... (201 bytes)"},
       // Escapes count in their escaped length and are never cut in half; nor is a character.
-      {std::string(1000, '\xff'), [] {
+      {std::string(1000, '\xff'),
+       [] {
          std::string out;
          for (int n = 0; n < 50; ++n) out += "\\xFF";
          return out + "... (1000 bytes)";
        }()},
-      {"a" + std::string(150, '\t'), "a" + [] {
-         std::string out;
-         for (int n = 0; n < 99; ++n) out += "\\t";
-         return out + "... (151 bytes)";
-       }()},
+      {"a" + std::string(150, '\t'), "a" +
+                                         [] {
+                                           std::string out;
+                                           for (int n = 0; n < 99; ++n) out += "\\t";
+                                           return out + "... (151 bytes)";
+                                         }()},
       {[] {
          std::string in;
          for (int n = 0; n < 101; ++n) in += "\xc3\xa9";
          return in;
-       }(), [] {
+       }(),
+       [] {
          std::string out;
          for (int n = 0; n < 100; ++n) out += "\xc3\xa9";
          return out + "... (202 bytes)";
@@ -363,9 +384,10 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
        "another program"},
       {"a store table of another shape",
        [](const std::filesystem::path& file) {
-         runSql(file,
-                "PRAGMA application_id=1415007062; PRAGMA user_version=1;"
-                "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES ('Coins', '5');");
+         runSql(
+             file,
+             "PRAGMA application_id=1415007062; PRAGMA user_version=1;"
+             "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES ('Coins', '5');");
        },
        "different shape"},
       {"a store with a damaged page",
@@ -376,7 +398,8 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
          }
          std::string bytes = readBytes(file);
          ASSERT_GT(bytes.size(), 4u * 4096);
-         for (std::size_t at = std::size_t{2} * 4096; at < std::size_t{3} * 4096; ++at) bytes[at] = static_cast<char>(at * 31);
+         for (std::size_t at = std::size_t{2} * 4096; at < std::size_t{3} * 4096; ++at)
+           bytes[at] = static_cast<char>(at * 31);
          writeBytes(file, bytes);
        },
        "malformed"},
@@ -432,13 +455,13 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
 
 TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
   const char* rows[] = {
-      "('Odd', 7, 1, NULL, NULL)",                   // unknown kind
-      "('Odd', 0, 2147483648, NULL, NULL)",          // beyond the int range
+      "('Odd', 7, 1, NULL, NULL)",           // unknown kind
+      "('Odd', 0, 2147483648, NULL, NULL)",  // beyond the int range
       "('Odd', 0, -2147483649, NULL, NULL)",
-      "('Odd', 0, NULL, NULL, NULL)",                // an int without its value
-      "('Odd', 1, NULL, 4294967296, NULL)",          // more than 32 float bits
+      "('Odd', 0, NULL, NULL, NULL)",        // an int without its value
+      "('Odd', 1, NULL, 4294967296, NULL)",  // more than 32 float bits
       "('Odd', 1, NULL, -1, NULL)",
-      "('Odd', 2, NULL, NULL, NULL)",                // a string without its text
+      "('Odd', 2, NULL, NULL, NULL)",  // a string without its text
   };
   for (const char* row : rows) {
     SCOPED_TRACE(row);
@@ -453,8 +476,8 @@ TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
     EXPECT_FALSE(store->hasKey("Odd"));
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_NE(log.errors()[0].find("Odd"), std::string::npos) << log.errors()[0];
-    EXPECT_EQ(folder.names(), std::vector<std::string>({kFileName, std::string(kFileName) + "-shm",
-                                                        std::string(kFileName) + "-wal"}));
+    EXPECT_EQ(folder.names(),
+              std::vector<std::string>({kFileName, std::string(kFileName) + "-shm", std::string(kFileName) + "-wal"}));
     store->setInt("Odd", 3);  // writing the key again replaces the bad row
     store.reset();
     expectSameEntries(Store::open(file)->entries(), {intEntry("Coins", 4321), intEntry("Odd", 3)});
@@ -519,7 +542,8 @@ TEST(Store, AFileLockedByAnotherConnectionIsLeftAlone) {
 
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   EXPECT_THROW(Store::open(file), std::runtime_error);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -536,8 +560,10 @@ TEST(Store, AFailedWriteLogsOncePerKeyAndKeepsTheOldValue) {
   store->setInt("Kaska", 5);
   // Another connection makes the file refuse two particular writes.
   const std::string refuse =
-      "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-      "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+      "CREATE TRIGGER refuse_coins BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'refused'); "
+      "END;"
+      "CREATE TRIGGER refuse_kaska BEFORE DELETE ON kv WHEN OLD.key = 'Kaska' BEGIN SELECT RAISE(ABORT, 'refused'); "
+      "END;";
   runSql(file, refuse);
 
   LogCapture log;
@@ -597,7 +623,8 @@ TEST(Store, TheAfterWriteHookFollowsEveryCommittedChangeOnly) {
   store->deleteKey("Absent");  // nothing to remove
   EXPECT_EQ(seen, (std::vector<std::string>{"Coins=5", "Coins=6", "Level=0", "Level=0", "Level=0"}));
 
-  runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  runSql(file,
+         "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'Coins' BEGIN SELECT RAISE(ABORT, 'no'); END;");
   LogCapture log;
   set("Coins", 7);  // refused: no call
   EXPECT_EQ(seen.size(), 5u);
@@ -660,8 +687,8 @@ TEST(StoreFolder, TheGamesFoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {
   // A store of an older version, readable by everyone, becomes private when it opens.
   TempFolder folder;
   Store::open(folder / kFileName)->setInt("Coins", 1);
-  fs::permissions(folder / kFileName, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                          fs::perms::others_read);
+  fs::permissions(folder / kFileName,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   auto store = Store::open(folder / kFileName);
   EXPECT_EQ(mode(folder / kFileName), privateFile);
 }
@@ -692,8 +719,8 @@ TEST(CorruptFile, MovesTheFileAndItsSideFilesToAFreeName) {
   writeBytes(folder / kFileName, "third");
   EXPECT_EQ(engine::moveCorruptFileAside(folder / kFileName, when), folder / (stamp + "-4"));
 
-  const std::vector<std::string> expected = {stamp, stamp + "-2", stamp + "-2-shm", stamp + "-3-wal", stamp + "-4",
-                                             stamp + "-wal"};
+  const std::vector<std::string> expected = {stamp,        stamp + "-2",  stamp + "-2-shm", stamp + "-3-wal",
+                                             stamp + "-4", stamp + "-wal"};
   EXPECT_EQ(folder.names(), expected);
   EXPECT_EQ(readBytes(folder / stamp), "first");
   EXPECT_EQ(readBytes(folder / (stamp + "-wal")), "first wal");

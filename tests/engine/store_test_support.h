@@ -35,7 +35,8 @@ class TempFolder : public testing_support::TempFolder {
 class LogCapture {
  public:
   LogCapture() {
-    engine::log::setSink([this](engine::log::Level level, const std::string& line) { lines_.emplace_back(level, line); });
+    engine::log::setSink(
+        [this](engine::log::Level level, const std::string& line) { lines_.emplace_back(level, line); });
   }
   ~LogCapture() { engine::log::setSink({}); }
   LogCapture(const LogCapture&) = delete;

@@ -26,9 +26,14 @@ TEST(UiLayout, ScaleFactorFollowsWidthHeightOrTheirLogAverage) {
     float scale;
   };
   const Case cases[] = {
-      {{1920, 1080}, 0, 1},     {{1920, 1080}, 1, 1},       {{1920, 1080}, 0.5f, 1},
-      {{2400, 1080}, 0, 1.25f}, {{2400, 1080}, 1, 1},       {{2400, 1080}, 0.5f, std::sqrt(1.25f)},
-      {{1280, 1024}, 0, 2 / 3.0f}, {{1280, 1024}, 1, 1024 / 1080.0f},
+      {{1920, 1080}, 0, 1},
+      {{1920, 1080}, 1, 1},
+      {{1920, 1080}, 0.5f, 1},
+      {{2400, 1080}, 0, 1.25f},
+      {{2400, 1080}, 1, 1},
+      {{2400, 1080}, 0.5f, std::sqrt(1.25f)},
+      {{1280, 1024}, 0, 2 / 3.0f},
+      {{1280, 1024}, 1, 1024 / 1080.0f},
       {{1280, 1024}, 0.5f, std::sqrt(2 / 3.0f * 1024 / 1080.0f)},
   };
   for (const Case& c : cases) {
@@ -59,10 +64,10 @@ TEST(UiLayout, AnchoredElementsKeepTheirPlaceOnEveryScreenShape) {
     auto& fill = s.h.world().create("fill", s.canvasObject).add<engine::UiRect>().fillParent(10);
 
     expectRect(topLeft.screenRect(), {20 * k, 30 * k, 200 * k, 100 * k}, where + " top-left");
-    expectRect(bottomRight.screenRect(),
-               {screen.x - 220 * k, screen.y - 130 * k, 200 * k, 100 * k}, where + " bottom-right");
-    expectRect(centre.screenRect(),
-               {screen.x / 2 - 100 * k, screen.y / 2 - 50 * k, 200 * k, 100 * k}, where + " centre");
+    expectRect(bottomRight.screenRect(), {screen.x - 220 * k, screen.y - 130 * k, 200 * k, 100 * k},
+               where + " bottom-right");
+    expectRect(centre.screenRect(), {screen.x / 2 - 100 * k, screen.y / 2 - 50 * k, 200 * k, 100 * k},
+               where + " centre");
     expectRect(topRight.screenRect(), {screen.x - 200 * k, 0, 200 * k, 100 * k}, where + " top-right");
     expectRect(fill.screenRect(), {10 * k, 10 * k, screen.x - 20 * k, screen.y - 20 * k}, where + " stretched");
   }

@@ -73,7 +73,12 @@ TEST(UiTextField, TypingAndEditingWorkOnWholeCharacters) {
       {"backspace through every width", 0, {"é東😀", "[backspace]", "[backspace]", "[backspace]", "[backspace]"}, "", 0},
       {"the limit counts characters, not bytes", 3, {"ééé", "é"}, "ééé", 3},
       {"a typed run stops at the limit", 4, {"abcdefgh"}, "abcd", 4},
-      {"control characters never go in", 0, {"a\tb\x7F\n\xC2\x85" "c"}, "abc", 3},
+      {"control characters never go in",
+       0,
+       {"a\tb\x7F\n\xC2\x85"
+        "c"},
+       "abc",
+       3},
       {"malformed bytes go in as U+FFFD", 0, {"a\xFFz"}, "a\xEF\xBF\xBDz", 3},
       {"left and right move by characters", 0, {"東京", "[left]", "-", "[left]", "[left]", "[left]", "<"}, "<東-京", 1},
       {"backspace in the middle", 0, {"abc", "[left]", "[backspace]"}, "ac", 1},
@@ -114,15 +119,23 @@ TEST(UiTextField, FocusComesWithAPressAndGoesWithReturnAPressElsewhereOrHiding) 
   };
   const Case cases[] = {
       {"return", [&] { f.press("return"); }},
-      {"a press elsewhere", [&] { f.s.mouseClick({50, 50}); }},
-      {"a touch elsewhere", [&] { f.s.tap({900, 500}); }},
-      {"hiding", [&] {
+      {"a press elsewhere",
+       [&] {
+         f.s.mouseClick({50, 50});
+       }},
+      {"a touch elsewhere",
+       [&] {
+         f.s.tap({900, 500});
+       }},
+      {"hiding",
+       [&] {
          f.field->object().setActive(false);
          f.s.h.step();
          f.field->object().setActive(true);
          f.s.h.step();
        }},
-      {"becoming unusable", [&] {
+      {"becoming unusable",
+       [&] {
          f.field->interactable = false;
          f.s.h.step();
          f.field->interactable = true;
@@ -152,8 +165,8 @@ TEST(UiTextField, HeldKeysRepeatAfterADelay) {
   f.s.h.step(frames);
   f.input().keyUp("backspace");
   f.s.h.step();
-  const std::size_t expectedLeft = 40 - (1 + static_cast<std::size_t>((1.0 - UiTextField::kRepeatDelay) /
-                                                                       UiTextField::kRepeatInterval));
+  const std::size_t expectedLeft =
+      40 - (1 + static_cast<std::size_t>((1.0 - UiTextField::kRepeatDelay) / UiTextField::kRepeatInterval));
   EXPECT_NEAR(static_cast<double>(engine::utf8::length(f.field->text())), static_cast<double>(expectedLeft), 1.0);
   const std::size_t left = engine::utf8::length(f.field->text());
   f.s.h.step(30);
@@ -171,7 +184,9 @@ TEST(UiTextField, TextSetByCodeIsMadeSaneAndHeardOnlyWhenAsked) {
       {"bad\xC3(bytes\xFF", 0, "bad\xEF\xBF\xBD(bytes\xEF\xBF\xBD"},
       {"tab\tand\nline", 0, "tabandline"},
       {std::string(1 << 20, 'x'), 32, std::string(32, 'x')},
-      {"東京😀é" "abc", 4, "東京😀é"},
+      {"東京😀é"
+       "abc",
+       4, "東京😀é"},
   };
   for (const Case& c : cases) {
     FieldScreen f;

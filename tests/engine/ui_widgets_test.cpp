@@ -47,9 +47,8 @@ TEST(UiWidgets, ButtonShowsTheLookOfItsStateAndFillsWhenThePictureIsMissing) {
   };
   engine::Color white{255, 255, 255, 255};
   // No "ui.button.disabled" clip: the normal picture, tinted for the state.
-  const Case cases[] = {{true, false, normal, white},
-                        {true, true, pressed, white},
-                        {false, false, normal, {160, 160, 160, 160}}};
+  const Case cases[] = {
+      {true, false, normal, white}, {true, true, pressed, white}, {false, false, normal, {160, 160, 160, 160}}};
   for (const Case& c : cases) {
     button.interactable = c.usable;
     if (c.held) s.input().touchDown(0, {150, 150});

@@ -18,16 +18,20 @@ TEST(Utf8, EveryMalformedByteIsOneReplacementCharacter) {
       {"", 0, "", true},
       {"abc", 3, "abc", true},
       {"é東😀", 3, "é東😀", true},
-      {"\xEF\xBF\xBD", 1, "?", true},      // a real U+FFFD is well-formed
-      {"a\x80z", 3, "a?z", false},          // stray continuation byte
-      {"\xC3", 1, "?", false},               // truncated at the end
-      {"\xE6\x9D", 2, "??", false},          // truncated three-byte sequence: each byte alone
-      {"\xC0\xAF", 2, "??", false},          // overlong slash
-      {"\xE0\x80\xAF", 3, "???", false},     // overlong three-byte form
-      {"\xED\xA0\x80", 3, "???", false},     // a surrogate
+      {"\xEF\xBF\xBD", 1, "?", true},          // a real U+FFFD is well-formed
+      {"a\x80z", 3, "a?z", false},             // stray continuation byte
+      {"\xC3", 1, "?", false},                 // truncated at the end
+      {"\xE6\x9D", 2, "??", false},            // truncated three-byte sequence: each byte alone
+      {"\xC0\xAF", 2, "??", false},            // overlong slash
+      {"\xE0\x80\xAF", 3, "???", false},       // overlong three-byte form
+      {"\xED\xA0\x80", 3, "???", false},       // a surrogate
       {"\xF4\x90\x80\x80", 4, "????", false},  // above U+10FFFF
-      {"\xFF" "b", 2, "?b", false},
-      {"\xE6" "x\x9D", 3, "?x?", false},    // a sequence broken by an ASCII byte
+      {"\xFF"
+       "b",
+       2, "?b", false},
+      {"\xE6"
+       "x\x9D",
+       3, "?x?", false},  // a sequence broken by an ASCII byte
   };
   for (const Case& c : cases) {
     std::string expected;
@@ -47,8 +51,8 @@ TEST(Utf8, OffsetsAndEncodingWalkWholeCharacters) {
     char32_t c;
     std::string bytes;
   };
-  const Case cases[] = {{U'a', "a"}, {U'é', "é"}, {U'東', "東"}, {U'😀', "😀"},
-                        {0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"}};
+  const Case cases[] = {
+      {U'a', "a"}, {U'é', "é"}, {U'東', "東"}, {U'😀', "😀"}, {0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"}};
   for (const Case& c : cases) {
     EXPECT_EQ(utf8::encode(c.c), c.bytes);
     std::size_t n = 0;

@@ -103,8 +103,8 @@ TEST(CallbackLists, RemovalsKeepTheRestInCreationOrder) {
   };
   const Round rounds[] = {
       {{0, 5, 11},
-       {"late1.start", "1.frame", "2.frame", "3.frame", "4.frame", "6.frame", "7.frame", "8.frame", "9.frame", "10.frame",
-        "late1.frame"},
+       {"late1.start", "1.frame", "2.frame", "3.frame", "4.frame", "6.frame", "7.frame", "8.frame", "9.frame",
+        "10.frame", "late1.frame"},
        {"o1", "o2", "o3", "o4", "o6", "o7", "o8", "o9", "o10", "late1"}},
       {{2, 3, 6, 7, 8},
        {"late2.start", "1.frame", "4.frame", "9.frame", "10.frame", "late1.frame", "late2.frame"},
@@ -176,7 +176,8 @@ TEST(NameIndex, FindsWhatAWalkOfTheTreeFindsThroughEveryKindOfChange) {
       const std::size_t kind = objects.empty() ? 0 : pick(8);
       engine::Object* o = objects.empty() ? nullptr : objects[pick(objects.size())];
       switch (kind) {
-        case 0: case 1: {  // create, at the root or under another object
+        case 0:
+        case 1: {  // create, at the root or under another object
           engine::Object* parent = o && pick(2) ? o : nullptr;
           made.emplace_back(&world.create(names[pick(names.size())], parent));
           break;

@@ -10,8 +10,8 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +31,55 @@ namespace {
 
 // Pieces that reach the readers' edge cases faster than random bytes do.
 const char* const kTokens[] = {
-    "/", " ", "\t", "\n", "\r\n", "-", "+", "0", "13", "14", "2147483647", "2147483648", "-2147483649",
-    "99999999999", "1.5", "nan", "inf", "-inf", "1e39", "0x1p3", "#", "\\n", "\\", "\xff", std::string("\0", 1).c_str(),
-    "wait ", "key down ", "key up ", "key press ", "touch down ", "touch move ", "touch up ", "mouse down ",
-    "mouse move ", "mouse up ", "click ", "click #", "screenshot ", "dump-store ", "dump-scene ", "dump-ui ",
-    "expect-store ", "quit", "space", "escape", "f11", "z", "9", "4294967297",
+    "/",
+    " ",
+    "\t",
+    "\n",
+    "\r\n",
+    "-",
+    "+",
+    "0",
+    "13",
+    "14",
+    "2147483647",
+    "2147483648",
+    "-2147483649",
+    "99999999999",
+    "1.5",
+    "nan",
+    "inf",
+    "-inf",
+    "1e39",
+    "0x1p3",
+    "#",
+    "\\n",
+    "\\",
+    "\xff",
+    std::string("\0", 1).c_str(),
+    "wait ",
+    "key down ",
+    "key up ",
+    "key press ",
+    "touch down ",
+    "touch move ",
+    "touch up ",
+    "mouse down ",
+    "mouse move ",
+    "mouse up ",
+    "click ",
+    "click #",
+    "screenshot ",
+    "dump-store ",
+    "dump-scene ",
+    "dump-ui ",
+    "expect-store ",
+    "quit",
+    "space",
+    "escape",
+    "f11",
+    "z",
+    "9",
+    "4294967297",
 };
 
 class Mutator {
@@ -47,14 +91,20 @@ class Mutator {
     for (int n = 0; n < steps; ++n) {
       const std::size_t at = text.empty() ? 0 : pick(static_cast<int>(text.size()) + 1);
       switch (pick(6)) {
-        case 0: if (!text.empty() && at < text.size()) text[at] = static_cast<char>(pick(256)); break;
+        case 0:
+          if (!text.empty() && at < text.size()) text[at] = static_cast<char>(pick(256));
+          break;
         case 1: text.insert(at, 1, static_cast<char>(pick(256))); break;
-        case 2: if (at < text.size()) text.erase(at, 1 + pick(16)); break;
+        case 2:
+          if (at < text.size()) text.erase(at, 1 + pick(16));
+          break;
         case 3: text.insert(at, kTokens[pick(std::size(kTokens))]); break;
         case 4:
           if (at < text.size()) text.insert(at, text.substr(at, 1 + pick(64)));  // repeat a piece
           break;
-        case 5: if (at < text.size()) text.resize(at); break;
+        case 5:
+          if (at < text.size()) text.resize(at);
+          break;
       }
     }
     return text;
@@ -80,7 +130,8 @@ std::string checkLevelText(const std::string& text) {
   if (row < 0 || row > levels::kGridRows || column < 0 || column >= levels::kGridColumns ||
       (row == levels::kGridRows && column != 0))
     return "the position ended outside the grid";
-  if (read.written < 0 || read.written > levels::kGridRows * levels::kGridColumns || read.skipped < 0 || read.ignored < 0)
+  if (read.written < 0 || read.written > levels::kGridRows * levels::kGridColumns || read.skipped < 0 ||
+      read.ignored < 0)
     return "impossible counts";
   if (read.written != row * levels::kGridColumns + column) return "the position does not follow the values written";
   // Whatever the grid now holds survives a write and a read unchanged.
@@ -97,7 +148,8 @@ std::string checkScript(const std::string& text) {
   // The same text parses the same way twice.
   const auto summary = [](const auto& result) {
     std::string out;
-    if (const auto* error = std::get_if<engine::ScriptError>(&result)) return std::to_string(error->line) + error->reason;
+    if (const auto* error = std::get_if<engine::ScriptError>(&result))
+      return std::to_string(error->line) + error->reason;
     for (const engine::ScriptStep& step : std::get<std::vector<engine::ScriptStep>>(result))
       out += std::to_string(static_cast<int>(step.kind)) + ":" + std::to_string(step.line) + ":" + step.text + "\n";
     return out;
@@ -125,12 +177,14 @@ std::vector<std::string> seeds(const std::string& target) {
   std::vector<std::string> result;
   if (target == "level") {
     for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New})
-      for (int n = 1; n <= levels::levelCount(set); n += 7) result.push_back(levels::writeLevelText(*levels::resolvedLevel(set, n)));
+      for (int n = 1; n <= levels::levelCount(set); n += 7)
+        result.push_back(levels::writeLevelText(*levels::resolvedLevel(set, n)));
     result.emplace_back("");
     return result;
   }
-  result.emplace_back("wait 3\nkey press space\ntouch down 1 10.5 20\ntouch move 1 11 21\ntouch up 1\n"
-                   "mouse down 5 5\nmouse up 5 5\nclick PLAY\\nNOW\nclick #Back\nexpect-store Coins 50\nquit\n");
+  result.emplace_back(
+      "wait 3\nkey press space\ntouch down 1 10.5 20\ntouch move 1 11 21\ntouch up 1\n"
+      "mouse down 5 5\nmouse up 5 5\nclick PLAY\\nNOW\nclick #Back\nexpect-store Coins 50\nquit\n");
   const std::filesystem::path scenarios = std::filesystem::path(TANKWAVES_SOURCE_DIR) / "tests" / "scenarios";
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(scenarios, ec)) {

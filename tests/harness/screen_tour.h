@@ -14,9 +14,9 @@
 namespace testing_support {
 
 struct TourStop {
-  std::string name;                 // for failure messages: "scene 9, save question"
+  std::string name;  // for failure messages: "scene 9, save question"
   int scene = 0;
-  std::vector<std::string> clicks;  // by object name, as Harness::click takes them
+  std::vector<std::string> clicks;     // by object name, as Harness::click takes them
   std::function<void(Harness&)> then;  // after the clicks: what no click reaches (a lost battle)
 };
 

@@ -111,7 +111,7 @@ TEST_F(BoardBuilders, ADamagedOrShortTextBuildsWhatItHoldsAndNeverFails) {
     const char* what;
     std::string text;
     std::map<std::pair<int, int>, std::int32_t> cells;  // (row, column) -> code
-    const LevelGrid* rest = nullptr;                      // the other cells; all 0 when null
+    const LevelGrid* rest = nullptr;                    // the other cells; all 0 when null
   };
   const std::string full = writeLevelText(*classicGrid(1));
   const Case cases[] = {
@@ -161,7 +161,9 @@ TEST_F(BoardBuilders, TheBuiltInBuilderLooksForNoEarlierField) {
 
 // --- the generator ---
 
-engine::TemplateRef named(const char* name) { return engine::makeTemplate(name, [](engine::Object&) {}); }
+engine::TemplateRef named(const char* name) {
+  return engine::makeTemplate(name, [](engine::Object&) {});
+}
 
 std::vector<std::string> generate(std::uint64_t seed, TileTemplates list) {
   Harness bare(false, seed);

@@ -142,11 +142,15 @@ TEST(BuiltinLevels, TheSetsTogetherUseEveryTileKind) {
 bool passable(const LevelGrid& grid, int r, int c) {
   if (isKeptClearCell(r, c)) return true;
   switch (grid[r][c]) {
-    case kEmpty: case kBush: case kIce:
-    case kBrick: case kBrickTop: case kBrickRight: case kBrickBottom: case kBrickLeft:
-      return true;
-    default:
-      return false;
+    case kEmpty:
+    case kBush:
+    case kIce:
+    case kBrick:
+    case kBrickTop:
+    case kBrickRight:
+    case kBrickBottom:
+    case kBrickLeft: return true;
+    default: return false;
   }
 }
 
@@ -210,8 +214,10 @@ TEST(BuiltinLevels, TanksGetFromEveryEntryToTheBaseAndFromTheStartToEveryEntry) 
     const LevelGrid grid = *resolvedLevel(id.set, id.number);
     const FieldReach fromStart(grid, kPlayerStart[0], kPlayerStart[1]);
     for (const auto& entry : kEntries) {
-      EXPECT_TRUE(FieldReach(grid, entry[0], entry[1]).reachesBaseBlock()) << name(id) << ": entry at column " << entry[1];
-      EXPECT_TRUE(fromStart.reachesCell(entry[0], entry[1])) << name(id) << ": start to the entry at column " << entry[1];
+      EXPECT_TRUE(FieldReach(grid, entry[0], entry[1]).reachesBaseBlock())
+          << name(id) << ": entry at column " << entry[1];
+      EXPECT_TRUE(fromStart.reachesCell(entry[0], entry[1]))
+          << name(id) << ": start to the entry at column " << entry[1];
     }
   }
 }
@@ -225,8 +231,8 @@ TEST(BuiltinLevels, ReachabilityRuleSeesWallsOfWaterAndMetal) {
     bool reaches;
   };
   const Case cases[] = {
-      {"water", kWater, false},        {"metal", kMetal, false},    {"half metal", kMetalBottom, false},
-      {"brick", kBrick, true},         {"half brick", kBrickTop, true}, {"bush", kBush, true},
+      {"water", kWater, false}, {"metal", kMetal, false},        {"half metal", kMetalBottom, false},
+      {"brick", kBrick, true},  {"half brick", kBrickTop, true}, {"bush", kBush, true},
       {"ice", kIce, true},
   };
   for (const Case& c : cases) {
@@ -249,18 +255,12 @@ TEST(BuiltinLevels, ReachabilityRuleSeesWallsOfWaterAndMetal) {
 
 TEST(ClassicLevels, LevelOneIsTheColumnsLayout) {
   const std::int32_t expected[13][15] = {
-      {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 6, 4, 9, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 0, 5, 0, 5, 0, 6, 4, 0, 4, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {12, 0, 4, 4, 8, 0, 0, 0, 0, 0, 6, 4, 4, 0, 12},
-      {0, 0, 0, 0, 0, 0, 7, 0, 7, 0, 0, 0, 0, 0, 0},
-      {0, 4, 0, 4, 8, 6, 4, 4, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
-      {0, 4, 0, 4, 8, 0, 0, 0, 0, 0, 6, 4, 0, 4, 0},
+      {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
+      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},   {0, 4, 0, 4, 8, 6, 4, 9, 4, 8, 6, 4, 0, 4, 0},
+      {0, 4, 0, 4, 8, 0, 5, 0, 5, 0, 6, 4, 0, 4, 0},   {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {12, 0, 4, 4, 8, 0, 0, 0, 0, 0, 6, 4, 4, 0, 12}, {0, 0, 0, 0, 0, 0, 7, 0, 7, 0, 0, 0, 0, 0, 0},
+      {0, 4, 0, 4, 8, 6, 4, 4, 4, 8, 6, 4, 0, 4, 0},   {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},
+      {0, 4, 0, 4, 8, 6, 4, 0, 4, 8, 6, 4, 0, 4, 0},   {0, 4, 0, 4, 8, 0, 0, 0, 0, 0, 6, 4, 0, 4, 0},
       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
   };
   const LevelGrid* grid = classicGrid(1);

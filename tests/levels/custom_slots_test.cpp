@@ -322,7 +322,8 @@ TEST_F(CustomSlots, TheQuestionFollowsTheChosenSlotAndTheLanguage) {
   EXPECT_EQ(loader().regime.text, "ARE YOU REALLY WANT TO SAVE 1 SLOT?");
   text::TextLibrary::load = &text::kGermanTexts;
   h.step();
-  EXPECT_EQ(loader().regime.text, std::string(text::kGermanTexts[44]) + "1 " + std::string(text::kGermanTexts[48]) + "?");
+  EXPECT_EQ(loader().regime.text,
+            std::string(text::kGermanTexts[44]) + "1 " + std::string(text::kGermanTexts[48]) + "?");
 }
 
 // --- the panel and its question are modal ---
@@ -335,14 +336,10 @@ TEST_F(CustomSlots, WhileThePanelOrItsQuestionIsOpenNothingElseReacts) {
     bool questionOnly;  // a control of the panel itself: blocked only under the question
   };
   const Attempt attempts[] = {
-      {"a palette button", "#BigMetal", nullptr, false},
-      {"an arrow button", "#RightButton", nullptr, false},
-      {"an arrow key", nullptr, "down", false},
-      {"SAVE LEVEL", "#SaveButton", nullptr, false},
-      {"LOADING LEVEL", "#LoadButton", nullptr, false},
-      {"the screen's BACK", "#BackButton", nullptr, false},
-      {"another slot", "#SlotButton5", nullptr, true},
-      {"the panel's BACK", "#ClosePanelButton", nullptr, true},
+      {"a palette button", "#BigMetal", nullptr, false}, {"an arrow button", "#RightButton", nullptr, false},
+      {"an arrow key", nullptr, "down", false},          {"SAVE LEVEL", "#SaveButton", nullptr, false},
+      {"LOADING LEVEL", "#LoadButton", nullptr, false},  {"the screen's BACK", "#BackButton", nullptr, false},
+      {"another slot", "#SlotButton5", nullptr, true},   {"the panel's BACK", "#ClosePanelButton", nullptr, true},
   };
   h.store().setString("Levels8", writeLevelText(*classicGrid(2)));  // a slot a load could take
   for (const bool question : {false, true}) {

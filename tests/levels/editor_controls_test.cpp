@@ -78,7 +78,8 @@ TEST_F(EditorControlsTest, EnterAndSpacePlaceTheSelectedTileAtTheCursor) {
     press(c.keys);
     std::string keys;
     for (const auto& k : c.keys) keys += k + " ";
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(CreateLevelBoard::CreateLevel[2][3 + i], c.row2[i]) << keys << "column " << 3 + i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(CreateLevelBoard::CreateLevel[2][3 + i], c.row2[i]) << keys << "column " << 3 + i;
     EXPECT_EQ(cursor(), c.cursor) << keys;
   }
   // The placed tile is built.
@@ -93,9 +94,13 @@ TEST_F(EditorControlsTest, QAndEStepThroughThePaletteAndItsButtonShowsTheChoice)
     std::int32_t to;
   };
   const Case cases[] = {
-      {kEmpty, {"e"}, kBush},          {kEmpty, {"q"}, kMetalLeft},   {kMetalLeft, {"e"}, kEmpty},
-      {kWater, {"e", "e", "q"}, kBrick}, {kBrick, {"q", "q", "q", "q", "q"}, kMetalLeft},
-      {-5, {"e"}, kEmpty},             {99, {"q"}, kMetalLeft},  // a code set from outside the palette
+      {kEmpty, {"e"}, kBush},
+      {kEmpty, {"q"}, kMetalLeft},
+      {kMetalLeft, {"e"}, kEmpty},
+      {kWater, {"e", "e", "q"}, kBrick},
+      {kBrick, {"q", "q", "q", "q", "q"}, kMetalLeft},
+      {-5, {"e"}, kEmpty},
+      {99, {"q"}, kMetalLeft},  // a code set from outside the palette
   };
   for (const Case& c : cases) {
     editor->MapElement = c.from;
@@ -149,19 +154,21 @@ TEST_F(EditorControlsTest, PressingAFieldCellPutsTheCursorThere) {
     int row, column;
   };
   const Case cases[] = {
-      {{0, 0}, 0, 0},      {{0, 0}, 12, 14},   {{0, 0}, 6, 7},    {{0.9f, 0.9f}, 3, 3},
-      {{-0.9f, -0.9f}, 3, 3}, {{0, 0}, 0, 14}, {{0, 0}, 12, 0},
+      {{0, 0}, 0, 0},         {{0, 0}, 12, 14}, {{0, 0}, 6, 7},  {{0.9f, 0.9f}, 3, 3},
+      {{-0.9f, -0.9f}, 3, 3}, {{0, 0}, 0, 14},  {{0, 0}, 12, 0},
   };
   for (const Case& c : cases) {
     cursorTo(1, 1);
     const CellCentre centre = cellCentre(c.row, c.column);
-    const engine::Vec2 at = screenOf({static_cast<float>(centre.x) + c.offset.x, static_cast<float>(centre.y) + c.offset.y});
+    const engine::Vec2 at =
+        screenOf({static_cast<float>(centre.x) + c.offset.x, static_cast<float>(centre.y) + c.offset.y});
     h.engine().input().mouseDown(at);
     h.step();
     h.engine().input().mouseUp(at);
     h.step();
     EXPECT_EQ(cursor(), std::make_pair(c.row, c.column)) << c.row << ", " << c.column;
-    EXPECT_EQ(editor->instance->position().xy(), (engine::Vec2{static_cast<float>(centre.x), static_cast<float>(centre.y)}));
+    EXPECT_EQ(editor->instance->position().xy(),
+              (engine::Vec2{static_cast<float>(centre.x), static_cast<float>(centre.y)}));
   }
 
   // A finger does the same; a press beside the field, on a button or on the open panel does not.
@@ -195,8 +202,10 @@ TEST_F(EditorControlsTest, GridLinesRunAlongEveryCellEdge) {
   for (const engine::DrawCommand& c : list.commands()) {
     ASSERT_EQ(c.kind, engine::DrawCommand::Kind::Fill);
     ASSERT_LT(c.tint.a, 100) << "faint";
-    if (c.dest.w < c.dest.h) xs.push_back(c.dest.x + c.dest.w / 2);
-    else ys.push_back(c.dest.y + c.dest.h / 2);
+    if (c.dest.w < c.dest.h)
+      xs.push_back(c.dest.x + c.dest.w / 2);
+    else
+      ys.push_back(c.dest.y + c.dest.h / 2);
   }
   ASSERT_EQ(xs.size(), static_cast<std::size_t>(kGridColumns + 1));
   ASSERT_EQ(ys.size(), static_cast<std::size_t>(kGridRows + 1));

@@ -26,7 +26,7 @@ TEST(FieldReach, StartsOffTheGridOrInAWallReachNothing) {
     int row, column;
   };
   const Case cases[] = {{"above the grid", -1, 0}, {"right of it", 0, 15}, {"on metal", 3, 3},
-                        {"on water", 4, 4},       {"on brick", 5, 5},     {"on the base", 12, 7}};
+                        {"on water", 4, 4},        {"on brick", 5, 5},     {"on the base", 12, 7}};
   for (const Case& c : cases) {
     const FieldReach reach(grid, c.row, c.column);
     EXPECT_FALSE(reach.reachesBaseBlock()) << c.what;

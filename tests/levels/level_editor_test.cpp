@@ -76,14 +76,14 @@ constexpr Move kRight{"right", [](CreateLevelBoard& e) { e.Right(); }};
 struct CursorCase {
   int row, column;
   Move move;
-  std::pair<int, int> first;   // where the cursor stands on the frame after the move
-  std::pair<int, int> settled; // and one frame later
+  std::pair<int, int> first;    // where the cursor stands on the frame after the move
+  std::pair<int, int> settled;  // and one frame later
 };
 const CursorCase kCursorCases[] = {
-    {5, 5, kRight, {5, 6}, {5, 6}},     {5, 5, kLeft, {5, 4}, {5, 4}},      {5, 5, kUp, {4, 5}, {4, 5}},
-    {5, 5, kDown, {6, 5}, {6, 5}},      {0, 14, kRight, {1, 0}, {1, 0}},    {12, 14, kRight, {0, 1}, {0, 1}},
-    {12, 5, kDown, {0, 6}, {0, 6}},     {12, 14, kDown, {0, 15}, {1, 0}},   {0, 0, kLeft, {12, 13}, {12, 13}},
-    {0, 3, kUp, {12, 2}, {12, 2}},      {0, 0, kUp, {12, -1}, {11, 14}},    {3, 0, kLeft, {2, 14}, {2, 14}},
+    {5, 5, kRight, {5, 6}, {5, 6}}, {5, 5, kLeft, {5, 4}, {5, 4}},    {5, 5, kUp, {4, 5}, {4, 5}},
+    {5, 5, kDown, {6, 5}, {6, 5}},  {0, 14, kRight, {1, 0}, {1, 0}},  {12, 14, kRight, {0, 1}, {0, 1}},
+    {12, 5, kDown, {0, 6}, {0, 6}}, {12, 14, kDown, {0, 15}, {1, 0}}, {0, 0, kLeft, {12, 13}, {12, 13}},
+    {0, 3, kUp, {12, 2}, {12, 2}},  {0, 0, kUp, {12, -1}, {11, 14}},  {3, 0, kLeft, {2, 14}, {2, 14}},
 };
 
 engine::Vec2 centreOf(std::pair<int, int> cell) {
@@ -166,13 +166,20 @@ TEST_F(LevelEditor, EveryPaletteOperationPlacesItsCode) {
     std::int32_t code;
   };
   const Case cases[] = {
-      {[](CreateLevelBoard& e) { e.Clear(); }, kEmpty},          {[](CreateLevelBoard& e) { e.Bush(); }, kBush},
-      {[](CreateLevelBoard& e) { e.Ice(); }, kIce},              {[](CreateLevelBoard& e) { e.Water(); }, kWater},
-      {[](CreateLevelBoard& e) { e.BigBrick(); }, kBrick},       {[](CreateLevelBoard& e) { e.BigBrick01(); }, kBrickTop},
-      {[](CreateLevelBoard& e) { e.BigBrick02(); }, kBrickRight}, {[](CreateLevelBoard& e) { e.BigBrick03(); }, kBrickBottom},
-      {[](CreateLevelBoard& e) { e.BigBrick04(); }, kBrickLeft}, {[](CreateLevelBoard& e) { e.BigMetal(); }, kMetal},
-      {[](CreateLevelBoard& e) { e.BigMetal01(); }, kMetalTop},  {[](CreateLevelBoard& e) { e.BigMetal02(); }, kMetalRight},
-      {[](CreateLevelBoard& e) { e.BigMetal03(); }, kMetalBottom}, {[](CreateLevelBoard& e) { e.BigMetal04(); }, kMetalLeft},
+      {[](CreateLevelBoard& e) { e.Clear(); }, kEmpty},
+      {[](CreateLevelBoard& e) { e.Bush(); }, kBush},
+      {[](CreateLevelBoard& e) { e.Ice(); }, kIce},
+      {[](CreateLevelBoard& e) { e.Water(); }, kWater},
+      {[](CreateLevelBoard& e) { e.BigBrick(); }, kBrick},
+      {[](CreateLevelBoard& e) { e.BigBrick01(); }, kBrickTop},
+      {[](CreateLevelBoard& e) { e.BigBrick02(); }, kBrickRight},
+      {[](CreateLevelBoard& e) { e.BigBrick03(); }, kBrickBottom},
+      {[](CreateLevelBoard& e) { e.BigBrick04(); }, kBrickLeft},
+      {[](CreateLevelBoard& e) { e.BigMetal(); }, kMetal},
+      {[](CreateLevelBoard& e) { e.BigMetal01(); }, kMetalTop},
+      {[](CreateLevelBoard& e) { e.BigMetal02(); }, kMetalRight},
+      {[](CreateLevelBoard& e) { e.BigMetal03(); }, kMetalBottom},
+      {[](CreateLevelBoard& e) { e.BigMetal04(); }, kMetalLeft},
   };
   open();
   CreateLevelBoard::CreateLevel[3][0] = kWater;  // the clear placement must overwrite

@@ -86,7 +86,7 @@ TEST(LevelGrid, SpreadingPutsEveryCellAtItsCentre) {
   const LevelGrid grid = numberedGrid();
   LongLvl wide;
   spreadLevel(grid, wide);
-  EXPECT_EQ(wide.cells[24][0], grid[0][0]);   // centre (-12, 12)
+  EXPECT_EQ(wide.cells[24][0], grid[0][0]);    // centre (-12, 12)
   EXPECT_EQ(wide.cells[0][28], grid[12][14]);  // centre (16, -12)
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
@@ -203,8 +203,13 @@ TEST(LevelTextReader, WellFormedTexts) {
       {"from the middle of a row", "9/9/9/", 4, 13, {{4, 13, 9}, {4, 14, 9}, {5, 0, 9}}, 5, 1},
       {"last cell only", "12/", 12, 14, {{12, 14, 12}}, 13, 0},
       {"leading zeros and a plus sign", "007/+3/", 0, 0, {{0, 0, 7}, {0, 1, 3}}, 0, 2},
-      {"codes without a tile are stored", "-4/14/2147483647/-2147483648/", 0, 0,
-       {{0, 0, -4}, {0, 1, 14}, {0, 2, 2147483647}, {0, 3, -2147483647 - 1}}, 0, 4},
+      {"codes without a tile are stored",
+       "-4/14/2147483647/-2147483648/",
+       0,
+       0,
+       {{0, 0, -4}, {0, 1, 14}, {0, 2, 2147483647}, {0, 3, -2147483647 - 1}},
+       0,
+       4},
       {"tabs and line breaks around values", "\t6\r\n/\n7\n/ \n/", 0, 0, {{0, 0, 6}, {0, 1, 7}}, 0, 2},
   };
   for (const ReadCase& c : cases) {

@@ -32,8 +32,10 @@ struct GuardedGrid {
     for (auto& row : grid.cells) row.fill(kUntouched);
   }
   bool guardsIntact() const {
-    for (std::int32_t v : before) if (v != kCanary) return false;
-    for (std::int32_t v : after) if (v != kCanary) return false;
+    for (std::int32_t v : before)
+      if (v != kCanary) return false;
+    for (std::int32_t v : after)
+      if (v != kCanary) return false;
     return true;
   }
 };
@@ -156,9 +158,30 @@ TEST(LevelTextReaderBadInput, LongBadItemIsShortenedInTheWarning) {
 // moves past row 13, column 0.
 TEST(LevelTextReaderBadInput, RandomTextsStayInsideTheGrid) {
   std::mt19937 random(0x7a11u);
-  const std::string pieces[] = {"0", "1", "7", "9", "13", "/", "/", "/", "//", "-", "+", " ", "\t",
-                                "\n", "x", "Q", ".", ",", std::string(1, '\0'), "2147483647",
-                                "2147483648", "-2147483648", "99999999999999999999", "00000000000000000004"};
+  const std::string pieces[] = {"0",
+                                "1",
+                                "7",
+                                "9",
+                                "13",
+                                "/",
+                                "/",
+                                "/",
+                                "//",
+                                "-",
+                                "+",
+                                " ",
+                                "\t",
+                                "\n",
+                                "x",
+                                "Q",
+                                ".",
+                                ",",
+                                std::string(1, '\0'),
+                                "2147483647",
+                                "2147483648",
+                                "-2147483648",
+                                "99999999999999999999",
+                                "00000000000000000004"};
   constexpr int kPieces = sizeof(pieces) / sizeof(pieces[0]);
   std::uniform_int_distribution<int> pick(0, kPieces - 1);
   std::uniform_int_distribution<int> length(0, 700);

@@ -56,7 +56,13 @@ TEST(RandomField, WallsCutTheWayAndBrickDoesWhereATankHasNoRoomToShootItOpen) {
       {"a row of half metal", rowOf(5, kMetalBottom), false},
       {"a row of brick", rowOf(3, kBrick), true},
       {"a row of half brick", rowOf(3, kBrickLeft), true},
-      {"a row of bush, one of ice", [] { LevelGrid g = rowOf(2, kBush); g[4].fill(kIce); return g; }(), true},
+      {"a row of bush, one of ice",
+       [] {
+         LevelGrid g = rowOf(2, kBush);
+         g[4].fill(kIce);
+         return g;
+       }(),
+       true},
       {"the left corner boxed in", gridOf({{{0, 1}, kMetal}, {{1, 0}, kWater}}), false},
       {"the right corner boxed in", gridOf({{{0, 13}, kMetalRight}, {{1, 14}, kMetalTop}}), false},
       {"the middle entry boxed in", gridOf({{{0, 6}, kWater}, {{0, 8}, kWater}, {{1, 7}, kMetal}}), false},
@@ -66,20 +72,52 @@ TEST(RandomField, WallsCutTheWayAndBrickDoesWhereATankHasNoRoomToShootItOpen) {
       {"the left corner: metal beside, brick below", gridOf({{{0, 1}, kMetal}, {{1, 0}, kBrick}}), false},
       {"the left corner: metal beside, half brick below", gridOf({{{0, 1}, kMetal}, {{1, 0}, kBrickLeft}}), false},
       {"the left corner: brick beside, open below", gridOf({{{0, 1}, kBrick}}), true},
-      {"a pocket one tile wide, metal beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kMetal}, {{1, 0}, kBrick}}), false},
-      {"a pocket one tile wide, water beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kWater}, {{1, 0}, kBrick}}), false},
-      {"a pocket one tile wide, brick beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kBrick}, {{1, 0}, kBrick}}), true},
-      {"the middle entry between metal, brick below", gridOf({{{0, 6}, kMetal}, {{0, 8}, kMetal}, {{1, 7}, kBrick}}), false},
+      {"a pocket one tile wide, metal beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kMetal}, {{1, 0}, kBrick}}),
+       false},
+      {"a pocket one tile wide, water beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kWater}, {{1, 0}, kBrick}}),
+       false},
+      {"a pocket one tile wide, brick beside the brick", gridOf({{{0, 2}, kMetal}, {{1, 1}, kBrick}, {{1, 0}, kBrick}}),
+       true},
+      {"the middle entry between metal, brick below", gridOf({{{0, 6}, kMetal}, {{0, 8}, kMetal}, {{1, 7}, kBrick}}),
+       false},
       // Shots fly on over water: a pocket's brick is opened from the rows behind it.
       {"a pocket between water, its brick shot from further back",
-       gridOf({{{2, 6}, kWater}, {{2, 8}, kWater}, {{3, 7}, kBrick}, {{3, 6}, kWater}, {{3, 8}, kWater},
-               {{2, 0}, kWater}, {{2, 1}, kWater}, {{2, 2}, kWater}, {{2, 3}, kWater}, {{2, 4}, kWater}, {{2, 5}, kWater},
-               {{2, 9}, kWater}, {{2, 10}, kWater}, {{2, 11}, kWater}, {{2, 12}, kWater}, {{2, 13}, kWater}, {{2, 14}, kWater}}),
+       gridOf({{{2, 6}, kWater},
+               {{2, 8}, kWater},
+               {{3, 7}, kBrick},
+               {{3, 6}, kWater},
+               {{3, 8}, kWater},
+               {{2, 0}, kWater},
+               {{2, 1}, kWater},
+               {{2, 2}, kWater},
+               {{2, 3}, kWater},
+               {{2, 4}, kWater},
+               {{2, 5}, kWater},
+               {{2, 9}, kWater},
+               {{2, 10}, kWater},
+               {{2, 11}, kWater},
+               {{2, 12}, kWater},
+               {{2, 13}, kWater},
+               {{2, 14}, kWater}}),
        true},
       {"the same pocket between metal",
-       gridOf({{{2, 6}, kMetal}, {{2, 8}, kMetal}, {{3, 7}, kBrick}, {{3, 6}, kWater}, {{3, 8}, kWater},
-               {{2, 0}, kWater}, {{2, 1}, kWater}, {{2, 2}, kWater}, {{2, 3}, kWater}, {{2, 4}, kWater}, {{2, 5}, kWater},
-               {{2, 9}, kWater}, {{2, 10}, kWater}, {{2, 11}, kWater}, {{2, 12}, kWater}, {{2, 13}, kWater}, {{2, 14}, kWater}}),
+       gridOf({{{2, 6}, kMetal},
+               {{2, 8}, kMetal},
+               {{3, 7}, kBrick},
+               {{3, 6}, kWater},
+               {{3, 8}, kWater},
+               {{2, 0}, kWater},
+               {{2, 1}, kWater},
+               {{2, 2}, kWater},
+               {{2, 3}, kWater},
+               {{2, 4}, kWater},
+               {{2, 5}, kWater},
+               {{2, 9}, kWater},
+               {{2, 10}, kWater},
+               {{2, 11}, kWater},
+               {{2, 12}, kWater},
+               {{2, 13}, kWater},
+               {{2, 14}, kWater}}),
        false},
       {"a diagonal gap only", diagonal, false},
       {"the base ringed with water", ringedBase, false},
@@ -147,7 +185,8 @@ TEST(RandomField, EveryFieldOfTheRandomLevelSceneReachesTheBase) {
   // The scene as built, read back from its tile copies: 100 fields in a row from one run.
   Harness h;
   std::map<std::string, std::int32_t> codeOfName;
-  for (std::int32_t code = kFirstTileCode; code <= kLastTileCode; ++code) codeOfName[std::string(tileName(code))] = code;
+  for (std::int32_t code = kFirstTileCode; code <= kLastTileCode; ++code)
+    codeOfName[std::string(tileName(code))] = code;
   for (int field = 0; field < 100; ++field) {
     h.load(core::RandomLevel);
     h.step();

@@ -20,10 +20,10 @@ TEST(TileCode, VariantsCoverTheirHalf) {
     CellPart part;
   };
   const Case cases[] = {
-      {kEmpty, CellPart::Whole},      {kBush, CellPart::Whole},       {kIce, CellPart::Whole},
-      {kWater, CellPart::Whole},      {kBrick, CellPart::Whole},      {kMetal, CellPart::Whole},
-      {kBrickTop, CellPart::Top},     {kBrickRight, CellPart::Right}, {kBrickBottom, CellPart::Bottom},
-      {kBrickLeft, CellPart::Left},   {kMetalTop, CellPart::Top},     {kMetalRight, CellPart::Right},
+      {kEmpty, CellPart::Whole},        {kBush, CellPart::Whole},       {kIce, CellPart::Whole},
+      {kWater, CellPart::Whole},        {kBrick, CellPart::Whole},      {kMetal, CellPart::Whole},
+      {kBrickTop, CellPart::Top},       {kBrickRight, CellPart::Right}, {kBrickBottom, CellPart::Bottom},
+      {kBrickLeft, CellPart::Left},     {kMetalTop, CellPart::Top},     {kMetalRight, CellPart::Right},
       {kMetalBottom, CellPart::Bottom}, {kMetalLeft, CellPart::Left},
   };
   for (const Case& c : cases) EXPECT_EQ(cellPart(c.code), c.part) << c.code;

@@ -65,7 +65,8 @@ TEST(TileTemplates, BrickIsSixteenPiecesInFourQuarterGroups) {
       EXPECT_NE(box->fixture(), nullptr);
     }
   }
-  EXPECT_EQ(groupCentres, (std::set<std::pair<float, float>>{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}));
+  EXPECT_EQ(groupCentres,
+            (std::set<std::pair<float, float>>{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}));
   // The sixteen pieces tile the cell on a 0.5 grid.
   std::vector<std::pair<float, float>> expected;
   for (float x : {-0.75f, -0.25f, 0.25f, 0.75f})
@@ -148,9 +149,9 @@ TEST(TileTemplates, VariantsCoverExactlyTheirHalf) {
     std::size_t pieces;
   };
   const Case cases[] = {
-      {kBrickTop, kTop, "BrickPiece", 0.5f, 8},    {kBrickRight, kRight, "BrickPiece", 0.5f, 8},
+      {kBrickTop, kTop, "BrickPiece", 0.5f, 8},       {kBrickRight, kRight, "BrickPiece", 0.5f, 8},
       {kBrickBottom, kBottom, "BrickPiece", 0.5f, 8}, {kBrickLeft, kLeft, "BrickPiece", 0.5f, 8},
-      {kMetalTop, kTop, "MetalPiece", 1.0f, 2},    {kMetalRight, kRight, "MetalPiece", 1.0f, 2},
+      {kMetalTop, kTop, "MetalPiece", 1.0f, 2},       {kMetalRight, kRight, "MetalPiece", 1.0f, 2},
       {kMetalBottom, kBottom, "MetalPiece", 1.0f, 2}, {kMetalLeft, kLeft, "MetalPiece", 1.0f, 2},
   };
   Harness h(false);
@@ -268,8 +269,8 @@ TEST(TileTemplates, ACodeWithoutATileMakesAnEmptyCell) {
 TEST(TileTemplates, TheArrayHoldsTheFourteenInCodeOrder) {
   const TileTemplates tiles = makeTileTemplates({});
   ASSERT_EQ(tiles.size(), 14u);
-  const char* names[] = {"Empty",    "Bush",       "Ice",         "Water",     "Brick",    "BrickTop",    "BrickRight",
-                         "BrickBottom", "BrickLeft", "Metal",     "MetalTop", "MetalRight", "MetalBottom", "MetalLeft"};
+  const char* names[] = {"Empty",       "Bush",      "Ice",   "Water",    "Brick",      "BrickTop",    "BrickRight",
+                         "BrickBottom", "BrickLeft", "Metal", "MetalTop", "MetalRight", "MetalBottom", "MetalLeft"};
   for (std::size_t code = 0; code < tiles.size(); ++code) EXPECT_EQ(tiles[code]->name(), names[code]);
 }
 

@@ -85,14 +85,15 @@ TEST(StorePanel, EveryChangeIsStoredAtOnceAndShownAgainAfterARestart) {
   };
   const Case cases[] = {
       {"slider to the middle", [&] { p.pressSliderMiddle(); }, "Progress\tfloat\t0.5\n"},
-      {"mute", [&] { ASSERT_TRUE(p.h.click("#IsSoundMuted")); },
-       "IsSoundMuted\tint\t1\nProgress\tfloat\t0.5\n"},
-      {"three up, one down", [&] {
+      {"mute", [&] { ASSERT_TRUE(p.h.click("#IsSoundMuted")); }, "IsSoundMuted\tint\t1\nProgress\tfloat\t0.5\n"},
+      {"three up, one down",
+       [&] {
          for (const char* b : {"#HighscoreUp", "#HighscoreUp", "#HighscoreUp", "#HighscoreDown"})
            ASSERT_TRUE(p.h.click(b));
        },
        "Highscore\tint\t200\nIsSoundMuted\tint\t1\nProgress\tfloat\t0.5\n"},
-      {"a name typed, its last character taken back", [&] {
+      {"a name typed, its last character taken back",
+       [&] {
          ASSERT_TRUE(p.h.click("#PlayerName"));
          p.h.engine().input().textInput("Zoë 東京");
          p.h.step();
@@ -201,10 +202,8 @@ TEST(StorePanel, HighscoreStopsAtTheEndsOfInt) {
     bool upUsable, downUsable;
   };
   const Case cases[] = {
-      {0, "#HighscoreDown", 2, -200, true, true},
-      {kMax - 50, "#HighscoreUp", 1, kMax, false, true},
-      {kMax, "#HighscoreDown", 1, kMax - 100, true, true},
-      {kMin + 50, "#HighscoreDown", 1, kMin, true, false},
+      {0, "#HighscoreDown", 2, -200, true, true},          {kMax - 50, "#HighscoreUp", 1, kMax, false, true},
+      {kMax, "#HighscoreDown", 1, kMax - 100, true, true}, {kMin + 50, "#HighscoreDown", 1, kMin, true, false},
       {kMin, "#HighscoreUp", 3, kMin + 300, true, true},
   };
   for (const Case& c : cases) {
@@ -256,7 +255,8 @@ TEST(StorePanel, FitsEveryScreenShapeWithoutOverlaps) {
     EXPECT_LE(outer.x + outer.w, screen.x);
     EXPECT_LE(outer.y + outer.h, screen.y);
     std::vector<std::pair<std::string, engine::RectF>> parts;
-    for (engine::Object* child : panel->children()) parts.emplace_back(child->name(), child->get<engine::UiRect>()->screenRect());
+    for (engine::Object* child : panel->children())
+      parts.emplace_back(child->name(), child->get<engine::UiRect>()->screenRect());
     ASSERT_GE(parts.size(), 14u);
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const engine::RectF& a = parts[i].second;

@@ -15,8 +15,10 @@ TEST(KillStatistics, TheMenuShowsTheStoredTotalInTheLanguagesSize) {
     int total;
     std::string text;
   };
-  const Case cases[] = {{"EN", false, 0, "TANKS KILLS: 0"}, {"EN", true, 1234, "TANKS KILLS: 1234"},
-                        {"DE", true, 7, ""}, {"JA", true, 7, ""}};
+  const Case cases[] = {{"EN", false, 0, "TANKS KILLS: 0"},
+                        {"EN", true, 1234, "TANKS KILLS: 1234"},
+                        {"DE", true, 7, ""},
+                        {"JA", true, 7, ""}};
   for (const Case& c : cases) {
     Harness h;
     h.store().setString("LoadLanguage", c.language);

@@ -107,10 +107,9 @@ TEST(LevelPages, ALevelButtonStoresItsNumberChoosesItsSetAndOpensTheBattle) {
     EXPECT_EQ(p.h.engine().scenes().current(), core::LevelBattle);
     EXPECT_EQ(levels::ClassicLevels::classiclevelload, c.classicFlag);
     EXPECT_EQ(levels::Levels::newlevelload, c.newFlag);
-    const levels::LevelGrid& chosen =
-        c.classicFlag ? levels::ClassicLevels::classicLevel : levels::Levels::NewLevel;
-    EXPECT_EQ(chosen, *levels::resolvedLevel(
-                          c.classicFlag ? levels::LevelSet::Classic : levels::LevelSet::New, c.level));
+    const levels::LevelGrid& chosen = c.classicFlag ? levels::ClassicLevels::classicLevel : levels::Levels::NewLevel;
+    EXPECT_EQ(chosen,
+              *levels::resolvedLevel(c.classicFlag ? levels::LevelSet::Classic : levels::LevelSet::New, c.level));
   }
 }
 

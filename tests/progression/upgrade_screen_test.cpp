@@ -97,8 +97,8 @@ TEST(UpgradeScreen, StoredLevelsOutsideTheTablesShowASaneScreen) {
     int coins;
     bool usable;
   };
-  for (const Case c : {Case{11, 1000, false}, Case{INT_MAX, INT_MAX, false}, Case{-5, 1000, true},
-                       Case{0, INT_MIN, false}}) {
+  for (const Case c :
+       {Case{11, 1000, false}, Case{INT_MAX, INT_MAX, false}, Case{-5, 1000, true}, Case{0, INT_MIN, false}}) {
     Harness h;
     h.store().setInt("PowerupChance", c.level);
     h.store().setInt("Coins", c.coins);

@@ -146,8 +146,14 @@ TEST(AttractDemo, APressOrAMoveBeforeThirtySecondsStartsTheCountAgain) {
   };
   const Case cases[] = {
       {"key", [](Harness& h) { h.engine().input().keyDown("tab"); }},
-      {"mouse move", [](Harness& h) { h.engine().input().mouseMove({700, 200}); }},
-      {"finger", [](Harness& h) { h.engine().input().touchDown(1, {30, 30}); }},
+      {"mouse move",
+       [](Harness& h) {
+         h.engine().input().mouseMove({700, 200});
+       }},
+      {"finger",
+       [](Harness& h) {
+         h.engine().input().touchDown(1, {30, 30});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,8 +231,8 @@ TEST(AttractDemo, TheBannerSpeaksTheLanguageAndFitsTheScreen) {
     const char* code;
     text::Language language;
   };
-  const Case cases[] = {{"EN", text::Language::English}, {"DE", text::Language::German},
-                        {"PT", text::Language::Polish},  {"JA", text::Language::Japanese},
+  const Case cases[] = {{"EN", text::Language::English},   {"DE", text::Language::German},
+                        {"PT", text::Language::Polish},    {"JA", text::Language::Japanese},
                         {"UA", text::Language::Ukrainian}, {"RU", text::Language::Russian}};
   const engine::Vec2 screens[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
   for (const Case& c : cases) {
@@ -241,9 +247,9 @@ TEST(AttractDemo, TheBannerSpeaksTheLanguageAndFitsTheScreen) {
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text, text::extraTable(c.language)[text::kExtraTextPressAnyKey]);
       const scenes::GameFonts& fonts = scenes::gameFonts();
-      const engine::FontId font = c.language == text::Language::Japanese ? fonts.japanese
+      const engine::FontId font = c.language == text::Language::Japanese                    ? fonts.japanese
                                   : text::fontFor(c.language) == text::FontFamily::Cyrillic ? fonts.cyrillic
-                                                                                             : fonts.latin;
+                                                                                            : fonts.latin;
       EXPECT_EQ(label->font, font);
       const engine::RectF r = label->object().get<engine::UiRect>()->screenRect();
       EXPECT_GE(r.x, 0);
@@ -259,7 +265,9 @@ double channel(double v) {
   const double c = v / 255.0;
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
-double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
+double luminance(double r, double g, double b) {
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
 
 // The strip is a little see-through: its text must read at 4.5:1, the game's contrast rule,
 // whether black or white shows through it.
@@ -268,7 +276,8 @@ TEST(AttractDemo, TheBannerTextReadsOverAnyField) {
   const double a = strip.a / 255.0;
   const double lt = luminance(text.r, text.g, text.b);
   for (double under : {0.0, 255.0}) {
-    const double lb = luminance(strip.r * a + under * (1 - a), strip.g * a + under * (1 - a), strip.b * a + under * (1 - a));
+    const double lb =
+        luminance(strip.r * a + under * (1 - a), strip.g * a + under * (1 - a), strip.b * a + under * (1 - a));
     const double ratio = (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05);
     EXPECT_GE(ratio, 4.5) << "over " << under;
   }

@@ -102,7 +102,7 @@ TEST(OptionsScene, ExactlyOneVibrationToggleIsOnWhateverIsClicked) {
     int expected;
   };
   const Case cases[] = {
-      {1, {"ON"}, 1},                    // the chosen one clicked again
+      {1, {"ON"}, 1},  // the chosen one clicked again
       {1, {"ON", "ON", "ON"}, 1},
       {0, {"OFF"}, 0},
       {1, {"OFF", "OFF"}, 0},

@@ -15,14 +15,10 @@ TEST(LabelFontSize, TableAndFixedLabelsDisagreeOnlyAboutJapanese) {
     FontSizeField fixedLabel;
   };
   const Case cases[] = {
-      {"EN", FontSizeField::EnSize, FontSizeField::EnSize},
-      {"DE", FontSizeField::EnSize, FontSizeField::EnSize},
-      {"JA", FontSizeField::EnSize, FontSizeField::UaSize},
-      {"PT", FontSizeField::UaSize, FontSizeField::UaSize},
-      {"UA", FontSizeField::UaSize, FontSizeField::UaSize},
-      {"RU", FontSizeField::UaSize, FontSizeField::UaSize},
-      {"", FontSizeField::UaSize, FontSizeField::UaSize},
-      {"en", FontSizeField::UaSize, FontSizeField::UaSize},
+      {"EN", FontSizeField::EnSize, FontSizeField::EnSize}, {"DE", FontSizeField::EnSize, FontSizeField::EnSize},
+      {"JA", FontSizeField::EnSize, FontSizeField::UaSize}, {"PT", FontSizeField::UaSize, FontSizeField::UaSize},
+      {"UA", FontSizeField::UaSize, FontSizeField::UaSize}, {"RU", FontSizeField::UaSize, FontSizeField::UaSize},
+      {"", FontSizeField::UaSize, FontSizeField::UaSize},   {"en", FontSizeField::UaSize, FontSizeField::UaSize},
       {"FR", FontSizeField::UaSize, FontSizeField::UaSize},
   };
   for (const Case& c : cases) {

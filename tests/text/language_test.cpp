@@ -50,12 +50,10 @@ TEST(SystemLanguage, NamesMapToTheirLanguageAndEverythingElseToEnglish) {
     Language expected;
   };
   const Case cases[] = {
-      {"English", Language::English},   {"German", Language::German},
-      {"Polish", Language::Polish},     {"Japanese", Language::Japanese},
-      {"Ukrainian", Language::Ukrainian}, {"Russian", Language::Russian},
-      {"French", Language::English},    {"Unknown", Language::English},
-      {"", Language::English},          {"russian", Language::English},
-      {"Belarusian", Language::English}, {"Portuguese", Language::English},
+      {"English", Language::English},   {"German", Language::German},       {"Polish", Language::Polish},
+      {"Japanese", Language::Japanese}, {"Ukrainian", Language::Ukrainian}, {"Russian", Language::Russian},
+      {"French", Language::English},    {"Unknown", Language::English},     {"", Language::English},
+      {"russian", Language::English},   {"Belarusian", Language::English},  {"Portuguese", Language::English},
   };
   for (const Case& c : cases) EXPECT_EQ(text::languageFromSystemName(c.name), c.expected) << c.name;
 }
@@ -66,14 +64,12 @@ TEST(SystemLanguage, LocalesGiveSystemNames) {
     std::string_view name;
   };
   const Case cases[] = {
-      {"en", "English"},      {"en_US", "English"},    {"en-GB", "English"},
-      {"de", "German"},       {"de_AT", "German"},     {"pl", "Polish"},
-      {"pl_PL", "Polish"},    {"pl_PL.UTF-8", "Polish"}, {"ja", "Japanese"},
-      {"ja_JP", "Japanese"},  {"uk", "Ukrainian"},     {"uk_UA", "Ukrainian"},
-      {"ru", "Russian"},      {"ru_RU", "Russian"},    {"RU", "Russian"},
-      {"de@euro", "German"},  {"fr", "Unknown"},       {"fr_FR", "Unknown"},
-      {"pt_BR", "Unknown"},   {"ua", "Unknown"},       {"eng", "Unknown"},
-      {"C", "Unknown"},       {"POSIX", "Unknown"},    {"", "Unknown"},
+      {"en", "English"},   {"en_US", "English"},  {"en-GB", "English"}, {"de", "German"},
+      {"de_AT", "German"}, {"pl", "Polish"},      {"pl_PL", "Polish"},  {"pl_PL.UTF-8", "Polish"},
+      {"ja", "Japanese"},  {"ja_JP", "Japanese"}, {"uk", "Ukrainian"},  {"uk_UA", "Ukrainian"},
+      {"ru", "Russian"},   {"ru_RU", "Russian"},  {"RU", "Russian"},    {"de@euro", "German"},
+      {"fr", "Unknown"},   {"fr_FR", "Unknown"},  {"pt_BR", "Unknown"}, {"ua", "Unknown"},
+      {"eng", "Unknown"},  {"C", "Unknown"},      {"POSIX", "Unknown"}, {"", "Unknown"},
       {"_PL", "Unknown"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::languageNameFromLocale(std::string(c.locale)), c.name) << c.locale;
@@ -101,9 +97,9 @@ TEST(Fonts, LanguagesShareThreeFaces) {
     FontFamily family;
   };
   const Case cases[] = {
-      {Language::English, FontFamily::Latin},     {Language::German, FontFamily::Latin},
-      {Language::Polish, FontFamily::Cyrillic},   {Language::Ukrainian, FontFamily::Cyrillic},
-      {Language::Russian, FontFamily::Cyrillic},  {Language::Japanese, FontFamily::Japanese},
+      {Language::English, FontFamily::Latin},    {Language::German, FontFamily::Latin},
+      {Language::Polish, FontFamily::Cyrillic},  {Language::Ukrainian, FontFamily::Cyrillic},
+      {Language::Russian, FontFamily::Cyrillic}, {Language::Japanese, FontFamily::Japanese},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text::fontFor(c.language), c.family) << text::codeOf(c.language);

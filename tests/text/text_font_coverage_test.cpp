@@ -29,10 +29,8 @@ using text::Language;
 const char* fontFile(FontFamily family) {
   switch (family) {
     case FontFamily::Latin:
-    case FontFamily::Cyrillic:
-      return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    case FontFamily::Japanese:
-      return "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    case FontFamily::Cyrillic: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    case FontFamily::Japanese: return "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
   }
   return "";
 }
@@ -99,25 +97,26 @@ TEST(TextFontCoverage, EveryLabelOfEveryScreenHasAFontWithAllItsGlyphs) {
   int labels = 0;
   for (const std::string& code : testing_support::kTourLanguages) {
     SCOPED_TRACE(code);
-    testing_support::tourScreens({1920, 1080}, code, [&](testing_support::Harness& h, const testing_support::TourStop&) {
-      std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
-        if (!o.activeInHierarchy()) return;
-        if (const auto* label = o.get<engine::UiLabel>()) {
-          ++labels;
-          const auto decoded = test_utf8::decodeUtf8(label->text);
-          ASSERT_TRUE(decoded.has_value()) << o.name();
-          const FontFamily family = familyOf(label->font);
-          for (char32_t cp : *decoded) {
-            if (cp != U'\n') {
-              EXPECT_TRUE(has(family, cp)) << o.name() << " shows \"" << label->text << "\": no glyph U+" << std::hex
-                                           << static_cast<unsigned>(cp) << std::dec << " in its font";
+    testing_support::tourScreens(
+        {1920, 1080}, code, [&](testing_support::Harness& h, const testing_support::TourStop&) {
+          std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
+            if (!o.activeInHierarchy()) return;
+            if (const auto* label = o.get<engine::UiLabel>()) {
+              ++labels;
+              const auto decoded = test_utf8::decodeUtf8(label->text);
+              ASSERT_TRUE(decoded.has_value()) << o.name();
+              const FontFamily family = familyOf(label->font);
+              for (char32_t cp : *decoded) {
+                if (cp != U'\n') {
+                  EXPECT_TRUE(has(family, cp)) << o.name() << " shows \"" << label->text << "\": no glyph U+"
+                                               << std::hex << static_cast<unsigned>(cp) << std::dec << " in its font";
+                }
+              }
             }
-          }
-        }
-        for (const engine::Object* child : o.children()) walk(*child);
-      };
-      for (const engine::Object* root : h.world().roots()) walk(*root);
-    });
+            for (const engine::Object* child : o.children()) walk(*child);
+          };
+          for (const engine::Object* root : h.world().roots()) walk(*root);
+        });
   }
   EXPECT_GT(labels, 0);
   for (auto& [family, font] : open) TTF_CloseFont(font);

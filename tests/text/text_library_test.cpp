@@ -40,9 +40,9 @@ TEST(TextLibrary, FirstStartTakesTheDeviceLanguageOnce) {
     engine::FontId font;
   };
   const Case cases[] = {
-      {"Polish", "PT", "POLSKA", kCyrillic}, {"French", "EN", "ENGLISH", kLatin},
+      {"Polish", "PT", "POLSKA", kCyrillic},   {"French", "EN", "ENGLISH", kLatin},
       {"Japanese", "JA", "日本の", kJapanese}, {"Ukrainian", "UA", "УКРАЇНСЬКА", kCyrillic},
-      {"German", "DE", "DEUTSCH", kLatin},    {"Russian", "RU", "РУССКИЙ", kCyrillic},
+      {"German", "DE", "DEUTSCH", kLatin},     {"Russian", "RU", "РУССКИЙ", kCyrillic},
   };
   for (const Case& c : cases) {
     Library lib(c.device);
@@ -112,7 +112,7 @@ TEST(TextLibrary, AnUnknownStoredCodeOnAFreshRunShowsEnglishAndSaysSoOnce) {
     h.load(core::Menu);
     h.step(2);
     EXPECT_TRUE(engine::findControlByCaption(h.world(), "OPTIONS")) << '"' << code << "\"\n"
-                                                                     << engine::formatUiDump(h.world());
+                                                                    << engine::formatUiDump(h.world());
     EXPECT_EQ(TextLibrary::publicFont, h.find<TextLibrary>()->ENFont) << code;
     ASSERT_TRUE(h.click("OPTIONS")) << code;
     h.step(2);

@@ -56,9 +56,8 @@ TEST(TextTables, TableOfEachLanguageNamesThatLanguage) {
     std::string_view name;
   };
   const Case cases[] = {
-      {Language::English, "ENGLISH"},   {Language::German, "DEUTSCH"},
-      {Language::Polish, "POLSKA"},     {Language::Japanese, "日本の"},
-      {Language::Ukrainian, "УКРАЇНСЬКА"}, {Language::Russian, "РУССКИЙ"},
+      {Language::English, "ENGLISH"}, {Language::German, "DEUTSCH"},       {Language::Polish, "POLSKA"},
+      {Language::Japanese, "日本の"}, {Language::Ukrainian, "УКРАЇНСЬКА"}, {Language::Russian, "РУССКИЙ"},
   };
   for (const Case& c : cases) EXPECT_EQ(text::table(c.language)[53], c.name) << nameOf(c.language);
 }
@@ -123,8 +122,7 @@ TEST(TextTables, FixedRowsAreExact) {
       {68, Language::Russian, "ВЫКЛ"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(text::table(c.language)[c.index], c.expected)
-        << nameOf(c.language) << " index " << c.index;
+    EXPECT_EQ(text::table(c.language)[c.index], c.expected) << nameOf(c.language) << " index " << c.index;
   }
 }
 
@@ -184,8 +182,8 @@ TEST(TextTables, EveryTextIsValidUtf8WithoutControlCharactersButLineBreaks) {
       const auto decoded = test_utf8::decodeUtf8(text::table(language)[i]);
       ASSERT_TRUE(decoded.has_value()) << "index " << i;
       for (char32_t cp : *decoded) {
-        EXPECT_TRUE(cp == U'\n' || cp >= 0x20) << "index " << i << " has control U+" << std::hex
-                                               << static_cast<std::uint32_t>(cp);
+        EXPECT_TRUE(cp == U'\n' || cp >= 0x20)
+            << "index " << i << " has control U+" << std::hex << static_cast<std::uint32_t>(cp);
         EXPECT_NE(cp, 0x7F) << "index " << i;
       }
     }
@@ -220,7 +218,8 @@ TEST(ExtraTexts, EveryEntryIsFilledCleanAndTranslated) {
       const auto decoded = test_utf8::decodeUtf8(entry);
       ASSERT_TRUE(decoded.has_value()) << "extra " << i;
       for (char32_t cp : *decoded) {
-        EXPECT_TRUE(cp >= 0x20 && cp != 0x7F) << "extra " << i << " has U+" << std::hex << static_cast<std::uint32_t>(cp);
+        EXPECT_TRUE(cp >= 0x20 && cp != 0x7F)
+            << "extra " << i << " has U+" << std::hex << static_cast<std::uint32_t>(cp);
         if (language != Language::Japanese) {
           EXPECT_FALSE(isSmallLetter(cp)) << "extra " << i << ": " << entry;
         }
@@ -232,16 +231,17 @@ TEST(ExtraTexts, EveryEntryIsFilledCleanAndTranslated) {
 TEST(Utf8Check, RejectsBrokenSequences) {
   // The checker above must itself catch what it is there to catch.
   const std::string_view bad[] = {
-      "\x80",             // stray continuation byte
-      "\xC3",             // cut off
-      "\xE3\x81",         // cut off
-      "\xC0\xAF",         // overlong '/'
-      "\xED\xA0\x80",     // surrogate
-      "\xF4\x90\x80\x80", // above U+10FFFF
+      "\x80",              // stray continuation byte
+      "\xC3",              // cut off
+      "\xE3\x81",          // cut off
+      "\xC0\xAF",          // overlong '/'
+      "\xED\xA0\x80",      // surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
       "\xFF",
-      "A\xC3(",           // bad continuation
+      "A\xC3(",  // bad continuation
   };
-  for (std::string_view s : bad) EXPECT_FALSE(test_utf8::decodeUtf8(s).has_value()) << testing::PrintToString(std::string(s));
+  for (std::string_view s : bad)
+    EXPECT_FALSE(test_utf8::decodeUtf8(s).has_value()) << testing::PrintToString(std::string(s));
   const auto good = test_utf8::decodeUtf8("Aé日\xF0\x9F\x98\x80");
   ASSERT_TRUE(good.has_value());
   EXPECT_EQ(*good, (std::vector<char32_t>{U'A', U'é', U'日', 0x1F600}));

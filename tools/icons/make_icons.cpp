@@ -39,8 +39,10 @@ engine::Image resampled(const engine::Image& source, int size) {
   for (int oy = 0; oy < size; ++oy) {
     for (int ox = 0; ox < size; ++ox) {
       double r = 0, g = 0, b = 0, a = 0, area = 0;
-      const int x0 = static_cast<int>(ox / scaleX), x1 = std::min(source.width - 1, static_cast<int>((ox + 1) / scaleX));
-      const int y0 = static_cast<int>(oy / scaleY), y1 = std::min(source.height - 1, static_cast<int>((oy + 1) / scaleY));
+      const int x0 = static_cast<int>(ox / scaleX),
+                x1 = std::min(source.width - 1, static_cast<int>((ox + 1) / scaleX));
+      const int y0 = static_cast<int>(oy / scaleY),
+                y1 = std::min(source.height - 1, static_cast<int>((oy + 1) / scaleY));
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
           const double w = overlap(x, ox, scaleX) * overlap(y, oy, scaleY);
@@ -73,9 +75,8 @@ std::string writePng(const engine::Image& image, const std::filesystem::path& fi
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) return "cannot make " + file.parent_path().string() + ": " + ec.message();
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width, image.height, 32,
-                                         image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
   const bool written = IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);

@@ -9,8 +9,8 @@
 // bound when its object count exceeds the largest of the same scene in the warm-up by more than
 // kObjectSlack (the scenes' fields differ; a scene the warm-up never sampled is held to the
 // largest of all), its peak resident memory the baseline's by more than 5%, or the store grows
-// past the warm-up's largest by more than kStoreSlackBytes. The last line is the verdict; the exit code is 0 when every bound
-// held, 1 when one broke, 2 on a bad command line.
+// past the warm-up's largest by more than kStoreSlackBytes. The last line is the verdict; the exit code is 0 when every
+// bound held, 1 when one broke, 2 on a bad command line.
 //
 //   tankwaves_soak [--minutes N] [--seed N] [--warmup-minutes N]
 //
@@ -47,9 +47,9 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr long long kFramesPerMinute = 60LL * 60;
-constexpr int kMaxBattleMinutes = 2;          // a battle the bot never loses is moved on from
-constexpr double kMemoryTolerance = 0.05;     // peak resident memory over the baseline
-constexpr double kObjectSlack = 0.25;         // objects over the warm-up's largest count
+constexpr int kMaxBattleMinutes = 2;                 // a battle the bot never loses is moved on from
+constexpr double kMemoryTolerance = 0.05;            // peak resident memory over the baseline
+constexpr double kObjectSlack = 0.25;                // objects over the warm-up's largest count
 constexpr long long kStoreSlackBytes = 64LL * 1024;  // a few pages of the store's log
 constexpr int kCustomSlot = 1;
 
@@ -74,9 +74,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       return std::nullopt;
     }
     ++i;
-    if (name == "--minutes" && value > 0) o.minutes = value;
-    else if (name == "--warmup-minutes") o.warmupMinutes = value;
-    else if (name == "--seed") o.seed = static_cast<std::uint64_t>(value);
+    if (name == "--minutes" && value > 0)
+      o.minutes = value;
+    else if (name == "--warmup-minutes")
+      o.warmupMinutes = value;
+    else if (name == "--seed")
+      o.seed = static_cast<std::uint64_t>(value);
     else {
       std::cerr << "tankwaves_soak: unknown option or bad value: " << name << "\n"
                 << "usage: tankwaves_soak [--minutes N>0] [--seed N] [--warmup-minutes N]\n";
@@ -158,9 +161,12 @@ std::string customLevelText() {
     for (int column = 0; column < levels::kGridColumns; ++column) {
       if (levels::isKeptClearCell(row, column)) continue;
       const bool ring = (row == 3 || row == 8) && column >= 3 && column <= 11;
-      if (ring) grid[row][column] = 4;
-      else if (row == 5 && (column == 1 || column == 13)) grid[row][column] = 3;
-      else if (row == 6 && (column == 1 || column == 13)) grid[row][column] = 9;
+      if (ring)
+        grid[row][column] = 4;
+      else if (row == 5 && (column == 1 || column == 13))
+        grid[row][column] = 3;
+      else if (row == 6 && (column == 1 || column == 13))
+        grid[row][column] = 9;
     }
   }
   return levels::writeLevelText(grid);
@@ -201,7 +207,7 @@ class Soak {
   autoplay::Autoplay bot_;
 
   long long battles_ = 0;
-  std::size_t recordsBefore_ = 0;  // the bot's records when the running battle started
+  std::size_t recordsBefore_ = 0;           // the bot's records when the running battle started
   std::map<int, long long> warmupObjects_;  // the largest object count of each scene's warm-up
   long long warmupStore_ = 0;
   long long baselinePeak_ = 0;  // KiB; 0 until the warm-up is over
@@ -260,8 +266,10 @@ void Soak::sample(long long minute) {
     }
   } else {
     long long most = 0;
-    if (auto seen = warmupObjects_.find(scene); seen != warmupObjects_.end()) most = seen->second;
-    else for (const auto& [_, count] : warmupObjects_) most = std::max(most, count);
+    if (auto seen = warmupObjects_.find(scene); seen != warmupObjects_.end())
+      most = seen->second;
+    else
+      for (const auto& [_, count] : warmupObjects_) most = std::max(most, count);
     if (objects > static_cast<long long>(static_cast<double>(most) * (1 + kObjectSlack))) {
       problem += " objects over " + std::to_string(most) + "+25%;";
     }
@@ -272,10 +280,9 @@ void Soak::sample(long long minute) {
       problem += " store over " + std::to_string(warmupStore_) + "+" + std::to_string(kStoreSlackBytes) + " bytes;";
     }
   }
-  std::cout << "minute=" << minute << " scene=" << scene << " battles=" << battles_
-            << " objects=" << objects << " rss_kib=" << memory.now << " peak_rss_kib=" << memory.peak
-            << " store_bytes=" << store << (warm_ ? "" : " warm-up") << (problem.empty() ? "" : " BROKEN:" + problem)
-            << "\n";
+  std::cout << "minute=" << minute << " scene=" << scene << " battles=" << battles_ << " objects=" << objects
+            << " rss_kib=" << memory.now << " peak_rss_kib=" << memory.peak << " store_bytes=" << store
+            << (warm_ ? "" : " warm-up") << (problem.empty() ? "" : " BROKEN:" + problem) << "\n";
   std::cout.flush();
   if (!problem.empty()) broken_ = true;
 }
@@ -283,8 +290,8 @@ void Soak::sample(long long minute) {
 int Soak::run() {
   const long long totalFrames = options_.minutes * kFramesPerMinute;
   std::size_t next = 0;
-  long long battleFrames = 0;   // frames of battle time so far
-  long long thisBattle = 0;     // frames of the running battle
+  long long battleFrames = 0;  // frames of battle time so far
+  long long thisBattle = 0;    // frames of the running battle
   int adsInARow = 0;
   startBattle(kScenes[next]);
   while (battleFrames < totalFrames) {
@@ -310,8 +317,11 @@ int Soak::run() {
   long long waves = 0;
   for (const autoplay::BattleRecord& record : bot_.battles()) waves += record.wavesCleared;
   const bool warmed = warm_;
-  std::cout << "verdict: " << (broken_ ? "FAIL" : warmed ? "PASS" : "FAIL (still warming up at the end)") << " after "
-            << options_.minutes << " minutes of battle time, " << battles_ << " battles, " << waves
+  std::cout << "verdict: "
+            << (broken_  ? "FAIL"
+                : warmed ? "PASS"
+                         : "FAIL (still warming up at the end)")
+            << " after " << options_.minutes << " minutes of battle time, " << battles_ << " battles, " << waves
             << " waves cleared\n";
   return broken_ || !warmed ? 1 : 0;
 }
