@@ -29,8 +29,9 @@ std::string fixed(const std::string& digits, int exponent) {
   const int count = static_cast<int>(digits.size());
   if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   if (exponent + 1 >= count) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
-  return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-         digits.substr(static_cast<std::size_t>(exponent + 1));
+  const int wholeDigits = exponent + 1;
+  const auto point = static_cast<std::size_t>(wholeDigits);
+  return digits.substr(0, point) + "." + digits.substr(point);
 }
 
 }  // namespace
