@@ -40,23 +40,18 @@ struct BrowserRun {
 
 BrowserRun* current = nullptr;
 
-EM_JS(void, tw_page_first_frame, (), {
-  if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame();
-});
-EM_JS(void, tw_page_store_changed, (), {
-  if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged();
-});
-EM_JS(void, tw_page_finished, (int code), {
-  if (Module.tankwavesFinished) Module.tankwavesFinished(code);
-});
+// JavaScript bodies: clang-format would break their operators apart.
+// clang-format off
+EM_JS(void, tw_page_first_frame, (), { if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame(); });
+EM_JS(void, tw_page_store_changed, (), { if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged(); });
+EM_JS(void, tw_page_finished, (int code), { if (Module.tankwavesFinished) Module.tankwavesFinished(code); });
 EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
   if (Module.tankwavesIcon) Module.tankwavesIcon(HEAPU8.slice(png, png + size));
 });
-EM_JS(void, tw_page_fetch_font, (), {
-  if (Module.tankwavesFetchFont) Module.tankwavesFetchFont();
-});
+EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
+// clang-format on
 
 // The window takes the size the page gives the canvas (CSS pixels); SDL scales the canvas by
 // the device's pixel ratio itself.

@@ -14,6 +14,8 @@
 
 namespace {
 
+// JavaScript bodies: clang-format would break their operators apart.
+// clang-format off
 // 0: fine; 1: not a URL; 2: not http(s); 3: no host.
 EM_JS(int, tw_check_address, (const char* address), {
   let url;
@@ -22,7 +24,7 @@ EM_JS(int, tw_check_address, (const char* address), {
   } catch (e) {
     return 1;
   }
-  if (url.protocol != = "http:" && url.protocol != = "https:") return 2;
+  if (url.protocol !== "http:" && url.protocol !== "https:") return 2;
   return url.hostname ? 0 : 3;
 });
 
@@ -33,7 +35,7 @@ EM_JS(char*, tw_http_get, (const char* address, int maxBodyBytes), {
     const request = new XMLHttpRequest();
     request.open("GET", UTF8ToString(address), false);
     request.send(null);
-    if (request.status == = 0) {
+    if (request.status === 0) {
       text = "0\nthe request failed (no network, or the site does not allow this page)";
     } else {
       const body = request.responseText || "";
@@ -47,6 +49,7 @@ EM_JS(char*, tw_http_get, (const char* address, int maxBodyBytes), {
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
 class BrowserHttpClient : public engine::HttpClient {
  public:
