@@ -68,6 +68,7 @@ void OverlayAdvertisements::build() {
   auto& scaler = root.add<CanvasScaler>();
   scaler.referenceResolution = {1920, 1080};
   scaler.matchWidthOrHeight = 1;
+  scaler.minimumAspect = 1.25f;  // whole on a phone held upright
   root.add<UiRect>().fillParent();
 
   // The backdrop takes every pointer, so nothing under the advertisement can be pressed.

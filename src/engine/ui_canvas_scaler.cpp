@@ -10,7 +10,9 @@ float CanvasScaler::scaleFactor(Vec2 screen) const {
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   float logWidth = std::log2(screen.x / referenceResolution.x);
   float logHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  const float scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+  if (minimumAspect <= 0) return scale;
+  return std::min(scale, screen.x / (referenceResolution.y * minimumAspect));
 }
 
 }  // namespace engine

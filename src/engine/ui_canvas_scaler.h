@@ -4,7 +4,9 @@
 //
 // The scale factor follows the screen's width (match 0), its height (match 1) or a blend of the
 // two on a log scale (0.5 is the geometric mean of the two ratios), so a wider or narrower
-// screen grows or shrinks the whole layout evenly.
+// screen grows or shrinks the whole layout evenly. A minimum aspect keeps a layout that follows
+// the height whole on a narrow screen (a phone held upright): the scale never gets so large that
+// less than height × minimumAspect reference pixels fit across the screen.
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -15,6 +17,7 @@ class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0;  // 0 = width, 1 = height
+  float minimumAspect = 0;       // reference width / height that always fits across; 0: none
 
   /// Window pixels per reference pixel on a screen of `screen` pixels.
   float scaleFactor(Vec2 screen) const;

@@ -104,6 +104,7 @@ void AttractDemo::onCreate() {
   auto& scaler = root.add<engine::CanvasScaler>();
   scaler.referenceResolution = ui::kWidgets.referenceResolution;
   scaler.matchWidthOrHeight = 1;
+  scaler.minimumAspect = ui::kWidgets.narrowestAspect;
   root.add<engine::UiRect>().fillParent();
 
   engine::World& world = root.world();

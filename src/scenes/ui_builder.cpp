@@ -45,6 +45,7 @@ Object& canvas(World& world) {
   auto& scaler = o.add<engine::CanvasScaler>();
   scaler.referenceResolution = kWidgets.referenceResolution;
   scaler.matchWidthOrHeight = 1;  // keep the layout's height: wide phones get room at the sides
+  scaler.minimumAspect = kWidgets.narrowestAspect;
   o.add<engine::UiRect>().fillParent();
   return o;
 }

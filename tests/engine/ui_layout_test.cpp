@@ -48,6 +48,31 @@ TEST(UiLayout, ScaleFactorFollowsWidthHeightOrTheirLogAverage) {
   }
 }
 
+// A layout that follows the height stays whole on a screen narrower than its minimum aspect (a
+// phone held upright): the reference width it needs fits across, and nothing else changes.
+TEST(UiLayout, AMinimumAspectKeepsAHeightMatchedLayoutWholeOnNarrowScreens) {
+  struct Case {
+    Vec2 screen;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 1},                      // wider than 5:4: the height decides
+      {{3440, 1440}, 1440 / 1080.0f},         //
+      {{1280, 1024}, 1024 / 1080.0f},         // exactly 5:4: both agree
+      {{1170, 2532}, 1170 / (1080 * 1.25f)},  // upright phone: 1350 reference pixels across
+      {{1080, 1080}, 1080 / (1080 * 1.25f)},  // square
+  };
+  for (const Case& c : cases) {
+    UiScreen s(c.screen);
+    auto* scaler = s.canvasObject->get<engine::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    scaler->minimumAspect = 1.25f;
+    auto* canvas = s.canvasObject->get<engine::Canvas>();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y;
+    EXPECT_GE(canvas->referenceSize().x, 1080 * 1.25f - 0.01f) << c.screen.x << "x" << c.screen.y;
+  }
+}
+
 TEST(UiLayout, AnchoredElementsKeepTheirPlaceOnEveryScreenShape) {
   const Vec2 screens[] = {{1920, 1080}, {2400, 1080}, {1280, 1024}};
   for (Vec2 screen : screens) {
