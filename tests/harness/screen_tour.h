@@ -24,9 +24,8 @@ struct TourStop {
 const std::vector<TourStop>& screenTour();
 
 /// Screen sizes from 4:3 to beyond 21:9.
-inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768},  {1280, 1024}, {1920, 1080},
-                                                     {2160, 1080}, {2400, 1080}, {3440, 1440},
-                                                     {1170, 2532}};
+inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768},  {1280, 1024}, {1920, 1080}, {2160, 1080},
+                                                     {2400, 1080}, {3440, 1440}, {1170, 2532}};
 
 /// The six stored language codes.
 inline const std::vector<std::string> kTourLanguages = {"EN", "DE", "PT", "JA", "UA", "RU"};
