@@ -23,7 +23,7 @@ struct TourStop {
 /// The stops, in a fixed order.
 const std::vector<TourStop>& screenTour();
 
-/// Screen sizes from 4:3 to beyond 21:9.
+/// Screen sizes from 4:3 to beyond 21:9, and a phone held upright.
 inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768},  {1280, 1024}, {1920, 1080}, {2160, 1080},
                                                      {2400, 1080}, {3440, 1440}, {1170, 2532}};
 
