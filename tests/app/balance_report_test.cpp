@@ -8,19 +8,14 @@
 #include <sstream>
 
 #include "app/run_process.h"
+#include "engine/store_test_support.h"
 #include "harness/temp_folder.h"
 
+using store_test::readBytes;
 using testing_support::runProcess;
 using testing_support::TempFolder;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> split(const std::string& text, char by) {
   std::vector<std::string> parts;
@@ -47,7 +42,7 @@ TEST(BalanceReport, WritesOneRowPerBattleAndAHeatMap) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("classic: first "), std::string::npos) << r.out;
 
-  const std::vector<std::string> lines = split(readAll(folder / "balance.csv"), '\n');
+  const std::vector<std::string> lines = split(readBytes(folder / "balance.csv"), '\n');
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "set,level,upgrades,seed,waves_cleared,kills,lives_used,score,frames");
   const char* expected[] = {"classic,2,first,1,", "classic,2,half,1,", "classic,2,maxed,1,",
@@ -81,9 +76,9 @@ TEST(BalanceReport, TheRowsDoNotDependOnTheWorkerCount) {
   TempFolder out;
   ASSERT_EQ(report(out.path() / "one", "new:3-4,random", 1).exitCode, 0);
   ASSERT_EQ(report(out.path() / "four", "new:3-4,random", 4).exitCode, 0);
-  const std::string table = readAll(out.path() / "one" / "balance.csv");
+  const std::string table = readBytes(out.path() / "one" / "balance.csv");
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
-  EXPECT_EQ(table, readAll(out.path() / "four" / "balance.csv"));
+  EXPECT_EQ(table, readBytes(out.path() / "four" / "balance.csv"));
 }
 
 TEST(BalanceReport, FailsWhenItCannotWrite) {

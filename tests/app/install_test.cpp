@@ -16,9 +16,11 @@
 #include "app/run_process.h"
 #include "art/image_ops.h"
 #include "art/sprite_catalogue.h"
+#include "engine/store_test_support.h"
 #include "harness/temp_folder.h"
 #include "tankwaves_version.h"
 
+using store_test::readBytes;
 using testing_support::runProcess;
 using testing_support::TempFolder;
 
@@ -29,13 +31,6 @@ namespace fs = std::filesystem;
 constexpr const char* kDesktopFileValidate = "/usr/bin/desktop-file-validate";
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
 constexpr const char* kXprop = "/usr/bin/xprop";
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The keys of the [Desktop Entry] group; a key given twice is kept as "" so that it fails.
 std::map<std::string, std::string> desktopEntry(const std::string& text) {
@@ -80,7 +75,7 @@ class Installed : public testing::Test {
   void SetUp() override { ASSERT_EQ(install_->exitCode, 0) << install_->out << install_->err; }
   static fs::path at(const std::string& relative) { return prefix_->path() / relative; }
   static std::map<std::string, std::string> entry() {
-    return desktopEntry(readFile(at("share/applications/tankwaves.desktop")));
+    return desktopEntry(readBytes(at("share/applications/tankwaves.desktop")));
   }
 
   static TempFolder* prefix_;
@@ -108,7 +103,7 @@ TEST_F(Installed, TheDesktopEntryIsValidAndNamesWhatWasInstalled) {
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(r.out + r.err, "");  // hints and warnings too
   }
-  const std::string text = readFile(file);
+  const std::string text = readBytes(file);
   EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << "the entry's group comes first";
   auto keys = entry();
   EXPECT_EQ(keys["Type"], "Application");
@@ -180,7 +175,7 @@ TEST_F(Installed, TheIconsAreTheGamesIconAtEachHicolorSize) {
 TEST_F(Installed, TheManPageAndTheReadmeListExactlyTheOptionsOfTheUsage) {
   const fs::path file = at("share/man/man6/tankwaves.6");
   ASSERT_TRUE(fs::is_regular_file(file));
-  std::string page = readFile(file);
+  std::string page = readBytes(file);
   EXPECT_EQ(page.rfind(".TH TANKWAVES 6 ", 0), 0u) << "section 6, games";
   EXPECT_NE(page.find("Tank Waves " TANKWAVES_VERSION), std::string::npos);
   // Roff writes a plain hyphen as "\-".
@@ -201,7 +196,7 @@ TEST_F(Installed, TheManPageAndTheReadmeListExactlyTheOptionsOfTheUsage) {
     EXPECT_TRUE(usage.count(option)) << option << " is in the man page but not in the usage";
 
   // The README's table of options is the same list.
-  const std::string readme = readFile(fs::path(TANKWAVES_SOURCE_DIR) / "README.md");
+  const std::string readme = readBytes(fs::path(TANKWAVES_SOURCE_DIR) / "README.md");
   const auto from = readme.find("\n## Command line\n"), to = readme.find("\n### Input scripts\n");
   ASSERT_LT(from, to);
   std::set<std::string> tabled;
@@ -213,9 +208,9 @@ TEST_F(Installed, TheManPageAndTheReadmeListExactlyTheOptionsOfTheUsage) {
 
 TEST_F(Installed, TheLicenceAndTheNoticeAreInTheDocumentationFolder) {
   const fs::path doc = at("share/doc/tankwaves");
-  EXPECT_EQ(readFile(doc / "LICENSE"), readFile(fs::path(TANKWAVES_SOURCE_DIR) / "LICENSE"));
-  EXPECT_NE(readFile(doc / "LICENSE").find("the Tank Waves developers"), std::string::npos);
-  const std::string notice = readFile(doc / "THIRD_PARTY.md");
+  EXPECT_EQ(readBytes(doc / "LICENSE"), readBytes(fs::path(TANKWAVES_SOURCE_DIR) / "LICENSE"));
+  EXPECT_NE(readBytes(doc / "LICENSE").find("the Tank Waves developers"), std::string::npos);
+  const std::string notice = readBytes(doc / "THIRD_PARTY.md");
   for (const char* part : {"SDL2 ", "SDL2_mixer", "SDL2_ttf", "SDL2_image", "FreeType", "libpng", "zlib", "Box2D",
                            "SQLite", "libcurl", "DejaVu", "IPA"})
     EXPECT_NE(notice.find(part), std::string::npos) << part;
@@ -242,7 +237,7 @@ TEST_F(Installed, TheWindowMatchesTheDesktopEntry) {
   if (r.exitCode != 0 && r.err.find("no display available") != std::string::npos)
     GTEST_SKIP() << "the X server of xvfb-run did not come up: " << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string text = readFile(props);
+  const std::string text = readBytes(props);
   auto keys = entry();
   const std::string wmClass = keys["StartupWMClass"];
   EXPECT_NE(text.find("WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\"\n"), std::string::npos) << text;

@@ -5,21 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/store_test_support.h"
 #include "harness/temp_folder.h"
 
 namespace testing_support {
-
-namespace {
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env) {
@@ -51,8 +41,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   waitpid(pid, &status, 0);
   ProcessResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = slurp(outPath);
-  r.err = slurp(errPath);
+  r.out = store_test::readBytes(outPath);
+  r.err = store_test::readBytes(errPath);
   return r;
 }
 

@@ -2,23 +2,15 @@
 // has one line per battle, and a run repeats exactly under --seed and --fixed-dt.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/run_process.h"
+#include "engine/store_test_support.h"
 #include "harness/temp_folder.h"
 
+using store_test::readBytes;
 using testing_support::runProcess;
 using testing_support::TempFolder;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One run of `frames` frames on `scene` with the bot; the report's text.
 std::string autoplayRun(int scene, const std::string& seed, int frames) {
@@ -29,7 +21,7 @@ std::string autoplayRun(int scene, const std::string& seed, int frames) {
                                  std::to_string(scene), "--seed", seed, "--fixed-dt", "0.0166667", "--frames",
                                  std::to_string(frames), "--autoplay", "--autoplay-report", report.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  return readAll(report);
+  return readBytes(report);
 }
 
 }  // namespace
