@@ -22,6 +22,7 @@
 #include "engine/ui_dump.h"
 #include "game_run.h"
 #include "game_runner.h"
+#include "window.h"
 
 namespace app {
 namespace {
@@ -69,15 +70,9 @@ void followPageSize(GameRun& run) {
 void sendIcon(BrowserRun& state) {
   if (state.iconSent) return;
   state.iconSent = true;
-  const engine::ImageLibrary& images = state.run->engine().images();
-  const engine::ImageId id = images.find("icon");
-  if (id == engine::kNoImage) return;
-  const engine::Image& image = images.clip(id).frames.front();
-  if (image.width <= 0 || image.height <= 0) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = iconSurface(state.run->engine().images());
   if (!surface) return;
-  std::string png(static_cast<std::size_t>(image.width * image.height * 4 + 1024), '\0');
+  std::string png(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 + 1024, '\0');
   SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
   if (out && IMG_SavePNG_RW(surface, out, 0) == 0) {
     const Sint64 size = SDL_RWtell(out);

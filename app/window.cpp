@@ -77,16 +77,19 @@ void Window::updateIcon(const engine::ImageLibrary& images) {
   if (iconChecked_ && iconVersion_ == images.version()) return;
   iconChecked_ = true;
   iconVersion_ = images.version();
-  const engine::ImageId id = images.find("icon");
-  if (id == engine::kNoImage) return;
-  const engine::Image& image = images.clip(id).frames.front();
-  if (image.width <= 0 || image.height <= 0) return;
-  // SDL copies the pixels; the surface only borrows them for the call.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = iconSurface(images);
   if (!surface) return;
-  SDL_SetWindowIcon(window_, surface);
+  SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
   SDL_FreeSurface(surface);
+}
+
+SDL_Surface* iconSurface(const engine::ImageLibrary& images) {
+  const engine::ImageId id = images.find("icon");
+  if (id == engine::kNoImage) return nullptr;
+  const engine::Image& image = images.clip(id).frames.front();
+  if (image.width <= 0 || image.height <= 0) return nullptr;
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba*>(image.pixels.data()), image.width, image.height,
+                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace app

@@ -55,4 +55,8 @@ class Window {
   bool iconChecked_ = false;
 };
 
+/// A surface over the pixels of the image clip "icon", or null when the game has none. The
+/// surface borrows the pixels: free it before the library changes.
+SDL_Surface* iconSurface(const engine::ImageLibrary& images);
+
 }  // namespace app
