@@ -47,6 +47,16 @@ TEST(RandomField, WallsCutTheWayAndBrickDoesWhereATankHasNoRoomToShootItOpen) {
   diagonal[1][0] = kMetal;
   diagonal[1][1] = kMetal;
   diagonal[0][2] = kMetal;
+  // The middle entry's column 7 open on row 2 between two `sides` cells, water along the rest of
+  // row 2, and a brick on row 3 with water either side of it.
+  auto pocketBetween = [](std::int32_t sides) {
+    LevelGrid g = rowOf(2, kWater);
+    g[2][7] = LevelGrid{}[2][7];
+    g[2][6] = g[2][8] = sides;
+    g[3][6] = g[3][8] = kWater;
+    g[3][7] = kBrick;
+    return g;
+  };
   LevelGrid everyClearCellMetal;
   for (const CellCentre& p : clearPisition) everyClearCellMetal[(12 - p.y) / 2][(p.x + 12) / 2] = kMetal;
   const Case cases[] = {
@@ -81,44 +91,8 @@ TEST(RandomField, WallsCutTheWayAndBrickDoesWhereATankHasNoRoomToShootItOpen) {
       {"the middle entry between metal, brick below", gridOf({{{0, 6}, kMetal}, {{0, 8}, kMetal}, {{1, 7}, kBrick}}),
        false},
       // Shots fly on over water: a pocket's brick is opened from the rows behind it.
-      {"a pocket between water, its brick shot from further back",
-       gridOf({{{2, 6}, kWater},
-               {{2, 8}, kWater},
-               {{3, 7}, kBrick},
-               {{3, 6}, kWater},
-               {{3, 8}, kWater},
-               {{2, 0}, kWater},
-               {{2, 1}, kWater},
-               {{2, 2}, kWater},
-               {{2, 3}, kWater},
-               {{2, 4}, kWater},
-               {{2, 5}, kWater},
-               {{2, 9}, kWater},
-               {{2, 10}, kWater},
-               {{2, 11}, kWater},
-               {{2, 12}, kWater},
-               {{2, 13}, kWater},
-               {{2, 14}, kWater}}),
-       true},
-      {"the same pocket between metal",
-       gridOf({{{2, 6}, kMetal},
-               {{2, 8}, kMetal},
-               {{3, 7}, kBrick},
-               {{3, 6}, kWater},
-               {{3, 8}, kWater},
-               {{2, 0}, kWater},
-               {{2, 1}, kWater},
-               {{2, 2}, kWater},
-               {{2, 3}, kWater},
-               {{2, 4}, kWater},
-               {{2, 5}, kWater},
-               {{2, 9}, kWater},
-               {{2, 10}, kWater},
-               {{2, 11}, kWater},
-               {{2, 12}, kWater},
-               {{2, 13}, kWater},
-               {{2, 14}, kWater}}),
-       false},
+      {"a pocket between water, its brick shot from further back", pocketBetween(kWater), true},
+      {"the same pocket between metal", pocketBetween(kMetal), false},
       {"a diagonal gap only", diagonal, false},
       {"the base ringed with water", ringedBase, false},
       {"codes on kept-clear cells are not built", everyClearCellMetal, true},
