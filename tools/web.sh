@@ -121,20 +121,19 @@ EMFLAGS="-O2"
 PREFIXES=()   # every library's install folder, for the ones built after it
 find_roots() { local IFS=';'; echo "${PREFIXES[*]}"; }
 
-# cmake_lib NAME VERSION SOURCE [cmake options...]
-cmake_lib() {
-  local name=$1 version=$2 src=$3; shift 3
+# build_lib NAME VERSION STEPS [args...]: builds a library once into its cached install folder
+# $CACHE/NAME-VERSION-em<emscripten version>. STEPS runs with that folder and the args, in a
+# fresh build folder, its output in the build folder's log; a failure stops the script.
+build_lib() {
+  local name=$1 version=$2 steps=$3; shift 3
   local prefix=$CACHE/$name-$version-em$EMVER
   PREFIXES+=("$prefix")
   if [ -f "$prefix/.built" ]; then echo "web: $name $version (cached)"; return 0; fi
   echo "web: building $name $version"
   local build=$CACHE/build/$name-$version
-  rm -rf "$build" "$prefix" && mkdir -p "$build"
+  rm -rf "$build" "$prefix" && mkdir -p "$build" "$prefix/include" "$prefix/lib"
   local start=$SECONDS
-  if ! (emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-          -DCMAKE_C_FLAGS="$EMFLAGS" -DCMAKE_CXX_FLAGS="$EMFLAGS" -DBUILD_SHARED_LIBS=OFF \
-          -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ "$@" &&
-        cmake --build "$build" -j"$JOBS" && cmake --install "$build") >"$build.log" 2>&1; then
+  if ! (cd "$build" && "$steps" "$prefix" "$@") >"$build.log" 2>&1; then
     tail -40 "$build.log" >&2
     echo "web: error: building $name failed; the whole log is $build.log" >&2
     exit 1
@@ -143,25 +142,50 @@ cmake_lib() {
   echo "web: $name built in $((SECONDS - start)) s"
 }
 
+# The build steps of each kind of library: PREFIX SOURCE [more].
+cmake_steps() {
+  local prefix=$1 src=$2; shift 2
+  emcmake cmake -S "$src" -B . -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS="$EMFLAGS" -DCMAKE_CXX_FLAGS="$EMFLAGS" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ "$@" &&
+    cmake --build . -j"$JOBS" && cmake --install .
+}
+
+# zlib with its own configure: Debian's source has no win32/ folder, which its CMake file wants.
+zlib_steps() {
+  cp -a "$2/." . && CFLAGS="$EMFLAGS" emconfigure ./configure --static --prefix="$1" &&
+    emmake make -j"$JOBS" libz.a && emmake make install
+}
+
+# HarfBuzz's single-file build, with FreeType (its install folder: the third argument).
+harfbuzz_steps() {
+  mkdir -p "$1/include/harfbuzz" &&
+    em++ $EMFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT \
+      -I"$3/include/freetype2" -c "$2/src/harfbuzz.cc" -o harfbuzz.o &&
+    emar rcs "$1/lib/libharfbuzz.a" harfbuzz.o && cp "$2"/src/hb.h "$2"/src/hb-*.h "$1/include/harfbuzz/"
+}
+
+# SQLite: the amalgamation is made from Debian's tree on this machine (tclsh), then compiled
+# for the browser without threads and without loadable extensions.
+sqlite_steps() {
+  "$2/configure" --disable-tcl && make sqlite3.c &&
+    emcc $EMFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+    emar rcs "$1/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$1/include/"
+}
+
+# cmake_lib NAME VERSION SOURCE [cmake options...]
+cmake_lib() {
+  local name=$1 version=$2 src=$3; shift 3
+  build_lib "$name" "$version" cmake_steps "$src" "$@"
+}
+
 build_deps() {
   local v src
   SRC= VER=
 
   fetch_source zlib "$(desktop_version zlib1g)"; v=$VER; src=$SRC
-  local zprefix=$CACHE/zlib-$v-em$EMVER
-  PREFIXES+=("$zprefix")
-  if [ ! -f "$zprefix/.built" ]; then
-    # Its own configure: Debian's source has no win32/ folder, which its CMake file wants.
-    echo "web: building zlib $v"
-    local zb=$CACHE/build/zlib-$v
-    rm -rf "$zb" "$zprefix" && mkdir -p "$zb" && cp -a "$src/." "$zb/"
-    (cd "$zb" && CFLAGS="$EMFLAGS" emconfigure ./configure --static --prefix="$zprefix" &&
-       emmake make -j"$JOBS" libz.a && emmake make install) >"$zb.log" 2>&1 \
-      || { tail -40 "$zb.log" >&2; echo "web: error: building zlib failed ($zb.log)" >&2; exit 1; }
-    echo "$v" > "$zprefix/.built"
-  else
-    echo "web: zlib $v (cached)"
-  fi
+  build_lib zlib "$v" zlib_steps "$src"
+  local zprefix=${PREFIXES[-1]}
   local zlib_opts=(-DZLIB_INCLUDE_DIR="$zprefix/include" -DZLIB_LIBRARY="$zprefix/lib/libz.a")
 
   fetch_source libpng1.6 "$(desktop_version libpng16-16)"; v=$VER; src=$SRC
@@ -178,20 +202,8 @@ build_deps() {
   # HarfBuzz shapes SDL_ttf's texts on the desktop (kerning included): the same here. Its
   # single-file build, with FreeType.
   fetch_source harfbuzz "$(desktop_version libharfbuzz0b)"; v=$VER; src=$SRC
-  local hprefix=$CACHE/harfbuzz-$v-em$EMVER
-  PREFIXES+=("$hprefix")
-  if [ ! -f "$hprefix/.built" ]; then
-    echo "web: building harfbuzz $v"
-    local hb=$CACHE/build/harfbuzz-$v
-    rm -rf "$hb" "$hprefix" && mkdir -p "$hb" "$hprefix/include/harfbuzz" "$hprefix/lib"
-    (cd "$hb" && em++ $EMFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT \
-         -I"$ft_prefix/include/freetype2" -c "$src/src/harfbuzz.cc" -o harfbuzz.o &&
-       emar rcs "$hprefix/lib/libharfbuzz.a" harfbuzz.o && cp "$src"/src/hb.h "$src"/src/hb-*.h "$hprefix/include/harfbuzz/") \
-      >"$hb.log" 2>&1 || { tail -40 "$hb.log" >&2; echo "web: error: building harfbuzz failed ($hb.log)" >&2; exit 1; }
-    echo "$v" > "$hprefix/.built"
-  else
-    echo "web: harfbuzz $v (cached)"
-  fi
+  build_lib harfbuzz "$v" harfbuzz_steps "$src" "$ft_prefix"
+  local hprefix=${PREFIXES[-1]}
   local hb_opts=(-Dharfbuzz_LIBRARY="$hprefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$hprefix/include/harfbuzz")
 
   fetch_source libsdl2 "$(desktop_version libsdl2-2.0-0)"; v=$VER; src=$SRC
@@ -221,23 +233,8 @@ build_deps() {
   fetch_source box2d "$(desktop_version libbox2d-dev)"; v=$VER; src=$SRC
   cmake_lib box2d "$v" "$src" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
-  # SQLite: the amalgamation is made from Debian's tree on this machine (tclsh), then compiled
-  # for the browser without threads and without loadable extensions.
   fetch_source sqlite3 "$(desktop_version libsqlite3-0)"; v=$VER; src=$SRC
-  local sprefix=$CACHE/sqlite3-$v-em$EMVER
-  PREFIXES+=("$sprefix")
-  if [ ! -f "$sprefix/.built" ]; then
-    echo "web: building sqlite3 $v"
-    local sb=$CACHE/build/sqlite3-$v
-    rm -rf "$sb" "$sprefix" && mkdir -p "$sb" "$sprefix/include" "$sprefix/lib"
-    (cd "$sb" && "$src/configure" --disable-tcl && make sqlite3.c &&
-       emcc $EMFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
-       emar rcs "$sprefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$sprefix/include/") \
-      >"$sb.log" 2>&1 || { tail -40 "$sb.log" >&2; echo "web: error: building sqlite3 failed ($sb.log)" >&2; exit 1; }
-    echo "$v" > "$sprefix/.built"
-  else
-    echo "web: sqlite3 $v (cached)"
-  fi
+  build_lib sqlite3 "$v" sqlite_steps "$src"
 }
 
 build_deps
