@@ -6,7 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "engine/store_dump.h"
+#include "engine/scripts/store_dump.h"
 
 namespace app {
 

@@ -11,8 +11,8 @@
 #include "autoplay/autoplay.h"
 #include "command_line.h"
 #include "engine/engine.h"
-#include "engine/input_script.h"
-#include "engine/sdl_input.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/scripts/input_script.h"
 #include "presentation.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/draw_list.h"
-#include "engine/fonts.h"
-#include "engine/renderer.h"
+#include "engine/platform/draw_list.h"
+#include "engine/platform/fonts.h"
+#include "engine/platform/renderer.h"
 #include "levels/builtin_levels.h"
 #include "levels/level_grid.h"
 #include "scenes/game_assets.h"

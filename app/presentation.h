@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/fonts.h"
-#include "engine/frame_pacer.h"
-#include "engine/renderer.h"
+#include "engine/platform/fonts.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/renderer.h"
 #include "window.h"
 
 namespace app {

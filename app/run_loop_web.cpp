@@ -16,10 +16,10 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/scene_dump.h"
-#include "engine/store.h"
-#include "engine/store_dump.h"
-#include "engine/ui_dump.h"
+#include "engine/scripts/scene_dump.h"
+#include "engine/scripts/store_dump.h"
+#include "engine/scripts/ui_dump.h"
+#include "engine/store/store.h"
 #include "game_run.h"
 #include "game_runner.h"
 #include "window.h"

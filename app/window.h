@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/image_library.h"
+#include "engine/platform/image_library.h"
 
 namespace app {
 

@@ -20,16 +20,16 @@
 #include "bench_engine.h"
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
-#include "engine/object.h"
-#include "engine/ui_button.h"
+#include "engine/ui/ui_button.h"
+#include "engine/world/object.h"
 #include "levels/level_grid.h"
 #include "levels/slot_keys.h"
 #include "scenes/battle_templates.h"
 #include "scenes/class_wide_fields.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_registry.h"
-#include "state/level_manager.h"
-#include "state/wave_controller.h"
+#include "state/battle_counters.h"
+#include "state/wave_counters.h"
 
 namespace {
 

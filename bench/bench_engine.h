@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/store_folder.h"
+#include "engine/store/store_folder.h"
 
 struct BenchEngine {
   std::filesystem::path folder =

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_engine.h"
+#include "editor/create_level_board.h"
+#include "editor/editor_marks.h"
 #include "engine/engine.h"
 #include "levels/board_manager.h"
 #include "levels/builtin_levels.h"
-#include "levels/create_level_board.h"
-#include "levels/editor_marks.h"
 #include "levels/field_build.h"
 #include "levels/floor_tiles.h"
 #include "levels/random_field.h"

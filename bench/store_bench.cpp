@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 namespace {
 

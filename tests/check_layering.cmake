@@ -24,6 +24,7 @@ set(floors
   "online        7"
   "panel         7"
   "autoplay      7"
+  "editor        7"
   "scenes        8      also=art"
   "art           8      only=engine"
   "app           9")

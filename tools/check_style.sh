@@ -69,7 +69,7 @@ if [ $tidy -eq 1 ]; then
            sed "s|^$root/||" | sort -u)"
   if [ -n "$base" ]; then
     # A changed unit, and every unit that includes a changed header by any tail of its path
-    # (src/engine/world.h: "engine/world.h" or "world.h").
+    # (src/engine/world/world.h: "engine/world/world.h", "world/world.h" or "world.h").
     chosen="$(grep -Fx -f <(printf '%s\n' "$files") <<<"$units" || true)"
     while IFS= read -r header; do
       [ -n "$header" ] || continue

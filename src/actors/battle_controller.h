@@ -6,9 +6,9 @@
 // `current` is a ComponentRef: between battles (or after the scene is gone) it reads as null,
 // and callers then do nothing. resetClassWideFields() (scenes/) empties it.
 
-#include "engine/component.h"
-#include "engine/world.h"
-#include "state/level_manager.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
+#include "state/battle_counters.h"
 
 namespace actors {
 

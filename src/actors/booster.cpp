@@ -1,8 +1,8 @@
 #include "actors/booster.h"
 
 #include "actors/enemy_controller.h"
-#include "engine/object.h"
-#include "engine/physics_components.h"
+#include "engine/world/object.h"
+#include "engine/world/physics_components.h"
 
 namespace actors {
 

@@ -3,7 +3,7 @@
 // tank or the base ("Player", "Finish") enters it, the tank fires at every decision for the rest
 // of its life. It acts on the EnemyController of its own object or the nearest one above it.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace actors {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/game_manager.h"
+#include "state/global_state.h"
 
 namespace actors {
 

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 
 namespace actors {
 

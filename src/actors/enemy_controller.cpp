@@ -3,13 +3,13 @@
 #include "actors/battle_controller.h"
 #include "actors/projectile_enemy.h"
 #include "actors/tank_moves.h"
-#include "engine/animator.h"
 #include "engine/engine.h"
-#include "engine/physics_components.h"
-#include "engine/sprite_renderer.h"
-#include "state/game_manager.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/animator.h"
+#include "engine/world/physics_components.h"
+#include "state/battle_counters.h"
+#include "state/global_state.h"
+#include "state/sound_channels.h"
 
 namespace actors {
 

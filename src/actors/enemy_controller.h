@@ -18,9 +18,9 @@
 // Settings: paralyseTime, bulletFast, bulletSlow, sensor, splash, whatIsObsticle, turnChance.
 // Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its own.
 
-#include "engine/object_template.h"
-#include "engine/physics_world.h"
-#include "engine/world.h"
+#include "engine/world/object_template.h"
+#include "engine/world/physics_world.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Animator;

@@ -13,9 +13,9 @@
 // neither moves nor tests ice (a missing sensor never sees an obstacle). Without a battle
 // controller the tank behaves as in a running battle.
 
-#include "engine/object_template.h"
-#include "engine/physics_world.h"
-#include "engine/world.h"
+#include "engine/world/object_template.h"
+#include "engine/world/physics_world.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Animator;

@@ -4,10 +4,10 @@
 #include "actors/enemy_controller.h"
 #include "actors/player_controller.h"
 #include "engine/engine.h"
-#include "engine/physics_components.h"
-#include "engine/sprite_renderer.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/physics_components.h"
+#include "state/battle_counters.h"
+#include "state/sound_channels.h"
 
 namespace actors {
 

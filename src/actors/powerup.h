@@ -13,7 +13,7 @@
 //
 // Settings: type, glimpseStep. The sprite it blinks is on its own object.
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Collider;

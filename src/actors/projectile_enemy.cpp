@@ -4,8 +4,8 @@
 #include "actors/player_controller.h"
 #include "actors/projectile_player.h"
 #include "engine/engine.h"
-#include "engine/physics_components.h"
-#include "state/sound_handler.h"
+#include "engine/world/physics_components.h"
+#include "state/sound_channels.h"
 
 namespace actors {
 

@@ -13,8 +13,8 @@
 // Settings: speed, splash (small explosion), splashTwo (big explosion where a player tank
 // dies), substeps (as for the player's bullet).
 
-#include "engine/object_template.h"
-#include "engine/world.h"
+#include "engine/world/object_template.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Collider;

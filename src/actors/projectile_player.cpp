@@ -4,8 +4,8 @@
 #include "actors/enemy_controller.h"
 #include "actors/player_controller.h"
 #include "engine/engine.h"
-#include "engine/physics_components.h"
-#include "state/sound_handler.h"
+#include "engine/world/physics_components.h"
+#include "state/sound_channels.h"
 
 namespace actors {
 

@@ -17,8 +17,8 @@
 // speed needs so that it never steps over a piece; the bullet raises the world's count to it
 // when it is created, and never lowers it).
 
-#include "engine/object_template.h"
-#include "engine/world.h"
+#include "engine/world/object_template.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Collider;

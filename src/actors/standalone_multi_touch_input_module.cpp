@@ -1,6 +1,6 @@
 #include "actors/standalone_multi_touch_input_module.h"
 
-#include "engine/input.h"
+#include "engine/platform/input.h"
 
 namespace actors {
 

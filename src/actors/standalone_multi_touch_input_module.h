@@ -3,7 +3,7 @@
 // while another fires, and one contact is never handled both as a touch and as a mouse click.
 // In a frame with touches the mouse waits; while the mouse button is held, touches wait.
 
-#include "engine/pointer_input_module.h"
+#include "engine/ui/pointer_input_module.h"
 
 namespace actors {
 

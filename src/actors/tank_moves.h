@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/math.h"
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 namespace actors {
 

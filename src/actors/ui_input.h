@@ -2,7 +2,7 @@
 // The on-screen driving pad: five class-wide flags, 1 while their button is held. The player
 // tank reads them beside the keyboard. Each button's press sets its flag, its release clears it.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace actors {
 

@@ -4,8 +4,8 @@
 #include "actors/player_controller.h"
 #include "actors/powerup.h"
 #include "engine/engine.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "state/battle_counters.h"
+#include "state/sound_channels.h"
 
 namespace actors {
 

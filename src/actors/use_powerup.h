@@ -11,7 +11,7 @@
 // but two presses in one frame, or a store edited by hand, would otherwise drive it below 0.
 // With no player tank (between a loss and the next tank) UseKaska still takes its helmet.
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace actors {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "engine/image.h"
+#include "engine/platform/image.h"
 
 namespace art {
 

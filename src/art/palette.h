@@ -11,7 +11,7 @@
 //   n navy       u blue       c sky        i frost      m plum       p rose
 
 #include "art/pixel_grid.h"
-#include "engine/image.h"
+#include "engine/platform/image.h"
 
 namespace art {
 

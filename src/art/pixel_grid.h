@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/image.h"
+#include "engine/platform/image.h"
 
 namespace art {
 

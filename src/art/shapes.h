@@ -3,7 +3,7 @@
 // typing every pixel would add nothing. Coordinates are pixels; a pixel is
 // inside a round shape when its centre is.
 
-#include "engine/image.h"
+#include "engine/platform/image.h"
 
 namespace art {
 

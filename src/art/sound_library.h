@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/sound_clip.h"
+#include "engine/platform/sound_clip.h"
 
 namespace art {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/sound_clip.h"
+#include "engine/platform/sound_clip.h"
 
 namespace art::sounds {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/platform/image.h"
 
 namespace art {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/synth_tone.h"
-#include "engine/sound_clip.h"
+#include "engine/platform/sound_clip.h"
 
 namespace art::synth {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "actors/battle_controller.h"
-#include "engine/ui_button.h"
-#include "state/level_manager.h"
+#include "engine/ui/ui_button.h"
+#include "state/battle_counters.h"
 #include "state/level_set.h"
-#include "state/wave_controller.h"
+#include "state/wave_counters.h"
 
 namespace autoplay {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/sprite_renderer.h"
-#include "engine/ui_button.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/ui/ui_button.h"
 #include "levels/physics_layers.h"
 #include "levels/tile_templates.h"
-#include "state/level_manager.h"
+#include "state/battle_counters.h"
 
 namespace autoplay {
 

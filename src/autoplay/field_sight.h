@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 
 namespace autoplay {
 

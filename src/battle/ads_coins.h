@@ -2,8 +2,8 @@
 // The free-coins button: a finished advertisement of the default placement pays AdsShowPrice
 // coins. While the game counts as offline the button says why it cannot be used and is off.
 
-#include "engine/advertisements.h"
-#include "engine/component.h"
+#include "engine/platform/advertisements.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiLabel;

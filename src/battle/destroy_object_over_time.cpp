@@ -1,7 +1,7 @@
 #include "battle/destroy_object_over_time.h"
 
 #include "engine/engine.h"
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 namespace battle {
 

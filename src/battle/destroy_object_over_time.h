@@ -2,7 +2,7 @@
 // Removes its object after a time set in the template (explosions and other effects), counted
 // in scaled time: a frozen game keeps it.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace battle {
 

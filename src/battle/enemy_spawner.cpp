@@ -1,8 +1,8 @@
 #include "battle/enemy_spawner.h"
 
 #include "engine/engine.h"
-#include "engine/object.h"
-#include "state/game_manager.h"
+#include "engine/world/object.h"
+#include "state/global_state.h"
 
 namespace battle {
 

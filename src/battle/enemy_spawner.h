@@ -16,8 +16,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/object_template.h"
+#include "engine/world/component.h"
+#include "engine/world/object_template.h"
 
 namespace engine {
 class Object;

@@ -3,7 +3,7 @@
 #include "battle/ui_controller.h"
 #include "engine/engine.h"
 #include "engine/saturate.h"
-#include "state/level_manager.h"
+#include "state/battle_counters.h"
 
 namespace battle {
 

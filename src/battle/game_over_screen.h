@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 
 namespace battle {
 

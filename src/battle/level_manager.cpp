@@ -7,12 +7,12 @@
 #include "core/prefs_check.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/object.h"
+#include "engine/platform/sound_player.h"
+#include "engine/platform/sprite_renderer.h"
 #include "engine/saturate.h"
-#include "engine/sound_player.h"
-#include "engine/sprite_renderer.h"
-#include "state/game_manager.h"
-#include "state/sound_handler.h"
+#include "engine/world/object.h"
+#include "state/global_state.h"
+#include "state/sound_channels.h"
 
 namespace battle {
 

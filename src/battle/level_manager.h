@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "actors/battle_controller.h"
-#include "engine/advertisements.h"
 #include "engine/math.h"
-#include "engine/object_template.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
-#include "state/level_manager.h"
+#include "engine/platform/advertisements.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/object_template.h"
+#include "engine/world/world.h"
+#include "state/battle_counters.h"
 
 namespace battle {
 

@@ -4,7 +4,7 @@
 #include "actors/ui_input.h"
 #include "battle/level_manager.h"
 #include "engine/engine.h"
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 namespace battle {
 

@@ -14,9 +14,9 @@
 
 #include <utility>
 
-#include "engine/component.h"
-#include "engine/ui_toggle.h"
-#include "engine/world.h"
+#include "engine/ui/ui_toggle.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace battle {
 

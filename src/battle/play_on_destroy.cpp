@@ -1,7 +1,7 @@
 #include "battle/play_on_destroy.h"
 
 #include "engine/engine.h"
-#include "engine/sound_player.h"
+#include "engine/platform/sound_player.h"
 
 namespace battle {
 

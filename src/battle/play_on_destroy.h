@@ -2,7 +2,7 @@
 // A one-shot sound object: plays its sound player once at the stored effects volume, survives a
 // scene change made by the same press, and removes itself when the sound has ended.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace battle {
 

@@ -1,6 +1,6 @@
 #include "battle/sound_handler.h"
 
-#include "state/game_manager.h"
+#include "state/global_state.h"
 
 namespace battle {
 

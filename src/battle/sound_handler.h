@@ -5,9 +5,9 @@
 //
 // A player the scene left out gives an empty channel, which plays nothing.
 
-#include "engine/sound_player.h"
-#include "engine/world.h"
-#include "state/sound_handler.h"
+#include "engine/platform/sound_player.h"
+#include "engine/world/world.h"
+#include "state/sound_channels.h"
 
 namespace battle {
 

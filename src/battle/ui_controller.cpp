@@ -1,10 +1,10 @@
 #include "battle/ui_controller.h"
 
 #include "engine/engine.h"
-#include "engine/object.h"
-#include "state/game_manager.h"
-#include "state/level_manager.h"
-#include "state/wave_controller.h"
+#include "engine/world/object.h"
+#include "state/battle_counters.h"
+#include "state/global_state.h"
+#include "state/wave_counters.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"
 

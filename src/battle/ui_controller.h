@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 
 namespace battle {
 

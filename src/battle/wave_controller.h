@@ -7,9 +7,9 @@
 // Pause of a cleared wave, in physics steps: power-up at kPowerupStep, next wave at kNextWaveStep.
 // The stored "Coins" saturates at the largest integer instead of wrapping.
 
-#include "engine/component.h"
-#include "engine/world.h"
-#include "state/wave_controller.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
+#include "state/wave_counters.h"
 
 namespace battle {
 

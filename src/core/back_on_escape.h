@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ui_button.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // Navigation handlers bound to buttons in the scene data: each loads a screen (after the
 // current frame) or, for Addcoint, adds coins.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace core {
 

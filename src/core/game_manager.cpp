@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/saturate.h"
-#include "state/level_manager.h"
+#include "state/battle_counters.h"
 
 namespace core {
 

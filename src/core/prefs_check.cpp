@@ -1,7 +1,7 @@
 #include "core/prefs_check.h"
 
 #include "engine/engine.h"
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 #include "engine/utf8.h"
 
 namespace core {

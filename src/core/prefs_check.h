@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class HttpClient;

@@ -2,7 +2,7 @@
 // Undoes a frozen battle: before its first frame, sets the time scale and the listener volume
 // back to 1. Every screen that a frozen game-over screen can lead to holds one.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace core {
 

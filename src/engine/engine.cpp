@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/ad_overlay.h"
 #include "engine/log.h"
-#include "engine/physics_components.h"
-#include "engine/pointer_event_system.h"
+#include "engine/platform/ad_overlay.h"
+#include "engine/ui/pointer_event_system.h"
+#include "engine/world/physics_components.h"
 
 namespace engine {
 

@@ -20,19 +20,19 @@
 #include <functional>
 #include <memory>
 
-#include "engine/advertisements.h"
-#include "engine/audio.h"
-#include "engine/draw_list.h"
-#include "engine/game_time.h"
-#include "engine/http_client.h"
-#include "engine/image_library.h"
-#include "engine/input.h"
-#include "engine/physics_world.h"
-#include "engine/platform_services.h"
-#include "engine/random.h"
-#include "engine/scenes.h"
-#include "engine/store.h"
-#include "engine/world.h"
+#include "engine/platform/advertisements.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/draw_list.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/image_library.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform_services.h"
+#include "engine/store/store.h"
+#include "engine/world/game_time.h"
+#include "engine/world/physics_world.h"
+#include "engine/world/random.h"
+#include "engine/world/scenes.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

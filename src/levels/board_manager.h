@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/world.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 #include "levels/field_build.h"
 #include "levels/level_grid.h"
 #include "levels/random_field.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 
 namespace levels {
 

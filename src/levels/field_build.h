@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/object_template.h"
+#include "engine/world/object_template.h"
 #include "levels/level_grid.h"
 #include "levels/tile_templates.h"
 

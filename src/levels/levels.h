@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 #include "levels/level_grid.h"
 #include "state/level_set.h"
 

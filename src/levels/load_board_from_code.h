@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "engine/component.h"
-#include "engine/world.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 #include "levels/field_build.h"
 #include "levels/level_grid.h"
 #include "levels/tile_templates.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/physics_world.h"
+#include "engine/world/physics_world.h"
 
 namespace levels {
 

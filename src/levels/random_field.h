@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/random.h"
+#include "engine/world/random.h"
 #include "levels/level_grid.h"
 
 namespace levels {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/store.h"
+#include "engine/store/store.h"
 
 namespace levels {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/physics_components.h"
-#include "engine/world.h"
+#include "engine/world/object.h"
+#include "engine/world/physics_components.h"
+#include "engine/world/world.h"
 #include "levels/physics_layers.h"
 #include "levels/tile_code.h"
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object_template.h"
+#include "engine/world/object_template.h"
 #include "levels/level_grid.h"
 #include "levels/tile_look.h"
 

@@ -1,7 +1,7 @@
 #include "online/ui_leaderboard.h"
 
 #include "engine/engine.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
 #include "online/leaderboard_ids.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class Object;

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/ui_slider.h"
-#include "engine/ui_text_field.h"
-#include "engine/ui_toggle.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text_field.h"
+#include "engine/ui/ui_toggle.h"
 #include "engine/utf8.h"
 
 namespace panel {

@@ -24,8 +24,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/component.h"
-#include "engine/draw_list.h"
+#include "engine/platform/draw_list.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiButton;

@@ -4,7 +4,7 @@
 // when coins are short or the top level is reached; the handlers check the same rule again, as
 // a press can come in the frame before the button shows it.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace progression {
 

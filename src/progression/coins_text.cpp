@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"
 

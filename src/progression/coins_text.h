@@ -2,7 +2,7 @@
 // A coin label with the long caption ("YOU HAVE COINS: 50"), for any screen that shows the
 // balance; it follows the global coin copy every frame.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiLabel;

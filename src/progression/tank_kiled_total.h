@@ -1,7 +1,7 @@
 #pragma once
 // The lifetime kill total on a label ("TANKS KILLS: 12"), set once when the label's screen opens.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiLabel;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiButton;

@@ -5,7 +5,7 @@
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 
 namespace progression {
 

@@ -3,7 +3,7 @@
 // before its first frame, and its press stores that number as "LevelToLoad" and opens the level
 // battle. The scene data runs the set's load operation right after `LoadLevel` on the same press.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiLabel;

@@ -6,8 +6,8 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
 #include "progression/price_lookup.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"

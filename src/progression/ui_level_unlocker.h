@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiButton;

@@ -1,7 +1,7 @@
 #include "progression/ui_levels_switch.h"
 
-#include "engine/object.h"
-#include "engine/ui_button.h"
+#include "engine/ui/ui_button.h"
+#include "engine/world/object.h"
 
 namespace progression {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
 #include "progression/price_lookup.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"

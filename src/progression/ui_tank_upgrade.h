@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "engine/component.h"
-#include "engine/draw_list.h"
+#include "engine/platform/draw_list.h"
+#include "engine/world/component.h"
 
 namespace engine {
 class UiButton;

@@ -22,9 +22,9 @@
 // and points back at the AttractMode that started it (the set-aside world outlives the side one).
 
 #include "autoplay/autoplay.h"
-#include "engine/component.h"
-#include "engine/draw_list.h"
 #include "engine/math.h"
+#include "engine/platform/draw_list.h"
+#include "engine/world/component.h"
 #include "scenes/class_wide_fields.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include "actors/chek_active_powerup_button.h"
 #include "actors/enemy_controller.h"
 #include "actors/use_powerup.h"
-#include "engine/object.h"
-#include "engine/ui_button.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "scenes/battle_screen.h"
 #include "scenes/battle_templates.h"
 

@@ -10,11 +10,11 @@
 #include "actors/projectile_enemy.h"
 #include "actors/projectile_player.h"
 #include "battle/destroy_object_over_time.h"
-#include "engine/animator.h"
-#include "engine/object.h"
-#include "engine/physics_components.h"
-#include "engine/sprite_renderer.h"
-#include "engine/world.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/animator.h"
+#include "engine/world/object.h"
+#include "engine/world/physics_components.h"
+#include "engine/world/world.h"
 #include "levels/physics_layers.h"
 
 namespace scenes {

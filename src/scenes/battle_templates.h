@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/object_template.h"
+#include "engine/world/object_template.h"
 #include "scenes/battle_tuning.h"
 
 namespace scenes {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object.h"
-#include "engine/ui_rect.h"
-#include "engine/world.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {

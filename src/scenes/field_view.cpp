@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/camera.h"
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/world.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/camera.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "levels/level_grid.h"
 #include "settings/camera_auto_scale.h"
 

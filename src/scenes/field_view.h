@@ -3,8 +3,8 @@
 // field that keeps all of it, with a margin, on every screen shape, and the field's floor under
 // the tiles. The field's place and size come from the level grid.
 
-#include "engine/draw_list.h"
 #include "engine/math.h"
+#include "engine/platform/draw_list.h"
 
 namespace engine {
 class World;

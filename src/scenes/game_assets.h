@@ -2,7 +2,7 @@
 // Puts the game's own art and sounds into the engine's libraries at start-up, and gives the
 // advertisement overlay the game's own look.
 
-#include "engine/ad_overlay.h"
+#include "engine/platform/ad_overlay.h"
 
 namespace engine {
 class Engine;

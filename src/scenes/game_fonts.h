@@ -2,7 +2,7 @@
 // The font of each of the game's three font families, as registered with the renderer's font
 // system at start-up. Without a renderer (engine tests) they stay kNoFont.
 
-#include "engine/draw_list.h"
+#include "engine/platform/draw_list.h"
 
 namespace scenes {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 #include "levels/builtin_levels.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"

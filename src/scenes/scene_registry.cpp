@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/scene_numbers.h"
-#include "engine/scenes.h"
-#include "engine/world.h"
+#include "engine/world/scenes.h"
+#include "engine/world/world.h"
 #include "scenes/battle_scenes.h"
 #include "scenes/custom_level_select_scene.h"
 #include "scenes/level_editor_scene.h"

@@ -2,10 +2,10 @@
 
 #include "core/back_on_escape.h"
 #include "core/functions.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/ui_rect.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world/world.h"
 #include "scenes/ui_builder.h"
 #include "text/text_ids.h"
 

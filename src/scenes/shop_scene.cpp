@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_buy_powerup.h"
 #include "scenes/common_objects.h"

@@ -2,8 +2,8 @@
 // The custom level slots as both slot screens lay them out: a grid of numbered buttons, and the
 // colour of an empty slot's number (used slots' numbers are white; the slot components set that).
 
-#include "engine/draw_list.h"
 #include "engine/math.h"
+#include "engine/platform/draw_list.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 #include "scenes/state_views.h"
 
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 namespace scenes {
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
-#include "engine/ui_toggle.h"
-#include "levels/label_state.h"
+#include "editor/label_state.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_toggle.h"
+#include "engine/world/component.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "scenes/tile_looks.h"
 
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/object.h"
 
 namespace scenes {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/draw_list.h"
-#include "engine/world.h"
+#include "engine/platform/draw_list.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class FocusNavigator;

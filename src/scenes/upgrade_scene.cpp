@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_tank_upgrade.h"
 #include "scenes/common_objects.h"

@@ -7,9 +7,9 @@
 // field with a margin, as half extents around the camera's centre): the size never drops below
 // what shows that area, and is the rule's size everywhere the rule already shows it.
 
-#include "engine/camera.h"
-#include "engine/component.h"
 #include "engine/math.h"
+#include "engine/world/camera.h"
+#include "engine/world/component.h"
 
 namespace settings {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ui_canvas_scaler.h"
-#include "engine/world.h"
+#include "engine/ui/ui_canvas_scaler.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace settings {
 

@@ -2,8 +2,8 @@
 // Makes the click of a pressed control: copies a one-shot sound object into the scene, which
 // plays the click even when the same press changes the screen.
 
-#include "engine/component.h"
-#include "engine/object_template.h"
+#include "engine/world/component.h"
+#include "engine/world/object_template.h"
 
 namespace settings {
 

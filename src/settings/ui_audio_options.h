@@ -3,9 +3,9 @@
 // stored key at once and plays a short sample on that channel at the new volume; the music
 // sample is cut off 830 frames after it started.
 
-#include "engine/component.h"
-#include "engine/sound_player.h"
-#include "engine/ui_slider.h"
+#include "engine/platform/sound_player.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/world/component.h"
 
 namespace settings {
 

@@ -2,9 +2,9 @@
 // Starts the menu music at the music volume (0.6 of the setting) before the screen's first frame.
 // The most recently started menu music is kept class-wide.
 
-#include "engine/component.h"
-#include "engine/sound_player.h"
-#include "engine/world.h"
+#include "engine/platform/sound_player.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace settings {
 

@@ -3,10 +3,10 @@
 // colour. A change stores the setting at once. Exactly one toggle is on after every change:
 // switching off the chosen one puts it back, and with both on OFF wins.
 
-#include "engine/component.h"
-#include "engine/draw_list.h"
-#include "engine/ui_label.h"
-#include "engine/ui_toggle.h"
+#include "engine/platform/draw_list.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_toggle.h"
+#include "engine/world/component.h"
 
 namespace settings {
 

@@ -2,7 +2,7 @@
 // A label that shows one entry of the current text table in the current font, at the size that
 // goes with the stored language; refreshed every frame, so a language change shows at once.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace text {
 

@@ -1,7 +1,7 @@
 #include "text/load_text.h"
 
 #include "engine/engine.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 #include "text/label_font_size.h"
 #include "text/text_library.h"
 

@@ -2,7 +2,7 @@
 // A label whose text is fixed or written by other code: it takes only the current font and the
 // size for the stored language, once, when created.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace text {
 

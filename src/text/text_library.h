@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/draw_list.h"
+#include "engine/platform/draw_list.h"
+#include "engine/world/component.h"
 #include "text/language.h"
 #include "text/language_pages.h"
 #include "text/text_tables.h"

@@ -4,8 +4,8 @@
 // leads back to the menu. The game keeps the flag down: the first language comes from the
 // device.
 
-#include "engine/component.h"
-#include "engine/world.h"
+#include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace text {
 

@@ -3,7 +3,7 @@
 // Polish, Ukrainian and Russian, wrapping round, and store the chosen code at once. The page
 // position starts at 0 in every run, whatever language is in use.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 namespace text {
 

@@ -12,15 +12,15 @@
 #include "actors/player_controller.h"
 #include "actors/projectile_enemy.h"
 #include "actors/projectile_player.h"
-#include "engine/physics_components.h"
-#include "engine/sound_player.h"
+#include "engine/platform/sound_player.h"
+#include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "scenes/battle_templates.h"
-#include "state/game_manager.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "state/battle_counters.h"
+#include "state/global_state.h"
+#include "state/sound_channels.h"
 
 namespace actors::testing {
 

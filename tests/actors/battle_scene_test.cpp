@@ -11,14 +11,14 @@
 #include "battle/level_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
 #include "harness/harness.h"
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "scenes/battle_templates.h"
 #include "scenes/game_assets.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "state/battle_counters.h"
+#include "state/sound_channels.h"
 
 using actors::EnemyController;
 using actors::PlayerController;

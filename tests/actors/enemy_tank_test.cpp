@@ -7,7 +7,7 @@
 
 #include "actor_rig.h"
 #include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
 
 using actors::EnemyController;
 using actors::testing::Rig;

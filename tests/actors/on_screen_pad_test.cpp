@@ -4,10 +4,10 @@
 
 #include "actors/standalone_multi_touch_input_module.h"
 #include "actors/ui_input.h"
-#include "engine/pointer_event_system.h"
-#include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_rect.h"
+#include "engine/ui/pointer_event_system.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "harness/harness.h"
 
 using actors::UI_Input;

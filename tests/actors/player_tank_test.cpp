@@ -8,7 +8,7 @@
 #include "actor_rig.h"
 #include "actors/ui_input.h"
 #include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
 
 using actors::PlayerController;
 using actors::UI_Input;

@@ -10,7 +10,7 @@
 #include "actors/ui_input.h"
 #include "actors/use_powerup.h"
 #include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
 
 using actors::EnemyController;
 using actors::PlayerController;

@@ -4,7 +4,7 @@
 
 #include "actor_rig.h"
 #include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/sprite_renderer.h"
 #include "scenes/game_assets.h"
 
 using actors::testing::Rig;

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "app/run_process.h"
-#include "engine/store.h"
+#include "engine/store/store.h"
 #include "engine/store_test_support.h"
 
 namespace {

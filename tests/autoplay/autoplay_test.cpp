@@ -14,8 +14,8 @@
 #include "core/scene_numbers.h"
 #include "harness/harness.h"
 #include "levels/levels.h"
-#include "state/level_manager.h"
-#include "state/wave_controller.h"
+#include "state/battle_counters.h"
+#include "state/wave_counters.h"
 
 using testing_support::Harness;
 

@@ -12,9 +12,9 @@
 #include "battle/battle_rig.h"
 #include "core/prefs_check.h"
 #include "engine/log.h"
-#include "engine/sprite_renderer.h"
-#include "state/level_manager.h"
-#include "state/sound_handler.h"
+#include "engine/platform/sprite_renderer.h"
+#include "state/battle_counters.h"
+#include "state/sound_channels.h"
 
 using testing_support::ArmedTank;
 using testing_support::BattleRig;

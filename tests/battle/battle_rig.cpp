@@ -2,11 +2,11 @@
 
 #include "battle/destroy_object_over_time.h"
 #include "battle/enemy_spawner.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/world.h"
 #include "scenes/battle_screen.h"
 #include "scenes/game_assets.h"
-#include "state/level_manager.h"
+#include "state/battle_counters.h"
 
 namespace testing_support {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/level_manager.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 #include "harness/harness.h"
 #include "scenes/battle_tuning.h"
 

@@ -10,10 +10,10 @@
 #include "battle/battle_rig.h"
 #include "battle/pause_toggle.h"
 #include "battle/sound_handler.h"
-#include "engine/sound_player.h"
-#include "state/game_manager.h"
-#include "state/level_manager.h"
-#include "state/wave_controller.h"
+#include "engine/platform/sound_player.h"
+#include "state/battle_counters.h"
+#include "state/global_state.h"
+#include "state/wave_counters.h"
 
 using state::LevelManager;
 using state::WaveController;

@@ -8,9 +8,9 @@
 
 #include "battle/battle_rig.h"
 #include "battle/enemy_spawner.h"
-#include "state/game_manager.h"
-#include "state/level_manager.h"
-#include "state/wave_controller.h"
+#include "state/battle_counters.h"
+#include "state/global_state.h"
+#include "state/wave_counters.h"
 
 using state::LevelManager;
 using state::WaveController;

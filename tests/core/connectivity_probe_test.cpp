@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/prefs_check.h"
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 #include "local_http_server.h"
 
 using core::PrefsCheck;

@@ -7,9 +7,9 @@
 #include "core/prefs_check.h"
 #include "core/reset_audio_and_game_speed.h"
 #include "core/scene_numbers.h"
-#include "engine/store_dump.h"
+#include "engine/scripts/store_dump.h"
 #include "harness/harness.h"
-#include "state/level_manager.h"
+#include "state/battle_counters.h"
 
 using testing_support::Harness;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/scene_numbers.h"
-#include "engine/ad_overlay.h"
-#include "engine/advertisements.h"
-#include "engine/ui_label.h"
+#include "engine/platform/ad_overlay.h"
+#include "engine/platform/advertisements.h"
+#include "engine/ui/ui_label.h"
 #include "harness/harness.h"
 
 using engine::Advertisements;

@@ -1,6 +1,6 @@
 // Keyboard and controller focus: which controls it reaches and in what order, the keys that
 // move it and press, sliders stepped by keys, the pointer taking over, and the hover.
-#include "engine/ui_focus_navigator.h"
+#include "engine/ui/ui_focus_navigator.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fonts.h"
+#include "engine/platform/fonts.h"
 #include "store_test_support.h"
 #include "text/font_files.h"
 

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "engine/input_script.h"
+#include "engine/scripts/input_script.h"
 #include "harness/harness.h"
 
 using engine::ScriptPlayer;

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/input_script.h"
+#include "engine/scripts/input_script.h"
 #include "harness/harness.h"
 #include "probe.h"
 

@@ -2,7 +2,7 @@
 // that plays back byte for byte on the frame it was typed.
 #include <gtest/gtest.h>
 
-#include "engine/input_script.h"
+#include "engine/scripts/input_script.h"
 #include "harness/harness.h"
 
 using engine::ScriptPlayer;

@@ -1,7 +1,7 @@
 // Bodies, impulses, drag, trigger contacts with tags and layers, overlap tests.
 #include <gtest/gtest.h>
 
-#include "engine/physics_components.h"
+#include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "probe.h"
 

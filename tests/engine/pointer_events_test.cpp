@@ -2,7 +2,7 @@
 // releases, hits, multi-touch, enter and exit, drags, drops and the frame order.
 #include <gtest/gtest.h>
 
-#include "engine/pointer_event_trigger.h"
+#include "engine/ui/pointer_event_trigger.h"
 #include "probe.h"
 #include "ui_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/physics_components.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+#include "engine/world/physics_components.h"
 
 struct Journal {
   std::vector<std::string> lines;

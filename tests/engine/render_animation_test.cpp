@@ -1,8 +1,8 @@
 // Clip animation over scaled time, held frames, and the Animator choosing clips by parameters.
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
 #include "engine/engine.h"
+#include "engine/world/animator.h"
 #include "render_rig.h"
 
 using engine::Animator;

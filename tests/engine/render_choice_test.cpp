@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/renderer_choice.h"
+#include "engine/platform/renderer_choice.h"
 
 namespace {
 

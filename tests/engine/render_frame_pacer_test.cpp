@@ -1,7 +1,7 @@
 // The frame pacer's waits, from a clock given to it.
 #include <gtest/gtest.h>
 
-#include "engine/frame_pacer.h"
+#include "engine/platform/frame_pacer.h"
 
 using engine::FramePacer;
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/fonts.h"
-#include "engine/renderer.h"
-#include "engine/sprite_renderer.h"
+#include "engine/platform/fonts.h"
+#include "engine/platform/renderer.h"
+#include "engine/platform/sprite_renderer.h"
+#include "engine/world/camera.h"
 #include "harness/harness.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
-#include "engine/text_texture_cache.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_label.h"
-#include "engine/ui_rect.h"
+#include "engine/platform/text_texture_cache.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "render_rig.h"
 
 using engine::Color;

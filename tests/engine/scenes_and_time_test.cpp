@@ -1,7 +1,7 @@
 // Deferred scene loads, objects kept across loads, frame time and fixed physics steps.
 #include <gtest/gtest.h>
 
-#include "engine/game_time.h"
+#include "engine/world/game_time.h"
 #include "harness/harness.h"
 #include "probe.h"
 

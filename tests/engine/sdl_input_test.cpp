@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
-#include "engine/controller_vibration.h"
-#include "engine/input.h"
-#include "engine/sdl_input.h"
+#include "engine/platform/controller_vibration.h"
+#include "engine/platform/input.h"
+#include "engine/platform/sdl_input.h"
 #include "ui_test_support.h"
 
 using engine::Input;

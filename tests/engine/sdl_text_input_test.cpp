@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "engine/input.h"
-#include "engine/sdl_input.h"
-#include "engine/ui_text_field.h"
+#include "engine/platform/input.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/ui/ui_text_field.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input_script.h"
-#include "engine/physics_components.h"
-#include "engine/physics_world.h"
+#include "engine/scripts/input_script.h"
+#include "engine/world/physics_components.h"
+#include "engine/world/physics_world.h"
 #include "harness/harness.h"
 #include "probe.h"
 

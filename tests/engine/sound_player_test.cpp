@@ -1,7 +1,7 @@
 // Sound players keep their logical state without a device: playing follows the clip length.
 #include <gtest/gtest.h>
 
-#include "engine/sound_player.h"
+#include "engine/platform/sound_player.h"
 #include "harness/harness.h"
 
 using testing_support::Harness;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/store.h"
+#include "engine/store/store.h"
 #include "engine/store_test_support.h"
 
 namespace {

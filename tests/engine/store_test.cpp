@@ -14,10 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/corrupt_file.h"
-#include "engine/store.h"
-#include "engine/store_dump.h"
-#include "engine/store_folder.h"
+#include "engine/scripts/store_dump.h"
+#include "engine/store/corrupt_file.h"
+#include "engine/store/store.h"
+#include "engine/store/store_folder.h"
 #include "engine/store_test_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The interface dump and the lookups that replays use to click a control by caption or name.
 #include <gtest/gtest.h>
 
-#include "engine/ui_dump.h"
+#include "engine/scripts/ui_dump.h"
 #include "ui_test_support.h"
 
 using engine::Vec2;

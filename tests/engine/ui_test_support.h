@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/pointer_event_system.h"
-#include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_scaler.h"
-#include "engine/ui_image.h"
-#include "engine/ui_label.h"
-#include "engine/ui_rect.h"
-#include "engine/ui_slider.h"
-#include "engine/ui_toggle.h"
+#include "engine/ui/pointer_event_system.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_scaler.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_toggle.h"
 #include "harness/harness.h"
 
 struct UiScreen {

@@ -2,7 +2,7 @@
 // repeat, text set by code made sane, the caret's place and blink, typed text asked for.
 #include <gtest/gtest.h>
 
-#include "engine/ui_text_field.h"
+#include "engine/ui/ui_text_field.h"
 #include "engine/utf8.h"
 #include "ui_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics_components.h"
+#include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "probe.h"
 

@@ -1,7 +1,7 @@
 // Objects, components, templates, searches and removal at the end of the frame.
 #include <gtest/gtest.h>
 
-#include "engine/scene_dump.h"
+#include "engine/scripts/scene_dump.h"
 #include "harness/harness.h"
 #include "probe.h"
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input_script.h"
-#include "engine/sdl_input.h"
-#include "engine/store_dump.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/scripts/input_script.h"
+#include "engine/scripts/store_dump.h"
 #include "levels/builtin_levels.h"
 #include "levels/level_grid.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL_log.h>
 
-#include "engine/store_folder.h"
-#include "engine/ui_dump.h"
+#include "engine/scripts/ui_dump.h"
+#include "engine/store/store_folder.h"
 #include "scenes/class_wide_fields.h"
 #include "scenes/scene_registry.h"
 

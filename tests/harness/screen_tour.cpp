@@ -4,8 +4,8 @@
 
 #include "battle/level_manager.h"
 #include "core/scene_numbers.h"
-#include "engine/store.h"
-#include "state/level_manager.h"
+#include "engine/store/store.h"
+#include "state/battle_counters.h"
 
 namespace testing_support {
 

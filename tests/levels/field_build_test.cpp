@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics_components.h"
+#include "engine/world/physics_components.h"
 #include "field_test_support.h"
 #include "harness/harness.h"
 #include "levels/builtin_levels.h"

@@ -2,7 +2,7 @@
 // standing field costs Box2D no contacts, while a moving body among them still gets its own.
 #include <gtest/gtest.h>
 
-#include "engine/physics_components.h"
+#include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "levels/field_build.h"
 #include "levels/tile_code.h"

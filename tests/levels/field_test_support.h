@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/world.h"
+#include "editor/create_level_board.h"
+#include "editor/ui_loader_level.h"
+#include "editor/ui_play_edit_toggle.h"
+#include "editor/ui_save_level_manager.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "levels/classic_levels.h"
-#include "levels/create_level_board.h"
 #include "levels/levels.h"
 #include "levels/tile_look.h"
-#include "levels/ui_loader_level.h"
-#include "levels/ui_play_edit_toggle.h"
-#include "levels/ui_save_level_manager.h"
 
 namespace levels::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/scene_numbers.h"
-#include "engine/random.h"
+#include "engine/world/random.h"
 #include "field_test_support.h"
 #include "harness/harness.h"
 #include "levels/field_build.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics_components.h"
 #include "engine/probe.h"
+#include "engine/world/physics_components.h"
 #include "field_test_support.h"
 #include "harness/harness.h"
 #include "levels/physics_layers.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 #include "harness/harness.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_label.h"
 #include "harness/harness.h"
 #include "progression/tank_kiled_total.h"
 

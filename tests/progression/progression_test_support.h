@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ui_button.h"
-#include "engine/ui_label.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/object.h"
 #include "harness/harness.h"
 
 namespace testing_support {

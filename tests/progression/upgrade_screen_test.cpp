@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "core/scene_numbers.h"
-#include "engine/ui_image.h"
+#include "engine/ui/ui_image.h"
 #include "harness/harness.h"
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_tank_upgrade.h"

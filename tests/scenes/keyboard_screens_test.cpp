@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/scene_numbers.h"
-#include "engine/object.h"
-#include "engine/pointer_event_system.h"
-#include "engine/ui_button.h"
-#include "engine/ui_focus_navigator.h"
-#include "engine/ui_rect.h"
-#include "engine/ui_toggle.h"
+#include "engine/ui/pointer_event_system.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_navigator.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_toggle.h"
+#include "engine/world/object.h"
 #include "harness/harness.h"
 #include "scenes/game_assets.h"
 

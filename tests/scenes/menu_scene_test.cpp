@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/scene_numbers.h"
-#include "engine/object.h"
-#include "engine/ui_dump.h"
-#include "engine/ui_rect.h"
+#include "engine/scripts/ui_dump.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world/object.h"
 #include "harness/harness.h"
 
 using testing_support::Harness;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_list.h"
-#include "engine/ui_dump.h"
-#include "engine/ui_rect.h"
-#include "engine/world.h"
+#include "engine/platform/draw_list.h"
+#include "engine/scripts/ui_dump.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world/world.h"
 #include "harness/screen_tour.h"
 #include "scenes/field_view.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "art/sprite_catalogue.h"
-#include "engine/camera.h"
-#include "engine/object.h"
-#include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_image.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/camera.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "harness/screen_tour.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/scene_numbers.h"
-#include "engine/camera.h"
+#include "engine/world/camera.h"
 #include "harness/harness.h"
 #include "levels/level_grid.h"
 #include "scenes/field_view.h"

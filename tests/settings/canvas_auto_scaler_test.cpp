@@ -1,7 +1,7 @@
 // Shrinking chosen elements on screens wider than the layout.
 #include <gtest/gtest.h>
 
-#include "engine/ui_canvas_scaler.h"
+#include "engine/ui/ui_canvas_scaler.h"
 #include "harness/harness.h"
 #include "settings/canvas_auto_scaler.h"
 

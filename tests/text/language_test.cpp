@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform_services.h"
+#include "engine/platform/platform_services.h"
 
 #include <set>
 #include <string>

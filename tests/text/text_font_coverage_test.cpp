@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ui_label.h"
-#include "engine/world.h"
+#include "engine/ui/ui_label.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 #include "harness/screen_tour.h"
 #include "scenes/game_fonts.h"
 #include "text/extra_texts.h"

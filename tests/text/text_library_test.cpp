@@ -6,7 +6,7 @@
 
 #include "core/scene_numbers.h"
 #include "engine/log.h"
-#include "engine/ui_dump.h"
+#include "engine/scripts/ui_dump.h"
 #include "harness/harness.h"
 #include "text/text_library.h"
 #include "text/ui_language_switch.h"

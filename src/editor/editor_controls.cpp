@@ -1,0 +1,83 @@
+#include "editor/editor_controls.h"
+
+#include <cmath>
+
+#include "editor/create_level_board.h"
+#include "engine/engine.h"
+#include "engine/ui/pointer_event_system.h"
+#include "engine/ui/ui_focus_navigator.h"
+#include "engine/world/camera.h"
+#include "levels/level_grid.h"
+#include "levels/tile_code.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kPaletteSize = kMetalLeft + 1;  // codes 0 to 13
+// The field's cells are as wide as the step between two cell centres of the level grid.
+constexpr float kCellStep = static_cast<float>(cellCentre(0, 1).x - cellCentre(0, 0).x);
+constexpr CellCentre kMiddleCell = cellCentre(kGridRows / 2, kGridColumns / 2);
+
+}  // namespace
+
+bool EditorControls::cellAt(engine::Vec2 point, int& row, int& column) const {
+  const engine::Camera* camera = engine::Camera::current(object().world());
+  if (!camera) return false;
+  const engine::Vec2 at = camera->screenToWorld(point);
+  const CellCentre first = cellCentre(0, 0);
+  const int c = static_cast<int>(std::floor((at.x - static_cast<float>(first.x)) / kCellStep + 0.5f));
+  const int r = static_cast<int>(std::floor((static_cast<float>(first.y) - at.y) / kCellStep + 0.5f));
+  if (r < 0 || r >= kGridRows || c < 0 || c >= kGridColumns) return false;
+  row = r;
+  column = c;
+  return true;
+}
+
+bool EditorControls::keysBelongToField() const {
+  engine::World& world = object().world();
+  if (const auto* focus = world.findComponent<engine::FocusNavigator>(); focus && focus->focused()) return false;
+  const auto* events = world.findComponent<engine::PointerEventSystem>();
+  const engine::Camera* camera = engine::Camera::current(world);
+  if (!events || !camera) return true;
+  const engine::Vec2 middle{static_cast<float>(kMiddleCell.x), static_cast<float>(kMiddleCell.y)};
+  return events->raycast(camera->worldToScreen(middle)) == nullptr;
+}
+
+void EditorControls::pointAtCell() {
+  const engine::Input& in = engine().input();
+  const auto* events = object().world().findComponent<engine::PointerEventSystem>();
+  auto press = [&](engine::Vec2 point) {
+    if (events && events->raycast(point)) return;  // on a control or a panel, not on the field
+    int row = 0, column = 0;
+    if (!cellAt(point, row, column)) return;
+    editor_->ArrayIndexY = row;
+    editor_->ArrayIndexX = column;
+  };
+  if (in.mousePressed()) press(in.mousePosition());
+  for (const engine::Touch& t : in.touches())
+    if (t.phase == engine::TouchPhase::Began) press(t.position);
+}
+
+void EditorControls::onFrame() {
+  CreateLevelBoard* editor = editor_.get();
+  if (!editor) return;
+  const engine::Input& in = engine().input();
+  const int step = (in.pressed("e") ? 1 : 0) - (in.pressed("q") ? 1 : 0);
+  const bool place = in.pressed("return") || in.pressed("space");
+  // Only a frame with one of the editor's keys asks whether the field has them (a raycast).
+  if ((step != 0 || place) && keysBelongToField()) {
+    if (step != 0) {
+      // A code outside the palette (set by code) starts from the palette's ends.
+      int code = editor->MapElement;
+      if (code < 0 || code >= kPaletteSize) code = step > 0 ? -1 : kPaletteSize;
+      editor->MapElement = ((code + step) % kPaletteSize + kPaletteSize) % kPaletteSize;
+    }
+    if (place) editor->EnrerSprite();
+  }
+  pointAtCell();
+  for (std::size_t code = 0; code < palette_.size(); ++code)
+    if (engine::UiButton* button = palette_[code].get()) button->chosen = static_cast<int>(code) == editor->MapElement;
+}
+
+}  // namespace levels

@@ -1,0 +1,25 @@
+#include "editor/ui_change_level_parameter.h"
+
+#include "core/scene_numbers.h"
+#include "editor/ui_play_edit_toggle.h"
+#include "engine/engine.h"
+#include "levels/slot_keys.h"
+
+namespace levels {
+
+void Ui_change_level_parameter::onStart() { LevelToEdit = slotNumber(label); }
+
+void Ui_change_level_parameter::Load_Edit() {
+  engine::Store& store = engine().store();
+  const int n = LevelToEdit;
+  const bool used = slotHoldsLevel(store, n);
+  if (Ui_PlayEdit_Toggle::CustumChange == 0) {
+    store.setInt("LevelsEditLoad", used ? n : 0);
+    engine().scenes().requestLoad(used ? core::CustomBattle : core::CustomLevelSelect);
+  } else if (Ui_PlayEdit_Toggle::CustumChange == 1) {
+    store.setInt("LevelsEditLoad", used ? n : 0);
+    engine().scenes().requestLoad(core::LevelEditor);
+  }
+}
+
+}  // namespace levels

@@ -1,0 +1,119 @@
+#include "engine/world/physics_world.h"
+
+#include "engine/world/object.h"
+#include "engine/world/physics_components.h"
+
+namespace engine {
+
+Collider* colliderOf(const b2Fixture* fixture) {
+  return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
+  matrix_.fill(kAllLayers);
+  world_.SetContactListener(&collector_);
+  filter_.world = this;
+  world_.SetContactFilter(&filter_);
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  ground_ = world_.CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
+}
+
+void PhysicsWorld::ContactCollector::BeginContact(b2Contact* contact) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  if (!a->IsSensor() && !b->IsSensor()) return;
+  Collider* ca = colliderOf(a);
+  Collider* cb = colliderOf(b);
+  if (ca && cb) contacts.emplace_back(ca, cb);
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (collide) {
+    matrix_[a] |= layerBit(b);
+    matrix_[b] |= layerBit(a);
+  } else {
+    matrix_[a] &= ~layerBit(b);
+    matrix_[b] &= ~layerBit(a);
+  }
+  refilterAll();
+}
+
+bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  Collider* ca = colliderOf(a);
+  Collider* cb = colliderOf(b);
+  if (!ca || !cb) return true;
+  return world->layersCollide(ca->object().layer(), cb->object().layer());
+}
+
+void PhysicsWorld::refilterAll() {
+  for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void PhysicsWorld::step() {
+  const float dt = kStep / static_cast<float>(substeps_);
+  for (int i = 0; i < substeps_; ++i) world_.Step(dt, 8, 3);
+}
+
+std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::takeContacts() {
+  std::vector<std::pair<Collider*, Collider*>> out;
+  out.swap(collector_.contacts);
+  return out;
+}
+
+template <typename Visit>
+void PhysicsWorld::queryCircle(Vec2 centre, float radius, LayerMask layers, Visit visit) const {
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  circle.m_p.Set(centre.x, centre.y);
+  b2Transform identity;
+  identity.SetIdentity();
+
+  struct Query : b2QueryCallback {
+    const b2CircleShape* circle;
+    const b2Transform* identity;
+    LayerMask layers;
+    Visit* visit;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* c = colliderOf(fixture);
+      if (!c || !(layers & layerBit(c->object().layer()))) return true;
+      if (!b2TestOverlap(circle, 0, fixture->GetShape(), 0, *identity, fixture->GetBody()->GetTransform())) return true;
+      return (*visit)(c);
+    }
+  } query;
+  query.circle = &circle;
+  query.identity = &identity;
+  query.layers = layers;
+  query.visit = &visit;
+  b2AABB box;
+  box.lowerBound.Set(centre.x - radius, centre.y - radius);
+  box.upperBound.Set(centre.x + radius, centre.y + radius);
+  world_.QueryAABB(&query, box);
+}
+
+Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask layers) const {
+  Collider* found = nullptr;
+  queryCircle(centre, radius, layers, [&](Collider* c) {
+    found = c;
+    return false;  // stop at the first
+  });
+  return found;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, LayerMask layers) const {
+  std::vector<Collider*> found;
+  queryCircle(centre, radius, layers, [&](Collider* c) {
+    found.push_back(c);
+    return true;
+  });
+  return found;
+}
+
+}  // namespace engine
