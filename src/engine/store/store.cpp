@@ -458,22 +458,8 @@ void Store::write(std::string_view key, Value value) {
     return;
   }
 
-  bindText(put_, 1, key);
-  for (int column = 3; column <= 5; ++column) sqlite3_bind_null(put_, column);
-  if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
-    sqlite3_bind_int(put_, 2, kKindInt);
-    sqlite3_bind_int(put_, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_int(put_, 2, kKindFloat);
-    sqlite3_bind_int64(put_, 4, bitCast<std::uint32_t>(*f));
-  } else {
-    sqlite3_bind_int(put_, 2, kKindString);
-    bindText(put_, 5, std::get<std::string>(value));
-  }
-  const int rc = sqlite3_step(put_);
-  const std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
-  sqlite3_reset(put_);
-  sqlite3_clear_bindings(put_);
+  std::string message;
+  const int rc = stepPut(key, value, message);
   if (rc != SQLITE_DONE) {
     reportFailure(key,
                   "store: writing key \"" + excerptForMessage(key) + "\" to " + file_.string() + " failed: " + message);
@@ -497,11 +483,8 @@ void Store::deleteKey(std::string_view key) {
     return;
   }
 
-  bindText(remove_, 1, key);
-  const int rc = sqlite3_step(remove_);
-  const std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
-  sqlite3_reset(remove_);
-  sqlite3_clear_bindings(remove_);
+  std::string message;
+  const int rc = stepRemove(key, message);
   if (rc != SQLITE_DONE) {
     reportFailure(
         key, "store: deleting key \"" + excerptForMessage(key) + "\" from " + file_.string() + " failed: " + message);
@@ -510,6 +493,94 @@ void Store::deleteKey(std::string_view key) {
   reportSuccess(key);
   values_.erase(it);
   if (afterWrite_) afterWrite_();
+}
+
+int Store::stepPut(std::string_view key, const Value& value, std::string& message) {
+  bindText(put_, 1, key);
+  for (int column = 3; column <= 5; ++column) sqlite3_bind_null(put_, column);
+  if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(put_, 2, kKindInt);
+    sqlite3_bind_int(put_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(put_, 2, kKindFloat);
+    sqlite3_bind_int64(put_, 4, bitCast<std::uint32_t>(*f));
+  } else {
+    sqlite3_bind_int(put_, 2, kKindString);
+    bindText(put_, 5, std::get<std::string>(value));
+  }
+  const int rc = sqlite3_step(put_);
+  if (rc != SQLITE_DONE) message = sqlite3_errmsg(db_);
+  sqlite3_reset(put_);
+  sqlite3_clear_bindings(put_);
+  return rc;
+}
+
+int Store::stepRemove(std::string_view key, std::string& message) {
+  bindText(remove_, 1, key);
+  const int rc = sqlite3_step(remove_);
+  if (rc != SQLITE_DONE) message = sqlite3_errmsg(db_);
+  sqlite3_reset(remove_);
+  sqlite3_clear_bindings(remove_);
+  return rc;
+}
+
+StoreBatch& StoreBatch::setInt(std::string_view key, std::int32_t value) {
+  changes_.emplace_back(std::string(key), Value(value));
+  return *this;
+}
+StoreBatch& StoreBatch::setFloat(std::string_view key, float value) {
+  changes_.emplace_back(std::string(key), Value(value));
+  return *this;
+}
+StoreBatch& StoreBatch::setString(std::string_view key, std::string_view value) {
+  changes_.emplace_back(std::string(key), Value(std::string(value)));
+  return *this;
+}
+StoreBatch& StoreBatch::deleteKey(std::string_view key) {
+  changes_.emplace_back(std::string(key), std::nullopt);
+  return *this;
+}
+
+bool Store::commit(const StoreBatch& batch) {
+  if (batch.empty()) return true;
+  auto apply = [this](const std::string& key, const std::optional<Value>& value) {
+    if (value) {
+      values_.insert_or_assign(key, *value);
+    } else if (const auto it = values_.find(key); it != values_.end()) {
+      values_.erase(it);
+    }
+  };
+  if (saved_) {
+    for (const auto& [key, value] : batch.changes_) apply(key, value);
+    return true;
+  }
+
+  // The failure line and its once-only rule go by the batch's keys together.
+  std::string keys;
+  for (const auto& change : batch.changes_) {
+    if (keys.find("\"" + change.first + "\"") != std::string::npos) continue;
+    keys += (keys.empty() ? "\"" : ", \"") + excerptForMessage(change.first) + "\"";
+  }
+  std::string message;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    for (const auto& [key, value] : batch.changes_) {
+      rc = value ? stepPut(key, *value, message) : stepRemove(key, message);
+      if (rc != SQLITE_DONE) break;
+      rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    if (message.empty()) message = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    reportFailure(keys, "store: writing the keys " + keys + " together to " + file_.string() + " failed: " + message);
+    return false;
+  }
+  reportSuccess(keys);
+  for (const auto& [key, value] : batch.changes_) apply(key, value);
+  if (afterWrite_) afterWrite_();
+  return true;
 }
 
 void Store::setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }

@@ -29,6 +29,10 @@
 // and `entries` see them, the file gets none of them, and ending it puts every value back as
 // it was when the session began.
 //
+// A batch (`StoreBatch`, then `commit`) writes several keys in one transaction: after a kill, a
+// full disk or an I/O error at any moment either every change of the batch is in the file or
+// none is, and the in-memory copy follows the file.
+//
 // A store belongs to one thread (the main thread): no call may run concurrently with
 // another, and no other process may write the same file while it is open.
 
@@ -37,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,6 +66,23 @@ struct StoreEntry {
   float f = 0.0f;
   std::string s;
   friend bool operator==(const StoreEntry&, const StoreEntry&) = default;
+};
+
+/// Changes to several keys that `Store::commit` writes together, all or none. Building a batch
+/// touches no store; the changes apply in the order they were added (a later change of the same
+/// key wins).
+class StoreBatch {
+ public:
+  StoreBatch& setInt(std::string_view key, std::int32_t value);
+  StoreBatch& setFloat(std::string_view key, float value);
+  StoreBatch& setString(std::string_view key, std::string_view value);
+  StoreBatch& deleteKey(std::string_view key);
+  bool empty() const { return changes_.empty(); }
+
+ private:
+  friend class Store;
+  using Value = std::variant<std::int32_t, float, std::string>;
+  std::vector<std::pair<std::string, std::optional<Value>>> changes_;  // no value: delete
 };
 
 class Store {
@@ -117,6 +139,13 @@ class Store {
   /// On failure: one error line, the key keeps its value.
   void deleteKey(std::string_view key);
 
+  /// Writes every change of `batch` in one transaction and commits it before returning; true
+  /// when it was committed (an empty batch commits trivially). On failure nothing of the batch
+  /// is in the file or the copy, and one error line names the batch's keys (further failures of
+  /// the same set of keys stay silent until it commits again). In a scratch session the changes
+  /// touch only the copy.
+  bool commit(const StoreBatch& batch);
+
   /// Called after every write and removal that was committed (not after a failed one, nor
   /// after a write of the value a key already holds). Where the file must be copied elsewhere
   /// to last (the browser's storage), the hook schedules that copy. Empty: none.
@@ -152,6 +181,9 @@ class Store {
   void startCheckpointer();
   void loadValues();
   void write(std::string_view key, Value value);
+  // Binds and runs one change of a batch or a single write; SQLite's result code.
+  int stepPut(std::string_view key, const Value& value, std::string& message);
+  int stepRemove(std::string_view key, std::string& message);
   const Value* find(std::string_view key) const;
   // Logs a failed write of `key` unless the last write of that key failed too.
   void reportFailure(std::string_view key, const std::string& line);
