@@ -328,7 +328,9 @@ std::vector<EnemyLook> enemyLooks() {
   };
 }
 
-Coat enemyCoat(engine::Rgba accent) { return {colour::kWhite, colour::kSilver, colour::kSteel, colour::kSlate, accent}; }
+Coat enemyCoat(engine::Rgba accent) {
+  return {colour::kWhite, colour::kSilver, colour::kSteel, colour::kSlate, accent};
+}
 
 }  // namespace
 

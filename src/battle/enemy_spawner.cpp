@@ -18,8 +18,8 @@ int EnemySpawner::chooseType() {
   const std::size_t last = kinds.size() - 1;
   for (std::size_t row = 0; row < last; ++row) {
     const float weight = kinds[row].spawnWeight;
-    const float r = row == 0 ? static_cast<float>(random.intInclusive(0, 100))
-                             : random.floatInclusive(0.0f, 101.0f - before);
+    const float r =
+        row == 0 ? static_cast<float>(random.intInclusive(0, 100)) : random.floatInclusive(0.0f, 101.0f - before);
     if (weight > r) return static_cast<int>(row) + 1;
     before += weight;
   }

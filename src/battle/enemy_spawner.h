@@ -26,7 +26,7 @@ class EnemySpawner : public engine::Component {
  public:
   engine::TemplateRef enemy;
   std::span<const actors::EnemyKind> kinds;  // the battle's table of types, row i for type i + 1
-  float powerup = 0;  // percent; replaced by the global power-up chance before the first frame
+  float powerup = 0;                         // percent; replaced by the global power-up chance before the first frame
   float timeToSpawn = 1;
   float counter = 0;
 

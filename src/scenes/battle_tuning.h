@@ -37,7 +37,7 @@ struct BattleTuning {
 
   // --- enemy types and spawners ---
   std::span<const actors::EnemyKind> enemyKinds = kEnemyKinds;  // static: tanks keep a view of it
-  float timeToSpawn = 1.0f;  // seconds a spawner twinkles before its tank appears
+  float timeToSpawn = 1.0f;                                     // seconds a spawner twinkles before its tank appears
 
   // --- player tank ---
   float invincibilityTime = 5.0f;  // seconds of the force field, at each new tank and per helmet
