@@ -1,10 +1,11 @@
 #pragma once
-// An enemy tank. A spawner copies its template and sets `type` (1 to 4) and `gotPowerup` before
-// the tank's first frame, where the tank reads them. From then on it drives itself: it pushes
-// along its facing every frame up to its speed limit, decides every `step` seconds whether to
-// turn (turnChance percent) and to fire (shotChance percent, 100 once its Booster zone has seen
-// the player or the base), and stops and turns on every frame on which its sensor meets an
-// obstacle, until the drawn direction is free. Every turn snaps it onto the whole-unit grid.
+// An enemy tank. A spawner copies its template and sets `type` (1 for the first row of `kinds`)
+// and `gotPowerup` before the tank's first frame, where the tank reads them. From then on it
+// drives itself: it pushes along its facing every frame up to its speed limit, decides every
+// `step` seconds whether to turn (turnChance percent) and to fire (shotChance percent, 100 once
+// its Booster zone has seen the player or the base), and stops and turns on every frame on which
+// its sensor meets an obstacle, until the drawn direction is free. Every turn snaps it onto the
+// whole-unit grid.
 //
 // What its type does (speed, bullet, hits, tint, score) is the type's row of `kinds`
 // (actors/enemy_kind.h); a type outside the table is a plain tank at the base speed that fires
@@ -18,8 +19,8 @@
 // bomb in the frame of a kill), so the wave's kill count never runs past its size.
 //
 // Settings: kinds, paralyseTime, bulletFast, bulletSlow, sensor, splash, whatIsObsticle,
-// turnChance.
-// Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its own.
+// turnChance. Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its
+// own.
 
 #include <span>
 
