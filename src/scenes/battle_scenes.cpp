@@ -1,7 +1,6 @@
 #include "scenes/battle_scenes.h"
 
 #include "actors/chek_active_powerup_button.h"
-#include "actors/enemy_controller.h"
 #include "actors/use_powerup.h"
 #include "engine/ui/ui_button.h"
 #include "engine/world/object.h"
@@ -13,16 +12,9 @@ namespace scenes {
 
 namespace {
 
-// The tanks' side of the screen: a spawner's draws reach the enemy tank, and the five stock
-// buttons use the stock.
+// The tanks' side of the screen: the five stock buttons use the stock.
 BattleHooks tankHooks() {
   BattleHooks hooks;
-  hooks.armEnemy = [](engine::Object& tank, int type, bool gotPowerup) {
-    if (auto* enemy = tank.get<actors::EnemyController>()) {
-      enemy->type = type;
-      enemy->gotPowerup = gotPowerup;
-    }
-  };
   hooks.wireStock = [](engine::World& world, const StockControls& stock) {
     auto& use = world.create("UsePowerup").add<actors::UsePowerup>();
     void (actors::UsePowerup::*const uses[5])() = {&actors::UsePowerup::UseKaska, &actors::UsePowerup::UseTimer,

@@ -179,18 +179,13 @@ engine::UiButton& padButton(engine::World& world, engine::Object& parent, const 
   return b;
 }
 
-engine::TemplateRef makeSpawnerTemplate(const BattleTemplates& templates, const BattleHooks& hooks,
-                                        const BattleTuning& t) {
-  return engine::makeTemplate("EnemySpawner", [enemy = templates.enemy, arm = hooks.armEnemy, t](engine::Object& o) {
+engine::TemplateRef makeSpawnerTemplate(const BattleTemplates& templates, const BattleTuning& t) {
+  return engine::makeTemplate("EnemySpawner", [enemy = templates.enemy, t](engine::Object& o) {
     auto& sprite = o.add<engine::SpriteRenderer>("spawner");
     sprite.order = 5;
     auto& spawner = o.add<battle::EnemySpawner>();
     spawner.enemy = enemy;
-    spawner.arm = arm;
-    spawner.typeOne = t.typeOne;
-    spawner.typeTwo = t.typeTwo;
-    spawner.typeThree = t.typeThree;
-    spawner.typeFour = t.typeFour;
+    spawner.kinds = t.enemyKinds;
     spawner.timeToSpawn = t.timeToSpawn;
   });
 }
@@ -382,7 +377,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   lm.brick = levels::makeTileTemplate(levels::kBrick, look);
   lm.metal = levels::makeTileTemplate(levels::kMetal, look);
   lm.player = templates.player;
-  lm.enemy = makeSpawnerTemplate(templates, hooks, tuning);
+  lm.enemy = makeSpawnerTemplate(templates, tuning);
   lm.splash = templates.splash;
   lm.powerups = templates.powerups;
   lm.eagle = base.eagle;

@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 
-#include "battle/enemy_spawner.h"
 #include "scenes/battle_templates.h"
 
 namespace engine {
@@ -30,10 +29,8 @@ struct StockControls {
   std::array<engine::UiLabel*, 5> labels{};
 };
 
-/// What the tanks' side plugs into the screen: how a spawner hands its type and power-up flag
-/// to the tank, and the behaviour behind the stock buttons.
+/// What the tanks' side plugs into the screen: the behaviour behind the stock buttons.
 struct BattleHooks {
-  battle::EnemySpawner::Arm armEnemy;
   std::function<void(engine::World&, const StockControls&)> wireStock;
 };
 
