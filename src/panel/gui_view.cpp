@@ -56,7 +56,8 @@ void GUIView::onCreate() {
   });
 
   c.soundMuted->setIsOnWithoutNotify(store.getInt(core::keys::kIsSoundMuted) >= 1);
-  c.soundMuted->onValueChanged.emplace_back([this](bool on) { engine().store().setInt(core::keys::kIsSoundMuted, on ? 1 : 0); });
+  c.soundMuted->onValueChanged.emplace_back(
+      [this](bool on) { engine().store().setInt(core::keys::kIsSoundMuted, on ? 1 : 0); });
 
   showHighscore(store.getInt(core::keys::kHighscore));
   c.highscoreUp->onClick.emplace_back([this] { changeHighscore(step_); });

@@ -15,8 +15,8 @@ void TankKiledTotal::onCreate() {
   engine::Store& store = engine().store();
   label_->fontSize = static_cast<float>(store.getString(core::keys::kLoadLanguage) == "EN" ? EN_Size : UA_Size);
   label_->font = text::TextLibrary::publicFont;
-  label_->text =
-      std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) + std::to_string(store.getInt(core::keys::kTotaltankKill));
+  label_->text = std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) +
+                 std::to_string(store.getInt(core::keys::kTotaltankKill));
 }
 
 }  // namespace progression

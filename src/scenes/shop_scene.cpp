@@ -55,15 +55,14 @@ void buildShopScene(engine::World& world) {
     progression::Ui_BuyPowerup::Row& row = shop.rows[r];
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
     const std::string button(kind.shopButton);
-    ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y},
-                layout.pictureSize);
-    row.onStock = &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, y},
-                                  layout.numberSize, 48, 48);
-    row.price = &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, y},
-                                layout.numberSize, 48, 48);
+    ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y}, layout.pictureSize);
+    row.onStock =
+        &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, y}, layout.numberSize, 48, 48);
+    row.price =
+        &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, y}, layout.numberSize, 48, 48);
     row.buy = &ui::textButton(
-        world, canvas, button, text::kTextBuy, {layout.buyX, y}, layout.buySize, [&buy, &kind] { buy.BuyPowerup(kind); },
-        44, 36);
+        world, canvas, button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
+        [&buy, &kind] { buy.BuyPowerup(kind); }, 44, 36);
   }
 
   addScreenFrame(world, canvas, text::kTextBuyPowerup, core::Menu);

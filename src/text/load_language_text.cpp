@@ -13,7 +13,8 @@ void LoadLanguge_Text::refresh() {
   if (!label) return;
   label->text = TextLibrary::Text(ElementText);
   label->font = TextLibrary::publicFont;
-  const bool en = sizeFieldForTableLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
+  const bool en =
+      sizeFieldForTableLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
 }
 

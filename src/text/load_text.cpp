@@ -11,7 +11,8 @@ namespace text {
 void Load_Text::onCreate() {
   auto* label = object().get<engine::UiLabel>();
   if (!label) return;
-  const bool en = sizeFieldForFixedLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
+  const bool en =
+      sizeFieldForFixedLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
   label->font = TextLibrary::publicFont;
 }

@@ -68,8 +68,9 @@ std::string firstRunText(const core::keys::FirstRun& value) {
 
 // The row as the README must write it.
 Cells expectedCells(const StoredKey& key) {
-  return {"`" + std::string(key.name) + (key.perSlot ? "<n>" : "") + "`", kindName(key.kind), firstRunText(key.firstRun),
-          key.owner == core::keys::KeyOwner::StorePanel ? "store panel" : "game", std::string(key.meaning)};
+  return {"`" + std::string(key.name) + (key.perSlot ? "<n>" : "") + "`", kindName(key.kind),
+          firstRunText(key.firstRun), key.owner == core::keys::KeyOwner::StorePanel ? "store panel" : "game",
+          std::string(key.meaning)};
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ TEST(StoredKeys, TheReadmeListsEveryRowOfTheTableInItsOrderAndNoOther) {
   }
   // Then row by row, every cell.
   ASSERT_EQ(readme.size(), kStoredKeys.size());
-  for (std::size_t i = 0; i < readme.size(); ++i) EXPECT_EQ(readme[i], expectedCells(kStoredKeys[i])) << "row " << i + 1;
+  for (std::size_t i = 0; i < readme.size(); ++i)
+    EXPECT_EQ(readme[i], expectedCells(kStoredKeys[i])) << "row " << i + 1;
 }
 
 TEST(StoredKeys, EachPowerupStockAndSlotKeyIsFoundByItsName) {
