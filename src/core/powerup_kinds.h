@@ -72,9 +72,10 @@ constexpr const PowerupKind& powerup(PowerupEffect effect) { return kPowerups.at
 constexpr bool everyKindIsWhole() {
   for (std::size_t i = 0; i < kPowerupCount; ++i) {
     if (powerupIndex(kPowerups[i].effect) != i) return false;
-    const keys::StoredKey* key = keys::findStoredKey(kPowerups[i].key);
-    if (!key || key->kind != engine::StoreKind::Int || !std::holds_alternative<std::int32_t>(key->firstRun))
-      return false;
+    const std::size_t row = keys::storedKeyIndex(kPowerups[i].key);
+    if (row == keys::kStoredKeys.size()) return false;
+    const keys::StoredKey& key = keys::kStoredKeys[row];
+    if (key.kind != engine::StoreKind::Int || !std::holds_alternative<std::int32_t>(key.firstRun)) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 // nothing else reads or writes them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -98,17 +99,18 @@ inline constexpr std::array kStoredKeys{
     // clang-format on
 };
 
-/// The row of `name` (a slot key, the prefix and a number without leading zeros, matches the slot
-/// row); null for a key the game does not keep.
-constexpr const StoredKey* findStoredKey(std::string_view name) {
-  for (const StoredKey& key : kStoredKeys) {
+/// The place in the table of the row of `name` (a slot key, the prefix and a number without
+/// leading zeros, finds the slot row); kStoredKeys.size() for a key the game does not keep.
+constexpr std::size_t storedKeyIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kStoredKeys.size(); ++i) {
+    const StoredKey& key = kStoredKeys[i];
     if (!key.perSlot ? name == key.name
                      : name.size() > key.name.size() && name.substr(0, key.name.size()) == key.name &&
                            name[key.name.size()] != '0' &&
                            name.find_first_not_of("0123456789", key.name.size()) == std::string_view::npos)
-      return &key;
+      return i;
   }
-  return nullptr;
+  return kStoredKeys.size();
 }
 
 // A first-run value has the row's kind, and every row with one comes before every row without.

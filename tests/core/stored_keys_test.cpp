@@ -97,10 +97,11 @@ TEST(StoredKeys, TheReadmeListsEveryRowOfTheTableInItsOrderAndNoOther) {
 }
 
 TEST(StoredKeys, EachPowerupStockAndSlotKeyIsFoundByItsName) {
+  using core::keys::storedKeyIndex;
   for (const core::PowerupKind& kind : core::kPowerups) {
-    const StoredKey* key = core::keys::findStoredKey(kind.key);
-    ASSERT_NE(key, nullptr) << kind.key;
-    EXPECT_EQ(key->name, kind.key);
+    const std::size_t row = storedKeyIndex(kind.key);
+    ASSERT_LT(row, kStoredKeys.size()) << kind.key;
+    EXPECT_EQ(kStoredKeys[row].name, kind.key);
   }
   struct Case {
     const char* name;
@@ -108,8 +109,8 @@ TEST(StoredKeys, EachPowerupStockAndSlotKeyIsFoundByItsName) {
   };
   for (const Case c : {Case{"Levels1", true}, Case{"Levels12", true}, Case{"Levels", false}, Case{"Levels01", false},
                        Case{"Levels1x", false}, Case{"LevelsEditLoad", false}}) {
-    const StoredKey* key = core::keys::findStoredKey(c.name);
-    EXPECT_EQ(key != nullptr && key->perSlot, c.slot) << c.name;
+    const std::size_t row = storedKeyIndex(c.name);
+    EXPECT_EQ(row < kStoredKeys.size() && kStoredKeys[row].perSlot, c.slot) << c.name;
   }
-  EXPECT_EQ(core::keys::findStoredKey("Unknown"), nullptr);
+  EXPECT_EQ(storedKeyIndex("Unknown"), kStoredKeys.size());
 }
