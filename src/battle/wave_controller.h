@@ -5,7 +5,7 @@
 // counters. The counters are state::WaveController's; this component derives from it.
 //
 // Pause of a cleared wave, in physics steps: power-up at kPowerupStep, next wave at kNextWaveStep.
-// The stored "Coins" saturates at the largest integer instead of wrapping.
+// The stored coins saturate at the largest integer instead of wrapping.
 
 #include "engine/world/component.h"
 #include "engine/world/world.h"

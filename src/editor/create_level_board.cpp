@@ -1,5 +1,6 @@
 #include "editor/create_level_board.h"
 
+#include "core/stored_keys.h"
 #include "editor/ui_save_level_manager.h"
 #include "engine/engine.h"
 #include "levels/slot_keys.h"
@@ -22,7 +23,7 @@ void CreateLevelBoard::onStart() {
   boardHolder = &world.create(kBoardName);
   clearPisition = levels::clearPisition;
 
-  const int n = engine().store().getInt("LevelsEditLoad");
+  const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
   if (n != 0) {
     LvlString = engine().store().getString(slotKey(n));
     LoadLvlFromText();

@@ -1,6 +1,7 @@
 #include "editor/ui_change_level_parameter.h"
 
 #include "core/scene_numbers.h"
+#include "core/stored_keys.h"
 #include "editor/ui_play_edit_toggle.h"
 #include "engine/engine.h"
 #include "levels/slot_keys.h"
@@ -14,10 +15,10 @@ void Ui_change_level_parameter::Load_Edit() {
   const int n = LevelToEdit;
   const bool used = slotHoldsLevel(store, n);
   if (Ui_PlayEdit_Toggle::CustumChange == 0) {
-    store.setInt("LevelsEditLoad", used ? n : 0);
+    store.setInt(core::keys::kLevelsEditLoad, used ? n : 0);
     engine().scenes().requestLoad(used ? core::CustomBattle : core::CustomLevelSelect);
   } else if (Ui_PlayEdit_Toggle::CustumChange == 1) {
-    store.setInt("LevelsEditLoad", used ? n : 0);
+    store.setInt(core::keys::kLevelsEditLoad, used ? n : 0);
     engine().scenes().requestLoad(core::LevelEditor);
   }
 }

@@ -1,5 +1,6 @@
 #include "levels/classic_levels.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "levels/builtin_levels.h"
 
@@ -7,7 +8,7 @@ namespace levels {
 
 void ClassicLevels::classicLevelLoad() {
   state::chooseLevelSet(state::BuiltinSet::Classic);
-  const int n = engine().store().getInt("LevelToLoad");
+  const int n = engine().store().getInt(core::keys::kLevelToLoad);
   const BuiltinLevel level = builtinLevel(LevelSet::Classic, n);
   if (level.grid != nullptr) {
     classicLevel = *level.grid;

@@ -22,7 +22,7 @@ class ClassicLevels : public engine::Component, public state::ClassicLevels {
   /// The current classic level; all 0 until one is loaded.
   static inline LevelGrid classicLevel{};
 
-  /// Makes classic level "LevelToLoad" the current one and marks the classic set as chosen.
+  /// Makes classic level keys::kLevelToLoad the current one and marks the classic set as chosen.
   /// A number outside 1 to 45 switches the flags but leaves `classicLevel` as it was.
   void classicLevelLoad();
   /// Reads the level text `Level` into `classicLevel` from this component's position on.

@@ -1,5 +1,6 @@
 #include "levels/levels.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "levels/builtin_levels.h"
 
@@ -7,7 +8,7 @@ namespace levels {
 
 void Levels::newLevelLoad() {
   state::chooseLevelSet(state::BuiltinSet::New);
-  const int n = engine().store().getInt("LevelToLoad");
+  const int n = engine().store().getInt(core::keys::kLevelToLoad);
   const BuiltinLevel level = builtinLevel(LevelSet::New, n);
   if (level.grid != nullptr) {
     NewLevel = *level.grid;

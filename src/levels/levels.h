@@ -22,7 +22,7 @@ class Levels : public engine::Component, public state::Levels {
   /// The current new level; all 0 until one is loaded.
   static inline LevelGrid NewLevel{};
 
-  /// Makes new level "LevelToLoad" the current one and marks the new set as chosen. A number
+  /// Makes new level keys::kLevelToLoad the current one and marks the new set as chosen. A number
   /// outside 1 to 15 switches the flags but leaves `NewLevel` as it was.
   void newLevelLoad();
   /// Reads the level text `Level` into `NewLevel` from this component's position on.

@@ -1,6 +1,6 @@
 #pragma once
 // The field builder of the custom level battle: before its first frame it builds the level
-// saved in the slot "LevelsEditLoad" names. A slot that holds nothing builds an empty field; a
+// saved in the slot keys::kLevelsEditLoad names. A slot that holds nothing builds an empty field; a
 // text that is short or damaged builds what it holds, the rest empty.
 
 #include <array>

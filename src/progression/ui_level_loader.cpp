@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/scene_numbers.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/ui_label.h"
@@ -22,7 +23,7 @@ void Ui_LevelLoader::onStart() {
 }
 
 void Ui_LevelLoader::LoadLevel() {
-  engine().store().setInt("LevelToLoad", LevelToLoad);
+  engine().store().setInt(core::keys::kLevelToLoad, LevelToLoad);
   engine().scenes().requestLoad(core::LevelBattle);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One level button of a level selection screen: it reads its level number from its own caption
-// before its first frame, and its press stores that number as "LevelToLoad" and opens the level
+// before its first frame, and its press stores that number as keys::kLevelToLoad and opens the level
 // battle. The scene data runs the set's load operation right after `LoadLevel` on the same press.
 
 #include "engine/world/component.h"

@@ -292,23 +292,16 @@ StockControls addStock(engine::World& world, engine::Object& parent) {
                       l.captionTextSizeOther)
             .object(),
         l.rightInset, l.useCaptionY, l.useCaptionSize);
-  struct Kind {
-    const char* name;
-    const char* image;
-  };
-  const Kind kinds[] = {{"Kaska", "pickup.helmet"},
-                        {"Timer", "pickup.timer"},
-                        {"Lopata", "pickup.shovel"},
-                        {"Bomba", "pickup.bomb"},
-                        {"LifePowerUp", "pickup.life"}};
   StockControls out;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
+    const core::PowerupKind& kind = core::kPowerups[i];
     const float y = l.stockFirstY + static_cast<float>(i) * l.stockStepY;
-    engine::UiButton& b = ui::symbolButton(world, parent, kinds[i].name, "", {}, l.stockButton, {});
+    engine::UiButton& b = ui::symbolButton(world, parent, std::string(kind.battleButton), "", {}, l.stockButton, {});
     right(b.object(), l.rightInset, y, l.stockButton);
     const float inset = 2 * l.stockPictureInset;
-    ui::picture(world, b.object(), "Picture", kinds[i].image, {}, {l.stockButton.x - inset, l.stockButton.y - inset});
-    engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kinds[i].name) + "Text", "X0", {}, l.stockLabel,
+    ui::picture(world, b.object(), "Picture", std::string(kind.picture), {},
+                {l.stockButton.x - inset, l.stockButton.y - inset});
+    engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kind.battleLabel), "X0", {}, l.stockLabel,
                                             l.stockTextSize, l.stockTextSize);
     right(label.object(), l.rightInset + l.stockButton.x + l.stockLabelGap, y, l.stockLabel);
     out.buttons[i] = &b;

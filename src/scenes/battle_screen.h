@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "core/powerup_kinds.h"
 #include "scenes/battle_templates.h"
 
 namespace engine {
@@ -23,10 +24,10 @@ namespace scenes {
 
 enum class BattleField { Random, Level, Custom };
 
-/// The five stock buttons and their "X5" labels, in the order helmet, timer, shovel, bomb, life.
+/// The stock buttons and their "X5" labels, one of each per power-up kind in the table's order.
 struct StockControls {
-  std::array<engine::UiButton*, 5> buttons{};
-  std::array<engine::UiLabel*, 5> labels{};
+  std::array<engine::UiButton*, core::kPowerupCount> buttons{};
+  std::array<engine::UiLabel*, core::kPowerupCount> labels{};
 };
 
 /// What the tanks' side plugs into the screen: the behaviour behind the stock buttons.

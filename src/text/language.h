@@ -20,7 +20,7 @@ inline constexpr std::array<Language, 6> kLanguages{Language::English,  Language
 /// Cyrillic; Japanese has its own.
 enum class FontFamily { Latin, Cyrillic, Japanese };
 
-/// The code kept under "LoadLanguage": "EN", "DE", "PT" (Polish), "JA",
+/// The code kept under keys::kLoadLanguage: "EN", "DE", "PT" (Polish), "JA",
 /// "UA" (Ukrainian) or "RU".
 std::string_view codeOf(Language language);
 

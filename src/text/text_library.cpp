@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -14,15 +15,15 @@ std::string_view TextLibrary::Text(int index) {
 
 void TextLibrary::onCreate() {
   engine::Store& store = engine().store();
-  if (!store.hasKey("LoadLanguage")) {
+  if (!store.hasKey(core::keys::kLoadLanguage)) {
     Language first = languageFromSystemName(engine().systemLanguage().name());
-    store.setString("LoadLanguage", codeOf(first));
+    store.setString(core::keys::kLoadLanguage, codeOf(first));
   }
   SetLanguage();
 }
 
 void TextLibrary::SetLanguage() {
-  const std::string code = engine().store().getString("LoadLanguage");
+  const std::string code = engine().store().getString(core::keys::kLoadLanguage);
   auto language = languageFromCode(code);
   if (!language) {
     // An old or edited store may hold a code the game never writes. With a table already in
