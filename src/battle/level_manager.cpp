@@ -5,6 +5,7 @@
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
-constexpr int kScenesWithoutLeaderboard[] = {4, 10};
+constexpr int kScenesWithoutLeaderboard[] = {core::RandomLevel, core::CustomBattle};
 
 bool isLiveRoot(const engine::Object* o, const char* tag) { return o->activeInHierarchy() && o->tag() == tag; }
 
