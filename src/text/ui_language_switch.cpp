@@ -17,7 +17,7 @@ void Ui_LanguageSwitch::PrevLevelPage() {
 
 void Ui_LanguageSwitch::CheckLevelsPages() {
   TextLibrary::lang = wrapLanguagePage(TextLibrary::lang);
-  if (auto language = languageOnPage(TextLibrary::lang)) engine().store().setString("LoadLanguage", codeOf(*language));
+  if (auto language = languageOnPage(TextLibrary::lang)) engine().store().setString("LoadLanguage", language->code);
 }
 
 }  // namespace text
