@@ -1,16 +1,16 @@
-#include "levels/classic_levels.h"
+#include "levels/builtin_set_loader.h"
 
 #include "engine/engine.h"
-#include "levels/builtin_levels.h"
+#include "state/level_set.h"
 
 namespace levels {
 
-void ClassicLevels::classicLevelLoad() {
-  state::chooseLevelSet(state::BuiltinSet::Classic);
+void BuiltinSetLoader::loadChosenLevel() {
+  state::chooseLevelSet(set_);
   const int n = engine().store().getInt("LevelToLoad");
-  const BuiltinLevel level = builtinLevel(LevelSet::Classic, n);
+  const BuiltinLevel level = builtinLevel(set_, n);
   if (level.grid != nullptr) {
-    classicLevel = *level.grid;
+    current_ = *level.grid;
   } else if (!level.text.empty()) {
     // Every load reads its text from the first cell, so one component serves any number of
     // loads (a level chosen again after a battle goes through the same component).
@@ -20,6 +20,6 @@ void ClassicLevels::classicLevelLoad() {
   }
 }
 
-void ClassicLevels::levelForm(std::string_view Level) { readLevelText(Level, classicLevel, ArrayIndexY, ArrayIndexX); }
+void BuiltinSetLoader::levelForm(std::string_view Level) { readLevelText(Level, current_, ArrayIndexY, ArrayIndexX); }
 
 }  // namespace levels
