@@ -12,7 +12,7 @@ void LoadBoard::onStart() {
   const int n = engine().store().getInt("LevelsEditLoad");
   readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
   spreadLevel(Level, LongLvl);
-  boardHolder = &buildField(world, LongLvl, tiles, {columns, rows, clearPisition});
+  buildBoard(world);
 }
 
 }  // namespace levels
