@@ -104,8 +104,7 @@ void CreateLevelBoard::EnrerSprite() {
   // holder: the field equals a full rebuild. A holder that is not the one this editor built
   // (the empty one it opens with, or one made elsewhere) is replaced by a full build.
   engine::Object* board = findBoard(world);
-  if (board && board == boardHolder.get() &&
-      rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, layout()))
+  if (board && board == boardHolder.get() && rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, layout()))
     return;
   removeBoard(world);
   CreateboardHolder();
