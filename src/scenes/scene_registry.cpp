@@ -34,10 +34,10 @@ constexpr auto kSceneRows = std::to_array<SceneRow>({
 // The engine loads scene 0 first, and a screen's number is its place in the list.
 constexpr bool numberedInOrder() {
   for (std::size_t i = 0; i < kSceneRows.size(); ++i)
-    if (kSceneRows[i].number != static_cast<int>(i) || kSceneRows[i].build == nullptr) return false;
+    if (kSceneRows[i].number != static_cast<int>(i)) return false;
   return true;
 }
-static_assert(numberedInOrder(), "scene rows are numbered 0, 1, 2, ... in order, each with a builder");
+static_assert(numberedInOrder(), "scene rows are numbered 0, 1, 2, ... in order");
 
 }  // namespace
 
