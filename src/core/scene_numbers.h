@@ -1,5 +1,5 @@
 #pragma once
-// The numbers the engine loads the game's screens by, named as the game's rules name the
+// The numbers the engine loads the game's screens by, named as the game names the
 // screens. Each screen's row (its name and its builder) is in scenes/scene_registry.cpp; a screen
 // that code opens by name also gets its number here.
 

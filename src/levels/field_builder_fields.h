@@ -1,5 +1,5 @@
 #pragma once
-// The fields every field builder carries, once, under the names the builders' rules give them:
+// The fields every field builder carries, once, under the builders' own field names:
 // FieldWalkFields for what a walk over the field needs, FieldBuilderFields for a builder that
 // builds a level from its wide grid with one template per tile code. The random generator draws
 // from a template list of its own and reads no level, so it takes the first group only.

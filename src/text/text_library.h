@@ -20,7 +20,7 @@ class TextLibrary : public engine::Component {
   TextLibrary(engine::FontId enFont, engine::FontId uaRuFont, engine::FontId jaFont)
       : ENFont(enFont), UA_RUFont(uaRuFont), JAFont(jaFont) {}
 
-  // The tables under the names the text library's rules give them (shared constant data, valid
+  // The tables under the text library's own field names (shared constant data, valid
   // for the whole run); every language's table is in its row (language.h).
   const TextTable& EN_Text = kEnglishTexts;
   const TextTable& DE_Text = kGermanTexts;

@@ -1,6 +1,6 @@
-// The screen rows: each number opens the screen the game's rules give it, whatever order the rows
-// are in and whichever builder a row names. A row that points at another screen's builder (or the
-// same builder twice) shows here as a screen holding another screen's component.
+// The screen rows: each scene number opens its own screen, known by the one component only that
+// screen holds. A row that points at another screen's builder (or two rows at the same builder)
+// shows here as a screen holding another screen's component.
 #include <gtest/gtest.h>
 
 #include <functional>
