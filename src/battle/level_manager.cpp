@@ -7,6 +7,7 @@
 #include "core/prefs_check.h"
 #include "core/store_change.h"
 #include "core/stored_keys.h"
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
-constexpr int kScenesWithoutLeaderboard[] = {4, 10};
+constexpr int kScenesWithoutLeaderboard[] = {core::RandomLevel, core::CustomBattle};
 
 bool isLiveRoot(const engine::Object* o, const char* tag) { return o->activeInHierarchy() && o->tag() == tag; }
 

@@ -105,16 +105,13 @@ void CreateLevelBoard::EnrerSprite() {
   // holder: the field equals a full rebuild. A holder that is not the one this editor built
   // (the empty one it opens with, or one made elsewhere) is replaced by a full build.
   engine::Object* board = findBoard(world);
-  if (board && board == boardHolder.get() &&
-      rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, {columns, rows, clearPisition}))
+  if (board && board == boardHolder.get() && rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, layout()))
     return;
   removeBoard(world);
   CreateboardHolder();
 }
 
-void CreateLevelBoard::CreateboardHolder() {
-  boardHolder = &buildField(object().world(), LongLvl, tiles, {columns, rows, clearPisition});
-}
+void CreateLevelBoard::CreateboardHolder() { buildBoard(object().world()); }
 
 void CreateLevelBoard::SaveLevel() {
   UI_SaveLevelManager::regime = "SaveLevel";

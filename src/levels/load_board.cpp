@@ -13,7 +13,7 @@ void LoadBoard::onStart() {
   const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
   readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
   spreadLevel(Level, LongLvl);
-  boardHolder = &buildField(world, LongLvl, tiles, {columns, rows, clearPisition});
+  buildBoard(world);
 }
 
 }  // namespace levels

@@ -14,19 +14,17 @@
 #include "scenes/ui_builder.h"
 #include "state/battle_counters.h"
 #include "state/level_set.h"
-#include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_library.h"
-#include "text/text_tables.h"
 
 namespace scenes {
 
 namespace {
 
-// The language whose table the labels show now (English before one is chosen).
-text::Language currentLanguage() {
-  for (text::Language l : text::kLanguages)
-    if (text::TextLibrary::load == &text::table(l)) return l;
-  return text::Language::English;
+// The language whose table the labels show now (the first row, English, before one is chosen).
+const text::LanguageInfo& currentLanguage() {
+  const text::LanguageInfo* language = text::languageOfTable(text::TextLibrary::load);
+  return language ? *language : text::kLanguages.front();
 }
 
 // Picks one of the sixty built-in levels from the game's random source and makes it the level
@@ -117,7 +115,7 @@ void AttractDemo::onCreate() {
   rect.size = {0, l.bannerHeight};
   strip.add<engine::UiImage>().look = {"", l.bannerColor};
 
-  const std::string text(text::extraTable(currentLanguage())[text::kExtraTextPressAnyKey]);
+  const std::string text(currentLanguage().extraTexts[text::kExtraTextPressAnyKey]);
   banner_ = &ui::fixedLabel(world, strip, "PressAnyKey", text, {}, {}, l.bannerTextSize, l.bannerTextSizeOther,
                             l.bannerTextColor);
   banner_->object().get<engine::UiRect>()->fillParent();

@@ -1,13 +1,11 @@
 #pragma once
 // Texts the game added after the fixed language tables (text_tables.h), which keep their 71
-// entries unchanged: one small table per language, indexed by the kExtraText* numbers, the
-// same index meaning the same text in every language. Constant data, valid for the whole run.
+// entries unchanged: one small table per language beside its fixed one, indexed by the
+// kExtraText* numbers, the same index meaning the same text in every language.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "text/language.h"
 
 namespace text {
 
@@ -15,8 +13,5 @@ inline constexpr std::size_t kExtraTextPressAnyKey = 0;  // the banner over the 
 inline constexpr std::size_t kExtraTextCount = 1;
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
-
-/// The extra texts of a language; English for a value outside the enum.
-const ExtraTextTable& extraTable(Language language);
 
 }  // namespace text

@@ -16,15 +16,15 @@ std::string_view TextLibrary::Text(int index) {
 void TextLibrary::onCreate() {
   engine::Store& store = engine().store();
   if (!store.hasKey(core::keys::kLoadLanguage)) {
-    Language first = languageFromSystemName(engine().systemLanguage().name());
-    store.setString(core::keys::kLoadLanguage, codeOf(first));
+    const LanguageInfo& first = languageFromSystemName(engine().systemLanguage().name());
+    store.setString(core::keys::kLoadLanguage, first.code);
   }
   SetLanguage();
 }
 
 void TextLibrary::SetLanguage() {
   const std::string code = engine().store().getString(core::keys::kLoadLanguage);
-  auto language = languageFromCode(code);
+  const LanguageInfo* language = languageFromCode(code);
   if (!language) {
     // An old or edited store may hold a code the game never writes. With a table already in
     // use it stays; with none yet every caption would be blank, so English stands in. The
@@ -35,10 +35,10 @@ void TextLibrary::SetLanguage() {
                            "\": " + (fallBack ? "showing English" : "keeping the language in use"));
     }
     if (!fallBack) return;
-    language = Language::English;
+    language = &kLanguages.front();  // English
   }
-  load = &table(*language);
-  switch (fontFor(*language)) {
+  load = &language->texts;
+  switch (language->font) {
     case FontFamily::Latin: publicFont = ENFont; break;
     case FontFamily::Cyrillic: publicFont = UA_RUFont; break;
     case FontFamily::Japanese: publicFont = JAFont; break;

@@ -1,6 +1,6 @@
 // German texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "BELIEBIGE TASTE DRÜCKEN",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kGermanTexts = kRows;
+constinit const ExtraTextTable kGermanExtraTexts = kExtraRows;
 
 }  // namespace text

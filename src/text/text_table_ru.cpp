@@ -1,6 +1,6 @@
 // Russian texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kRussianTexts = kRows;
+constinit const ExtraTextTable kRussianExtraTexts = kExtraRows;
 
 }  // namespace text

@@ -1,6 +1,6 @@
 // Ukrainian texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "НАТИСНІТЬ БУДЬ-ЯКУ КЛАВІШУ",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kUkrainianTexts = kRows;
+constinit const ExtraTextTable kUkrainianExtraTexts = kExtraRows;
 
 }  // namespace text

@@ -5,6 +5,7 @@
 #include "battle/level_manager.h"
 #include "core/scene_numbers.h"
 #include "engine/store/store.h"
+#include "scenes/scene_registry.h"
 #include "state/battle_counters.h"
 
 namespace testing_support {
@@ -12,8 +13,9 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    s.reserve(core::kSceneCount + 7);  // every scene, four panels, three game-over screens
-    for (int n = 0; n < core::kSceneCount; ++n) s.push_back({"scene " + std::to_string(n), n, {}, {}});
+    s.reserve(scenes::sceneRows().size() + 7);  // every scene, four panels, three game-over screens
+    for (const scenes::SceneRow& row : scenes::sceneRows())
+      s.push_back({"scene " + std::to_string(row.number), row.number, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
     s.push_back({"editor, save panel", core::LevelEditor, {"#SaveButton"}, {}});
     s.push_back({"editor, save question", core::LevelEditor, {"#SaveButton", "#SlotButton3"}, {}});

@@ -1,17 +1,17 @@
-#include "levels/levels.h"
+#include "levels/builtin_set_loader.h"
 
 #include "core/stored_keys.h"
 #include "engine/engine.h"
-#include "levels/builtin_levels.h"
+#include "state/level_set.h"
 
 namespace levels {
 
-void Levels::newLevelLoad() {
-  state::chooseLevelSet(state::BuiltinSet::New);
+void BuiltinSetLoader::loadChosenLevel() {
+  state::chooseLevelSet(set_);
   const int n = engine().store().getInt(core::keys::kLevelToLoad);
-  const BuiltinLevel level = builtinLevel(LevelSet::New, n);
+  const BuiltinLevel level = builtinLevel(set_, n);
   if (level.grid != nullptr) {
-    NewLevel = *level.grid;
+    current_ = *level.grid;
   } else if (!level.text.empty()) {
     // Every load reads its text from the first cell, so one component serves any number of
     // loads (a level chosen again after a battle goes through the same component).
@@ -21,6 +21,6 @@ void Levels::newLevelLoad() {
   }
 }
 
-void Levels::levelForm(std::string_view Level) { readLevelText(Level, NewLevel, ArrayIndexY, ArrayIndexX); }
+void BuiltinSetLoader::levelForm(std::string_view Level) { readLevelText(Level, current_, ArrayIndexY, ArrayIndexX); }
 
 }  // namespace levels
