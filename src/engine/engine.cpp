@@ -35,6 +35,12 @@ Engine::~Engine() {
 
 void Engine::setListenerVolume(float v) { audio_.setListenerVolume(v); }
 
+RectF Engine::safeRect() const {
+  const Insets& i = safeArea_;
+  const float w = screenSize_.x - i.left - i.right, h = screenSize_.y - i.top - i.bottom;
+  return {i.left, i.top, w > 0 ? w : 0, h > 0 ? h : 0};
+}
+
 void Engine::loadScene(int number) {
   if (!scenes_.has(number)) {
     log::error("there is no scene " + std::to_string(number));

@@ -70,6 +70,16 @@ class Engine {
   /// The size of the screen (window or screenshot) in pixels.
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
+  /// The edges of the screen that the interface keeps clear (a phone's notch, rounded corners,
+  /// system bars), window pixels; none by default. Set by the platform layer.
+  Insets safeArea() const { return safeArea_; }
+  void setSafeArea(Insets insets) { safeArea_ = insets; }
+  /// The screen less the safe-area insets, window pixels (empty if the insets leave nothing).
+  RectF safeRect() const;
+  /// Window pixels per logical pixel (a browser's device pixel ratio, a high-DPI desktop's
+  /// scale); 1 by default. Sizes meant for a finger are measured in logical pixels.
+  float pixelDensity() const { return pixelDensity_; }
+  void setPixelDensity(float density) { pixelDensity_ = density > 0 ? density : 1; }
   /// Text measuring for layouts; null until the font system is up (headless tests may leave it).
   const TextMeasure* textMeasure() const { return textMeasure_; }
   void setTextMeasure(const TextMeasure* measure) { textMeasure_ = measure; }
@@ -140,6 +150,8 @@ class Engine {
   ImageLibrary images_;
   DrawList drawList_;
   Vec2 screenSize_{1920, 1080};
+  Insets safeArea_{};
+  float pixelDensity_ = 1;
   const TextMeasure* textMeasure_ = nullptr;
   bool quitRequested_ = false;
   std::unique_ptr<Aside> aside_;

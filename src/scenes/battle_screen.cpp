@@ -37,7 +37,6 @@
 #include "scenes/field_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
-#include "settings/canvas_auto_scaler.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -47,71 +46,126 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-/// The battle screen's layout, reference pixels of the 1920 x 1080 canvas. The counters stand
-/// in a column down the left edge with the driving pad under them; the pause switch, the stock
-/// buttons and the fire button down the right edge. Both columns fit beside the field on a 5:4
-/// screen, whose side columns are the narrowest (about 240 reference pixels). Side controls are
-/// placed by their outer edge and their vertical centre, from the middle of the screen's height.
-/// The wave banner, the game-over screen and the leaderboard panel stand over the field.
-struct BattleLayout {
-  // left column
-  float leftInset = 14.0f;
-  float columnWidth = 210.0f;
-  Vec2 backSize{210.0f, 80.0f};
-  float backY = -484.0f;
-  Vec2 captionSize{210.0f, 44.0f};      // one-line captions ("WAVE", "LIFES")
-  Vec2 captionTwoLines{210.0f, 80.0f};  // "TANKS\nLEFT", "TANKS\nKILLS"
-  Vec2 numberSize{210.0f, 50.0f};
-  int captionTextSize = 34, captionTextSizeOther = 28;
-  int numberTextSize = 44;
-  float waveY = -404.0f, waveNumberY = -356.0f;
-  float leftY = -284.0f, leftNumberY = -218.0f;
-  float killsY = -152.0f, killsNumberY = -86.0f;
-  float lifesY = -30.0f, lifesNumberY = 18.0f;
-  Vec2 coinSize{44.0f, 44.0f};
-  float coinsY = 80.0f;
-  Vec2 padButton{64.0f, 64.0f};
-  float padStep = 72.0f;  // from the pad's middle to each arrow
-  float padY = 300.0f;    // the pad's middle
-  // right column
-  float rightInset = 14.0f;
-  Vec2 pauseSize{96.0f, 96.0f};
-  float pauseY = -470.0f;
+/// Where a control stands in a region around the field: `anchor` is the point of the region (0
+/// to 1 on each axis) that the same point of the control keeps `offset` reference pixels from.
+struct Spot {
+  Vec2 anchor;
+  Vec2 offset;
+  Vec2 size;
+};
+
+/// The regions around the field that the controls stand in (field_view.h), and the size each is
+/// laid out for: a smaller one shrinks its contents. Sideways the columns beside the field are
+/// narrowest at 5:4 (about 240 reference pixels) and 345 at 16:9; at 21:9 and wider they keep
+/// within `side.maxWidth` of the field. Upright the counters stand in a row above the field and
+/// the controls under it, where the camera keeps the bands below free (BattleView).
+struct BattleRegions {
+  FieldRegionLayout side{{345.0f, 1080.0f}, 420.0f};
+  FieldRegionLayout top{{1080.0f, 190.0f}};
+  FieldRegionLayout bottom{{1080.0f, 700.0f}};
+  FieldRegionLayout field{{900.0f, 880.0f}};
+};
+
+/// The camera's bands for an upright screen: the counters' row above the field (which also keeps
+/// the page's corner), the controls under it.
+struct BattleView {
+  float uprightTop = 190.0f;
+  float uprightBottom = 700.0f;
+};
+
+/// Every pressable control is at least 140 reference pixels each way and 24 from the next: 48 and
+/// 8 logical pixels on a 667 x 375 phone, the smallest screen the layout is made for. The top
+/// right corner of the screen stays free for the browser page's fullscreen button
+/// (kScreenFrame.pageCorner).
+struct BattleControlsLayout {
+  Vec2 arrowSize{140.0f, 140.0f};
+  // The pad, a cross without a middle: up over the gap between left and right, down under it.
+  // Offsets of each arrow's top-left corner from the pad's; the pad is 304 x 468 (the Spot).
+  Vec2 upAt{82.0f, 0.0f}, leftAt{0.0f, 164.0f}, rightAt{164.0f, 164.0f}, downAt{82.0f, 328.0f};
+  Vec2 stockSize{140.0f, 140.0f};
+  float stockPictureInset = 14.0f;         // the picture inside its button, each side
+  Vec2 stockBadgeSize{96.0f, 48.0f};       // the "X5" in the button's lower right corner
+  int stockTextSize = 36;
   const char* pauseCaption = "II";  // the two bars of a pause sign
-  int pauseTextSize = 48;
-  Vec2 useCaptionSize{210.0f, 80.0f};  // "USE\nPOWERUP"
-  float useCaptionY = -372.0f;
-  Vec2 stockButton{84.0f, 84.0f};
-  float stockPictureInset = 12.0f;
-  Vec2 stockLabel{110.0f, 60.0f};
-  float stockLabelGap = 10.0f;
-  float stockFirstY = -270.0f, stockStepY = 96.0f;
-  int stockTextSize = 40;
-  Vec2 fireSize{150.0f, 150.0f};
-  float fireY = 380.0f;
-  // over the field
+  int pauseTextSize = 56;
+  int captionTextSize = 30, captionTextSizeOther = 26;
+  int numberTextSize = 48;
+};
+
+/// Sideways: the left column holds BACK and the pause switch at the top, the counters under them
+/// and the pad at the bottom; the right column the coins under the page's corner, the stock in
+/// two columns and the fire button at the bottom, where the right thumb rests.
+struct BattleSideways {
+  Spot back{{0, 0}, {20.0f, 20.0f}, {153.0f, 140.0f}};
+  Spot pause{{0, 0}, {197.0f, 20.0f}, {140.0f, 140.0f}};
+  // Four counters, a row each: the caption left, the number right.
+  float counterFirstY = 184.0f, counterStepY = 96.0f;
+  Spot caption{{0, 0}, {20.0f, 0}, {180.0f, 88.0f}};  // y: the row's top
+  Spot number{{0, 0}, {200.0f, 0}, {117.0f, 88.0f}};
+  Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};  // bottom-left corner
+  Spot coin{{1, 0}, {-228.0f, 198.0f}, {44.0f, 44.0f}};
+  Spot coins{{1, 0}, {-20.0f, 190.0f}, {200.0f, 60.0f}};
+  // The stock: right edges of the two columns, top edges of the three rows, from the column's
+  // top-right corner; helmet and timer, shovel and bomb, then the life under the timer.
+  float stockRight[2] = {-184.0f, -20.0f};
+  float stockTop[3] = {260.0f, 424.0f, 588.0f};
+  Spot fire{{1, 1}, {-20.0f, -20.0f}, {304.0f, 304.0f}};
+};
+
+/// Upright: the counters in a row above the field, left of the page's corner; under the field
+/// the pad bottom-left with BACK and the pause over it, the fire button bottom-right with the
+/// stock in two rows over it.
+struct BattleUpright {
+  float counterFirstX = 20.0f, counterStepX = 170.0f;  // left edges of the five counters
+  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 84.0f}};  // x: the counter's left edge
+  Spot number{{0, 0}, {0, 100.0f}, {162.0f, 60.0f}};
+  Spot coin{{0, 0}, {59.0f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
+  Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};
+  Spot back{{0, 1}, {20.0f, -512.0f}, {200.0f, 140.0f}};
+  Spot pause{{0, 1}, {244.0f, -512.0f}, {140.0f, 140.0f}};
+  Spot fire{{1, 1}, {-20.0f, -20.0f}, {304.0f, 304.0f}};
+  // The stock: right edges from the region's right, bottom edges from its bottom.
+  float stockRight[3] = {-348.0f, -184.0f, -20.0f};
+  float stockBottom[2] = {-512.0f, -348.0f};  // helmet, timer, shovel over bomb and life
+};
+
+/// Over the field: the wave banner, the game-over screen and scene 8's leaderboard panel, from
+/// the field's centre.
+struct BattleOverField {
   Vec2 bannerSize{720.0f, 150.0f};
   float bannerY = -200.0f;
   int bannerTextSize = 56, bannerTextSizeOther = 46;
-  Vec2 gameOverSize{700.0f, 560.0f};
-  float gameOverY = 60.0f;
-  float gameOverTitleY = -200.0f;
+  Vec2 gameOverSize{700.0f, 660.0f};
+  float gameOverY = 102.0f;
+  // inside the game-over screen, from its centre
+  float gameOverTitleY = -261.0f;
   Vec2 gameOverTitleSize{640.0f, 90.0f};
   int gameOverTitleTextSize = 80, gameOverTitleTextSizeOther = 64;
-  float scoreY = -60.0f;
+  float scoreY = -120.0f;
   Vec2 scoreSize{640.0f, 160.0f};
   int scoreTextSize = 40, scoreTextSizeOther = 34;
-  float gameOverButtonsY = 90.0f;
-  float gameOverButtonsX = 160.0f;  // RESTART left and RETURN right of the middle
-  Vec2 gameOverButton{300.0f, 90.0f};
-  float adsButtonY = 200.0f;
-  Vec2 adsButton{620.0f, 90.0f};
+  float gameOverButtonsY = 54.0f;
+  float gameOverButtonsX = 157.0f;  // RESTART left and RETURN right of the middle
+  Vec2 gameOverButton{290.0f, 140.0f};
+  float adsButtonY = 218.0f;
+  Vec2 adsButton{620.0f, 140.0f};
   int buttonTextSize = 40, buttonTextSizeOther = 32;
   Vec2 leaderboardSize{700.0f, 180.0f};
   float leaderboardY = -340.0f;
   Vec2 rankSize{640.0f, 60.0f};
   float rankY = -30.0f, conectedY = 40.0f;
   engine::Color shade{0, 0, 0, 150};  // the backdrop behind the banner and the game-over screen
+};
+
+/// The battle screen's layout, reference pixels of the canvas (1920 x 1080 sideways, 1080 x 1920
+/// upright).
+struct BattleLayout {
+  BattleRegions regions;
+  BattleView view;
+  BattleControlsLayout controls;
+  BattleSideways sideways;
+  BattleUpright upright;
+  BattleOverField overField;
 };
 
 constexpr BattleLayout kLayout{};
@@ -144,13 +198,39 @@ static_assert(
 
 Vec3 at(levels::CellCentre c) { return {static_cast<float>(c.x), static_cast<float>(c.y), 0}; }
 
-engine::Object& pin(engine::Object& o, Vec2 anchor, Vec2 offset, Vec2 size) {
-  o.get<engine::UiRect>()->pinAt(anchor, offset, size);
+/// The regions around the field, one object each (field_view.h).
+struct Regions {
+  engine::Object* left;
+  engine::Object* right;
+  engine::Object* top;
+  engine::Object* bottom;
+  engine::Object* field;
+};
+
+Regions addRegions(engine::World& world, engine::Object& canvas) {
+  const BattleRegions& r = kLayout.regions;
+  return {&addFieldRegion(world, canvas, "LeftSide", FieldSide::Left, r.side),
+          &addFieldRegion(world, canvas, "RightSide", FieldSide::Right, r.side),
+          &addFieldRegion(world, canvas, "TopSide", FieldSide::Top, r.top),
+          &addFieldRegion(world, canvas, "BottomSide", FieldSide::Bottom, r.bottom),
+          &addFieldRegion(world, canvas, "FieldArea", FieldSide::Field, r.field)};
+}
+
+/// Puts `o` at `sideways` in the region `sidewaysIn` and, on an upright screen, at `upright` in
+/// `uprightIn`.
+engine::Object& place(engine::Object& o, engine::Object* sidewaysIn, const Spot& sideways, engine::Object* uprightIn,
+                      const Spot& upright) {
+  auto* rect = o.get<engine::UiRect>();
+  rect->pinIn(sidewaysIn, sideways.anchor, sideways.offset, sideways.size);
+  rect->pinUpright(uprightIn, upright.anchor, upright.offset, upright.size);
   return o;
 }
-// The two side columns: `y` is the control's vertical centre from the middle of the screen.
-engine::Object& left(engine::Object& o, float x, float y, Vec2 size) { return pin(o, {0, 0.5f}, {x, y}, size); }
-engine::Object& right(engine::Object& o, float x, float y, Vec2 size) { return pin(o, {1, 0.5f}, {-x, y}, size); }
+
+/// A spot moved by `by` (a row or a column of a grid).
+Spot moved(Spot spot, Vec2 by) {
+  spot.offset = spot.offset + by;
+  return spot;
+}
 
 engine::Object& group(engine::World& world, engine::Object& parent, const std::string& name) {
   engine::Object& o = world.create(name, &parent);
@@ -162,17 +242,18 @@ engine::Object& shade(engine::World& world, engine::Object& parent, const std::s
   engine::Object& o = group(world, parent, name);
   auto& image = o.add<engine::UiImage>();
   image.look.image = "";
-  image.look.fallback = kLayout.shade;
+  image.look.fallback = kLayout.overField.shade;
   image.raycastTarget = false;
   return o;
 }
 
-// A pad button: its press sets a flag and its release clears it; no click sound.
+// A pad button: held while a finger is on it, also one that slid onto it; no click sound.
 engine::UiButton& padButton(engine::World& world, engine::Object& parent, const std::string& name,
                             const std::string& image, Vec2 size, void (*press)(), void (*release)()) {
   engine::Object& o = ui::element(world, parent, name, {}, size);
   auto& b = o.add<engine::UiButton>();
   b.focusable = false;  // the arrow keys and Space are the keyboard's pad
+  b.slideOn = true;
   b.normalLook.image = b.pressedLook.image = b.disabledLook.image = image;
   b.onPress.emplace_back(press);
   b.onRelease.emplace_back(release);
@@ -230,80 +311,98 @@ void addSoundChannels(engine::World& world) {
   h.MusicSound = player("Music", "music.battle", true);
 }
 
-// The counters down the left edge: a caption over each number.
-void addCounters(engine::World& world, engine::Object& parent, battle::UiController& display) {
-  const BattleLayout& l = kLayout;
-  auto caption = [&](const char* name, int textIndex, float y, Vec2 size) {
-    left(ui::textLabel(world, parent, name, textIndex, {}, size, l.captionTextSize, l.captionTextSizeOther).object(),
-         l.leftInset, y, size);
+// The counters: a column down the left side, or a row over the field.
+void addCounters(engine::World& world, engine::Object& parent, const Regions& r, battle::UiController& display) {
+  const BattleControlsLayout& c = kLayout.controls;
+  const BattleSideways& side = kLayout.sideways;
+  const BattleUpright& up = kLayout.upright;
+  struct Counter {
+    const char* caption;
+    int text;
+    const char* number;
+    engine::ComponentRef<engine::UiLabel>* shows;
   };
-  auto number = [&](const char* name, float y) {
-    engine::UiLabel& label =
-        ui::fixedLabel(world, parent, name, "0", {}, l.numberSize, l.numberTextSize, l.numberTextSize, ui::kTitle);
-    left(label.object(), l.leftInset, y, l.numberSize);
-    return engine::ComponentRef<engine::UiLabel>(&label);
+  const Counter counters[] = {
+      {"WaveCaption", text::kTextWave, "Wave", &display.Wave},
+      {"TanksLeftCaption", text::kTextTanksLeft, "TanksLeft", &display.TanksLeft},
+      {"TanksKillsCaption", text::kTextTanksKills, "TanksKills", &display.TanksKills},
+      {"LifesCaption", text::kTextLifes, "Lifes", &display.Lifes},
   };
-  caption("WaveCaption", text::kTextWave, l.waveY, l.captionSize);
-  display.Wave = number("Wave", l.waveNumberY);
-  caption("TanksLeftCaption", text::kTextTanksLeft, l.leftY, l.captionTwoLines);
-  display.TanksLeft = number("TanksLeft", l.leftNumberY);
-  caption("TanksKillsCaption", text::kTextTanksKills, l.killsY, l.captionTwoLines);
-  display.TanksKills = number("TanksKills", l.killsNumberY);
-  caption("LifesCaption", text::kTextLifes, l.lifesY, l.captionSize);
-  display.Lifes = number("Lifes", l.lifesNumberY);
-  left(ui::picture(world, parent, "Coin", "ui.coin", {}, l.coinSize), l.leftInset, l.coinsY, l.coinSize);
-  const Vec2 coinsSize{l.columnWidth - l.coinSize.x, l.numberSize.y};
+  for (std::size_t i = 0; i < std::size(counters); ++i) {
+    const Counter& k = counters[i];
+    const Vec2 row{0, side.counterFirstY + side.counterStepY * static_cast<float>(i)};
+    const Vec2 column{up.counterFirstX + up.counterStepX * static_cast<float>(i), 0};
+    engine::UiLabel& caption = ui::textLabel(world, parent, k.caption, k.text, {}, side.caption.size,
+                                             c.captionTextSize, c.captionTextSizeOther);
+    place(caption.object(), r.left, moved(side.caption, row), r.top, moved(up.caption, column));
+    engine::UiLabel& number =
+        ui::fixedLabel(world, parent, k.number, "0", {}, side.number.size, c.numberTextSize, c.numberTextSize, ui::kTitle);
+    place(number.object(), r.left, moved(side.number, row), r.top, moved(up.number, column));
+    *k.shows = &number;
+  }
+  const Vec2 coinsColumn{up.counterFirstX + up.counterStepX * static_cast<float>(std::size(counters)), 0};
+  place(ui::picture(world, parent, "Coin", "ui.coin", {}, side.coin.size), r.right, side.coin, r.top,
+        moved(up.coin, coinsColumn));
   engine::UiLabel& coins =
-      ui::fixedLabel(world, parent, "CoinsText", "0", {}, coinsSize, l.numberTextSize, l.numberTextSize, ui::kTitle);
-  left(coins.object(), l.leftInset + l.coinSize.x, l.coinsY, coinsSize);
+      ui::fixedLabel(world, parent, "CoinsText", "0", {}, side.coins.size, c.numberTextSize, c.numberTextSize, ui::kTitle);
+  place(coins.object(), r.right, side.coins, r.top, moved(up.number, coinsColumn));
   display.CoinsText = &coins;
 }
 
-void addPad(engine::World& world, engine::Object& pad) {
-  const BattleLayout& l = kLayout;
+void addPad(engine::World& world, engine::Object& pad, const Regions& r) {
+  const BattleControlsLayout& c = kLayout.controls;
+  const BattleSideways& side = kLayout.sideways;
+  const BattleUpright& up = kLayout.upright;
   using actors::UI_Input;
   pad.add<UI_Input>();
-  const float middleX = l.leftInset + l.columnWidth / 2 - l.padButton.x / 2;
   struct Arrow {
     const char* name;
     const char* image;
-    Vec2 step;
+    Vec2 at;
     void (*press)();
     void (*release)();
   };
   const Arrow arrows[] = {
-      {"MoveUpButton", "button.up", {0, -1}, [] { UI_Input::MoveUp = 1; }, [] { UI_Input::MoveUp = 0; }},
-      {"MoveLeftButton", "button.left", {-1, 0}, [] { UI_Input::MoveLeft = 1; }, [] { UI_Input::MoveLeft = 0; }},
-      {"MoveRightButton", "button.right", {1, 0}, [] { UI_Input::MoveRight = 1; }, [] { UI_Input::MoveRight = 0; }},
-      {"MoveDownButton", "button.down", {0, 1}, [] { UI_Input::MoveDown = 1; }, [] { UI_Input::MoveDown = 0; }},
+      {"MoveUpButton", "button.up", c.upAt, [] { UI_Input::MoveUp = 1; }, [] { UI_Input::MoveUp = 0; }},
+      {"MoveLeftButton", "button.left", c.leftAt, [] { UI_Input::MoveLeft = 1; }, [] { UI_Input::MoveLeft = 0; }},
+      {"MoveRightButton", "button.right", c.rightAt, [] { UI_Input::MoveRight = 1; }, [] { UI_Input::MoveRight = 0; }},
+      {"MoveDownButton", "button.down", c.downAt, [] { UI_Input::MoveDown = 1; }, [] { UI_Input::MoveDown = 0; }},
+  };
+  // An arrow's spot from the pad's bottom-left corner: its own top-left corner at `at` in the pad.
+  auto arrowSpot = [&c](const Spot& padSpot, Vec2 at) {
+    const Vec2 fromBottom{at.x, at.y + c.arrowSize.y - padSpot.size.y};
+    return Spot{padSpot.anchor, padSpot.offset + fromBottom, c.arrowSize};
   };
   for (const Arrow& a : arrows) {
-    engine::UiButton& b = padButton(world, pad, a.name, a.image, l.padButton, a.press, a.release);
-    left(b.object(), middleX + a.step.x * l.padStep, l.padY + a.step.y * l.padStep, l.padButton);
+    engine::UiButton& b = padButton(world, pad, a.name, a.image, c.arrowSize, a.press, a.release);
+    place(b.object(), r.left, arrowSpot(side.pad, a.at), r.bottom, arrowSpot(up.pad, a.at));
   }
   engine::UiButton& fire = padButton(
-      world, pad, "FireButton", "button.fire", l.fireSize, [] { UI_Input::Fire = 1; }, [] { UI_Input::Fire = 0; });
-  right(fire.object(), l.rightInset, l.fireY, l.fireSize);
+      world, pad, "FireButton", "button.fire", side.fire.size, [] { UI_Input::Fire = 1; }, [] { UI_Input::Fire = 0; });
+  place(fire.object(), r.right, side.fire, r.bottom, up.fire);
 }
 
-StockControls addStock(engine::World& world, engine::Object& parent) {
-  const BattleLayout& l = kLayout;
-  right(ui::textLabel(world, parent, "UsePowerupText", text::kTextUsePowerup, {}, l.useCaptionSize, l.captionTextSize,
-                      l.captionTextSizeOther)
-            .object(),
-        l.rightInset, l.useCaptionY, l.useCaptionSize);
+StockControls addStock(engine::World& world, engine::Object& parent, const Regions& r) {
+  const BattleControlsLayout& c = kLayout.controls;
+  const BattleSideways& side = kLayout.sideways;
+  const BattleUpright& up = kLayout.upright;
   StockControls out;
   for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
     const core::PowerupKind& kind = core::kPowerups[i];
-    const float y = l.stockFirstY + static_cast<float>(i) * l.stockStepY;
-    engine::UiButton& b = ui::symbolButton(world, parent, std::string(kind.battleButton), "", {}, l.stockButton, {});
-    right(b.object(), l.rightInset, y, l.stockButton);
-    const float inset = 2 * l.stockPictureInset;
+    // Sideways two a row (the last under the right column); upright three, then two at the right.
+    const std::size_t sideColumn = i < 4 ? i % 2 : 1, sideRow = i / 2;
+    const std::size_t upColumn = i < 3 ? i : i - 2, upRow = i < 3 ? 0 : 1;
+    const Spot sideways{{1, 0}, {side.stockRight[sideColumn], side.stockTop[sideRow]}, c.stockSize};
+    const Spot upright{{1, 1}, {up.stockRight[upColumn], up.stockBottom[upRow]}, c.stockSize};
+    engine::UiButton& b = ui::symbolButton(world, parent, std::string(kind.battleButton), "", {}, c.stockSize, {});
+    place(b.object(), r.right, sideways, r.bottom, upright);
+    const float inset = 2 * c.stockPictureInset;
     ui::picture(world, b.object(), "Picture", std::string(kind.picture), {},
-                {l.stockButton.x - inset, l.stockButton.y - inset});
-    engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kind.battleLabel), "X0", {}, l.stockLabel,
-                                            l.stockTextSize, l.stockTextSize);
-    right(label.object(), l.rightInset + l.stockButton.x + l.stockLabelGap, y, l.stockLabel);
+                {c.stockSize.x - inset, c.stockSize.y - inset});
+    // The stock count in the button's corner, over the picture.
+    engine::UiLabel& label = ui::fixedLabel(world, b.object(), std::string(kind.battleLabel), "X0", {},
+                                            c.stockBadgeSize, c.stockTextSize, c.stockTextSize);
+    label.object().get<engine::UiRect>()->pinAt({1, 1}, {0, 0}, c.stockBadgeSize);
     out.buttons[i] = &b;
     out.labels[i] = &label;
   }
@@ -316,9 +415,17 @@ struct GameOverParts {
   engine::UiButton* returnButton;
 };
 
-GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm) {
-  const BattleLayout& l = kLayout;
-  engine::Object& screen = ui::panel(world, canvas, "gameoverScreen", {0, l.gameOverY}, l.gameOverSize);
+// Over the field: `centre` from the field's centre, whatever the screen's shape.
+engine::Object& overField(engine::Object& o, const Regions& r, Vec2 centre, Vec2 size) {
+  o.get<engine::UiRect>()->pinIn(r.field, {0.5f, 0.5f}, centre, size);
+  return o;
+}
+
+GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, const Regions& r,
+                                battle::LevelManager& lm) {
+  const BattleOverField& l = kLayout.overField;
+  engine::Object& screen = overField(ui::panel(world, canvas, "gameoverScreen", {}, l.gameOverSize), r,
+                                     {0, l.gameOverY}, l.gameOverSize);
   ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY}, l.gameOverTitleSize,
                 l.gameOverTitleTextSize, l.gameOverTitleTextSizeOther, ui::kTitle);
   engine::UiLabel& score =
@@ -343,9 +450,11 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, ba
 void buildBattleScreen(engine::World& world, BattleField field, const BattleTemplates& templates,
                        const BattleHooks& hooks, const BattleTuning& tuning) {
   const BattleLayout& l = kLayout;
+  const BattleOverField& o = l.overField;
   engine::Object& canvas = battleScreen(world);
-  addFieldView(world);
+  addFieldView(world, {{}, l.view.uprightTop, l.view.uprightBottom, 0});
   world.copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);
+  const Regions regions = addRegions(world, canvas);
 
   const levels::TileLook look = tileLook();
   engine::Object& builder = world.create("BoardBuilder");
@@ -385,37 +494,42 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
 
   // The screen: the wave banner over the field, the counters, the pad, the stock.
   auto& display = world.create("UiController").add<battle::UiController>();
-  engine::Object& bannerBackdrop = ui::element(world, canvas, "Background", {0, l.bannerY}, l.bannerSize);
+  engine::Object& bannerBackdrop =
+      overField(ui::element(world, canvas, "Background", {}, o.bannerSize), regions, {0, o.bannerY}, o.bannerSize);
   {
     auto& image = bannerBackdrop.add<engine::UiImage>();
     image.look.image = "";
-    image.look.fallback = l.shade;
+    image.look.fallback = o.shade;
     image.raycastTarget = false;
   }
   bannerBackdrop.setActive(false);
-  engine::UiLabel& banner = ui::fixedLabel(world, canvas, "WaveText", "", {0, l.bannerY}, l.bannerSize,
-                                           l.bannerTextSize, l.bannerTextSizeOther, ui::kTitle);
+  engine::UiLabel& banner = ui::fixedLabel(world, canvas, "WaveText", "", {}, o.bannerSize, o.bannerTextSize,
+                                           o.bannerTextSizeOther, ui::kTitle);
+  overField(banner.object(), regions, {0, o.bannerY}, o.bannerSize);
   display.WaveText = &banner;
   display.Background = &bannerBackdrop;
 
   engine::Object& game = group(world, canvas, "UI_Game");
   engine::Object& control = group(world, canvas, "UI_Control");
   auto& functions = world.create("Navigation").add<core::Functions>(core::Menu);
-  engine::UiButton& back = ui::textButton(world, game, "BackButton", text::kTextBack, {}, l.backSize,
+  engine::UiButton& back = ui::textButton(world, game, "BackButton", text::kTextBack, {}, l.sideways.back.size,
                                           [&functions] { functions.LoadLevelsINT(); });
-  left(back.object(), l.leftInset, l.backY, l.backSize);
-  addCounters(world, game, display);
-  const StockControls stock = addStock(world, game);
+  place(back.object(), regions.left, l.sideways.back, regions.bottom, l.upright.back);
+  addCounters(world, game, regions, display);
+  const StockControls stock = addStock(world, game, regions);
   if (hooks.wireStock) hooks.wireStock(world, stock);
-  addPad(world, control);
+  addPad(world, control, regions);
 
   // The pause switch: a button-like switch that looks pressed while the game is paused.
-  engine::Object& pauseObject = ui::element(world, canvas, "PauseButton", {}, l.pauseSize);
-  right(pauseObject, l.rightInset, l.pauseY, l.pauseSize);
+  const BattleControlsLayout& c = l.controls;
+  engine::Object& pauseObject = ui::element(world, canvas, "PauseButton", {}, l.sideways.pause.size);
+  place(pauseObject, regions.left, l.sideways.pause, regions.bottom, l.upright.pause);
   auto& pause = pauseObject.add<engine::UiToggle>();
   pause.offLook.image = "ui.button";
   pause.onLook.image = "ui.button.pressed";
-  ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
+  engine::UiLabel& pauseSign =
+      ui::fixedLabel(world, pauseObject, "Label", c.pauseCaption, {}, {}, c.pauseTextSize, c.pauseTextSize);
+  pauseSign.object().get<engine::UiRect>()->fillParent();
   pauseObject.add<battle::PauseToggle>(&control, &game);
 
   // Over the field, shown at the end: scene 8's leaderboard panel and backdrop, the game-over
@@ -424,29 +538,23 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     engine::Object& backdrop = shade(world, canvas, "Background");
     backdrop.setActive(false);
     lm.Background = &backdrop;
-    engine::Object& board = ui::panel(world, canvas, "Leaderboard", {0, l.leaderboardY}, l.leaderboardSize);
+    engine::Object& board = overField(ui::panel(world, canvas, "Leaderboard", {}, o.leaderboardSize), regions,
+                                      {0, o.leaderboardY}, o.leaderboardSize);
     engine::Object& rankArea = group(world, board, "TextRankScore");
-    engine::UiLabel& rank = ui::fixedLabel(world, rankArea, "RankText", "", {0, l.rankY}, l.rankSize, l.scoreTextSize,
-                                           l.scoreTextSizeOther);
-    engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, l.conectedY}, l.rankSize,
-                                               l.scoreTextSize, l.scoreTextSizeOther);
+    engine::UiLabel& rank = ui::fixedLabel(world, rankArea, "RankText", "", {0, o.rankY}, o.rankSize, o.scoreTextSize,
+                                           o.scoreTextSizeOther);
+    engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, o.conectedY}, o.rankSize,
+                                               o.scoreTextSize, o.scoreTextSizeOther);
     lm.Conected = &conected;
     board.add<online::UI_leaderboard>(&rankArea, &rank);
     board.setActive(false);
     lm.Leaderboard = &board;
   }
-  const GameOverParts over = addGameOverScreen(world, canvas, lm);
+  const GameOverParts over = addGameOverScreen(world, canvas, regions, lm);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;
   world.create("EscapeKey").add<core::BackOnEscape>(over.returnButton);
-
-  // On screens wider than the layout the side controls shrink towards their corners.
-  std::vector<engine::ObjectRef> side;
-  for (engine::Object* g : {&game, &control})
-    for (engine::Object* child : g->children()) side.emplace_back(child);
-  side.emplace_back(&pause.object());
-  canvas.add<settings::CanvasAutoScaler>(std::move(side));
 }
 
 }  // namespace scenes

@@ -17,8 +17,15 @@ class World;
 namespace scenes {
 
 struct ScreenFrameLayout {
-  float titleTop = 50.0f;                   // top edge of every title, from the top of the screen
-  engine::Vec2 titleSize{1300.0f, 130.0f};  // the title's box
+  // The top-right corner of the screen's safe area that every layout leaves free: a browser page
+  // puts its fullscreen button there, 48 logical pixels 8 in from both edges. It spans 64 logical
+  // pixels, which the reference pixels below cover on the smallest screen (667 x 375).
+  float pageCornerLogical = 64.0f;
+  float pageCorner = 190.0f;
+  float edgeMargin = 20.0f;                // every control keeps this far from the screen's edges
+  float titleTop = 50.0f;                  // top edge of every title, from the top of the screen
+  engine::Vec2 titleSize{940.0f, 130.0f};  // the title's box, clear of the page's corner
+  engine::Vec2 uprightTitleSize{680.0f, 130.0f};
   int titleTextSize = 96;                   // Latin and Japanese titles
   int titleTextSizeOther = 80;              // Polish and Cyrillic titles, which run longer
   engine::Vec2 backSize{520.0f, 104.0f};    // the back button at the bottom centre

@@ -46,6 +46,7 @@ Object& canvas(World& world) {
   scaler.referenceResolution = kWidgets.referenceResolution;
   scaler.matchWidthOrHeight = 1;  // keep the layout's height: wide phones get room at the sides
   scaler.minimumAspect = kWidgets.narrowestAspect;
+  scaler.uprightResolution = kWidgets.uprightResolution;
   o.add<engine::UiRect>().fillParent();
   return o;
 }

@@ -26,10 +26,13 @@ inline constexpr engine::Color kBackdrop{14, 14, 20, 255};  // behind every menu
 /// The widgets' own measures, reference pixels.
 struct WidgetLayout {
   engine::Vec2 referenceResolution{1920.0f, 1080.0f};  // the canvas every layout is designed for
-  float captionInset = 8.0f;                           // a caption inside its control, each side
-  float toggleCaptionGap = 8.0f;                       // between a toggle's box and its caption
-  // The narrowest screen shape (5:4) the layouts fill; on a narrower one (a phone held upright)
-  // the whole layout shrinks to fit across.
+  // Screens taller than wide (a phone held upright) lay out in this one instead: each element at
+  // its upright place where it has one (UiRect::upright), else where it stands sideways.
+  engine::Vec2 uprightResolution{1080.0f, 1920.0f};
+  float captionInset = 8.0f;      // a caption inside its control, each side
+  float toggleCaptionGap = 8.0f;  // between a toggle's box and its caption
+  // The narrowest sideways shape (5:4) the layouts fill; on a narrower one (up to square) the
+  // whole layout shrinks to fit across.
   float narrowestAspect = 1.25f;
   int toggleTextSize = 40, toggleTextSizeOther = 34;
   int symbolTextSize = 56;  // "<", ">" and the slot numbers

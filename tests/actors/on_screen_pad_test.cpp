@@ -2,12 +2,14 @@
 // button, and one contact is never handled as a touch and a mouse click at once.
 #include <gtest/gtest.h>
 
+#include "actors/player_controller.h"
 #include "actors/standalone_multi_touch_input_module.h"
 #include "actors/ui_input.h"
 #include "engine/ui/pointer_event_system.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "core/scene_numbers.h"
 #include "harness/harness.h"
 
 using actors::UI_Input;
@@ -138,4 +140,69 @@ TEST(OnScreenPad, AHeldButtonThatIsHiddenReleasesItsFlag) {
   p.h.step();
   EXPECT_EQ(UI_Input::MoveUp, 1) << "a new press works";
   EXPECT_FALSE(p.fireButton->isPressed()) << "the finger still down on fire pressed it before it was hidden";
+}
+
+// The pad of the real battle screen, touched where a player's thumbs are, on a phone held
+// sideways and upright: a thumb held on → and rolled onto ↑ drives up; another finger fires and
+// holds fire; a second finger on the held arrow keeps it held when either lifts.
+namespace {
+
+struct BattleThumbs {
+  Harness h;
+  explicit BattleThumbs(engine::Vec2 screen) {
+    h.engine().setScreenSize(screen);
+    h.load(core::CustomBattle);  // an empty slot: an empty field
+    h.step(5);
+  }
+  engine::Vec2 centre(const char* name) {
+    const engine::RectF r = h.object(name)->get<engine::UiRect>()->screenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  engine::Input& in() { return h.engine().input(); }
+};
+
+}  // namespace
+
+TEST(OnScreenPad, OnTheBattleScreenAThumbSlidesFromArrowToArrowWhileTheOtherFires) {
+  for (engine::Vec2 screen : {engine::Vec2{844, 390}, engine::Vec2{390, 844}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    BattleThumbs b(screen);
+    auto* tank = b.h.find<actors::PlayerController>();
+    ASSERT_NE(tank, nullptr);
+    b.in().touchDown(3, b.centre("MoveRightButton"));
+    b.h.step(10);
+    EXPECT_EQ(UI_Input::MoveRight, 1);
+    EXPECT_FLOAT_EQ(tank->object().angle(), 270.0f) << "facing right";
+    // Rolled onto the arrow above, through the gap between them.
+    const engine::Vec2 from = b.centre("MoveRightButton"), to = b.centre("MoveUpButton");
+    b.in().touchMove(3, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    b.h.step();
+    b.in().touchMove(3, to);
+    b.h.step();
+    EXPECT_EQ(UI_Input::MoveRight, 0);
+    EXPECT_EQ(UI_Input::MoveUp, 1);
+    b.h.step(10);
+    EXPECT_FLOAT_EQ(tank->object().angle(), 0.0f) << "facing up";
+
+    b.in().touchDown(4, b.centre("FireButton"));
+    b.h.step();
+    EXPECT_EQ(UI_Input::Fire, 1);
+    b.h.step(5);
+    EXPECT_NE(b.h.object("PlayerBullet"), nullptr) << "a shot is on its way";
+    EXPECT_EQ(UI_Input::MoveUp, 1);
+
+    // A second finger on ↑: lifting the first keeps ↑ held, lifting the second releases it.
+    b.in().touchDown(5, to);
+    b.h.step();
+    b.in().touchUp(3);
+    b.h.step();
+    EXPECT_EQ(UI_Input::MoveUp, 1);
+    b.in().touchUp(5);
+    b.h.step();
+    EXPECT_EQ(UI_Input::MoveUp, 0);
+    EXPECT_EQ(UI_Input::Fire, 1) << "fire is still held";
+    b.in().touchUp(4);
+    b.h.step();
+    EXPECT_EQ(UI_Input::Fire, 0);
+  }
 }

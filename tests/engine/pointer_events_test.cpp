@@ -209,16 +209,83 @@ TEST(PointerMultiTouch, EachFingerPressesAndReleasesItsOwnButton) {
   EXPECT_EQ(cf.click.n, 2);
   EXPECT_TRUE(left.isPressed());
 
-  // Two fingers on one button: it stays pressed until the last one lifts.
+  // Two fingers on one button: it stays pressed until the last one lifts, and its listeners
+  // hear one press and one release.
   s.input().touchDown(1, {60, 60});
   s.h.step();
+  EXPECT_EQ(cl.press.n, 1) << "a second finger on a held button is no new press";
   s.input().touchUp(0);
   s.h.step();
   EXPECT_TRUE(left.isPressed());
+  EXPECT_EQ(cl.release.n, 0) << "the other finger still holds it";
   s.input().touchUp(1);
   s.h.step();
   EXPECT_FALSE(left.isPressed());
-  EXPECT_EQ(cl.release.n, 2);
+  EXPECT_EQ(cl.release.n, 1);
+}
+
+// A button with slideOn (a pad's arrow) takes a touch that slides onto it as a press and one
+// that slides off as a release; a plain button keeps to the finger that went down on it.
+TEST(PointerMultiTouch, AFingerSlidesFromOneArrowOntoTheNext) {
+  UiScreen s;
+  auto& right = s.button("right", {0, 0});
+  auto& up = s.button("up", {300, 0});
+  auto& plain = s.button("plain", {600, 0});
+  right.slideOn = up.slideOn = true;
+  ButtonCalls cr(right), cu(up), cp(plain);
+
+  s.input().touchDown(0, {50, 50});
+  s.h.step();
+  EXPECT_TRUE(right.isPressed());
+  s.input().touchMove(0, {350, 50});  // rolled onto up
+  s.h.step();
+  EXPECT_FALSE(right.isPressed());
+  EXPECT_TRUE(up.isPressed());
+  EXPECT_EQ(cr.release.n, 1);
+  EXPECT_EQ(cu.press.n, 1);
+  s.input().touchMove(0, {650, 50});  // onto a plain button: nothing there
+  s.h.step();
+  EXPECT_FALSE(up.isPressed());
+  EXPECT_FALSE(plain.isPressed());
+  EXPECT_EQ(cp.press.n, 0);
+  s.input().touchMove(0, {60, 60});  // back onto right
+  s.h.step();
+  EXPECT_TRUE(right.isPressed());
+  s.input().touchUp(0);
+  s.h.step();
+  EXPECT_FALSE(right.isPressed());
+  EXPECT_EQ(cr.press.n, 2);
+  EXPECT_EQ(cr.release.n, 2);
+  EXPECT_EQ(cu.release.n, 1);
+  EXPECT_EQ(cu.click.n + cp.click.n, 0) << "a slide never clicks";
+  EXPECT_EQ(cr.click.n, 1) << "the finger went down on right and lifted there";
+
+  // Two fingers: one slides away from an arrow the other still holds, which stays pressed.
+  s.input().touchDown(1, {50, 50});
+  s.input().touchDown(2, {60, 60});
+  s.h.step();
+  s.input().touchMove(1, {350, 50});
+  s.h.step();
+  EXPECT_TRUE(right.isPressed());
+  EXPECT_TRUE(up.isPressed());
+  s.input().touchUp(1);
+  s.h.step();
+  EXPECT_FALSE(up.isPressed());
+  EXPECT_TRUE(right.isPressed()) << "lifting one finger releases only what it held";
+  s.input().touchUp(2);
+  s.h.step();
+  EXPECT_FALSE(right.isPressed());
+
+  // The mouse does not slide on: a held button moved off stays held, as for any button.
+  s.input().mouseDown({50, 50});
+  s.h.step();
+  s.input().mouseMove({350, 50});
+  s.h.step();
+  EXPECT_TRUE(right.isPressed());
+  EXPECT_FALSE(up.isPressed());
+  s.input().mouseUp({350, 50});
+  s.h.step();
+  EXPECT_FALSE(right.isPressed());
 }
 
 TEST(PointerHover, EnterAndExitFollowThePointerAcrossNestedElements) {

@@ -169,3 +169,79 @@ TEST(UiLayout, DrawOrderIsCanvasSortOrderThenDepthFirstCreationOrder) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"under", "first", "first/child", "second", "over"}));
   EXPECT_EQ(orders, (std::vector<int>{999, 1000, 1000, 1000, 1005}));
 }
+
+// A screen taller than wide lays out in the upright resolution, at the largest scale at which it
+// fits both ways, and elements with an upright placement take it there; a sideways screen keeps
+// the usual placement.
+TEST(UiLayout, AnUprightScreenUsesTheUprightResolutionAndPlacements) {
+  struct Case {
+    Vec2 screen;
+    float scale;
+    bool upright;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 1, false},
+      {{1080, 1080}, 1080 / 1920.0f, false},  // square: sideways, height matched
+      {{1080, 1920}, 1, true},
+      {{390, 844}, 390 / 1080.0f, true},      // the width decides
+      {{1080, 1350}, 1350 / 1920.0f, true},   // the height decides
+  };
+  for (const Case& c : cases) {
+    UiScreen s(c.screen);
+    auto* scaler = s.canvasObject->get<engine::CanvasScaler>();
+    scaler->uprightResolution = {1080, 1920};
+    auto* canvas = s.canvasObject->get<engine::Canvas>();
+    const std::string where = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+    EXPECT_EQ(canvas->upright(), c.upright) << where;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5) << where;
+    auto& rect = s.element("a", {10, 20}, {100, 50}).get<engine::UiRect>()->pinUpright(nullptr, {1, 1}, {-10, -20},
+                                                                                        {200, 60});
+    const float k = c.scale;
+    if (c.upright)
+      expectRect(rect.screenRect(), {c.screen.x - 210 * k, c.screen.y - 80 * k, 200 * k, 60 * k}, where);
+    else
+      expectRect(rect.screenRect(), {10 * k, 20 * k, 100 * k, 50 * k}, where);
+  }
+}
+
+// The safe-area insets move the canvas's area in from the screen's edges: pinned elements keep
+// their distance from the safe edges, and the scale follows the safe size.
+TEST(UiLayout, TheCanvasCoversTheSafeAreaOnly) {
+  UiScreen s({1920, 1080});
+  s.h.engine().setSafeArea({100, 20, 60, 40});
+  auto* canvas = s.canvasObject->get<engine::Canvas>();
+  auto* scaler = s.canvasObject->get<engine::CanvasScaler>();
+  scaler->matchWidthOrHeight = 1;
+  const float k = 1020 / 1080.0f;
+  EXPECT_NEAR(canvas->scaleFactor(), k, 1e-5);
+  expectRect(canvas->area(), {100, 20, 1760, 1020}, "the canvas's area");
+  auto& topLeft = s.h.world().create("tl", s.canvasObject).add<engine::UiRect>().pinAt({0, 0}, {0, 0}, {10, 10});
+  auto& bottomRight = s.h.world().create("br", s.canvasObject).add<engine::UiRect>().pinAt({1, 1}, {0, 0}, {10, 10});
+  expectRect(topLeft.screenRect(), {100, 20, 10 * k, 10 * k}, "top-left");
+  expectRect(bottomRight.screenRect(), {1860 - 10 * k, 1040 - 10 * k, 10 * k, 10 * k}, "bottom-right");
+  s.h.engine().setSafeArea({2000, 0, 0, 0});  // insets wider than the screen leave nothing
+  expectRect(s.h.engine().safeRect(), {2000, 0, 0, 1080}, "nothing left across");
+}
+
+// An element placed by code gives its rectangle and the scale of what it holds; an element laid
+// out `within` it takes both, wherever it hangs in the tree; one cannot lay out within itself.
+TEST(UiLayout, ElementsLayOutWithinARegionPlacedByCode) {
+  UiScreen s({1920, 1080});
+  auto& region = s.h.world().create("region", s.canvasObject);
+  auto& regionRect = region.add<engine::UiRect>();
+  regionRect.placedBy = [] { return engine::UiRect::Area{{1500, 100, 400, 900}, 0.5f}; };
+  auto& group = s.element("group", {0, 0}, {1920, 1080});
+  auto& inside = s.h.world().create("inside", &group).add<engine::UiRect>().pinIn(&region, {1, 1}, {-20, -40}, {200, 100});
+  expectRect(regionRect.screenRect(), {1500, 100, 400, 900}, "the region");
+  EXPECT_NEAR(regionRect.pixelScale().x, 0.5f, 1e-6);
+  expectRect(inside.screenRect(), {1900 - 10 - 100, 1000 - 20 - 50, 100, 50}, "inside the region, at its scale");
+  auto& child = s.h.world().create("child", &inside.object()).add<engine::UiRect>().fillParent();
+  expectRect(child.screenRect(), inside.screenRect(), "a child of it follows it");
+
+  auto& self = s.element("self", {10, 10}, {100, 100}).get<engine::UiRect>()->pinIn(nullptr, {0, 0}, {10, 10}, {100, 100});
+  self.within = &self.object();
+  expectRect(self.screenRect(), {10, 10, 100, 100}, "within itself: the parent instead");
+  region.remove();
+  s.h.step();
+  expectRect(inside.screenRect(), {1920 - 20 - 200, 1080 - 40 - 100, 200, 100}, "the region gone: the parent");
+}

@@ -34,10 +34,13 @@ const std::vector<TourStop>& screenTour() {
   return stops;
 }
 
+float tourDensity(engine::Vec2 screen) { return screen == engine::Vec2{1170, 2532} ? 3.0f : 1.0f; }
+
 void tourScreens(engine::Vec2 screen, std::string_view languageCode,
                  const std::function<void(Harness&, const TourStop&)>& visit) {
   Harness h;
   h.engine().setScreenSize(screen);
+  h.engine().setPixelDensity(tourDensity(screen));
   h.store().setString("LoadLanguage", languageCode);
   for (const TourStop& stop : screenTour()) {
     SCOPED_TRACE(stop.name);

@@ -23,14 +23,22 @@ struct TourStop {
 /// The stops, in a fixed order.
 const std::vector<TourStop>& screenTour();
 
-/// Screen sizes from 4:3 to beyond 21:9, and a phone held upright.
-inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768},  {1280, 1024}, {1920, 1080}, {2160, 1080},
-                                                     {2400, 1080}, {3440, 1440}, {1170, 2532}};
+/// Screen sizes from 4:3 to beyond 21:9, the phones the layouts are made for held sideways
+/// (844 x 390, 667 x 375, 800 x 450) and upright (390 x 844, and the same phone in its device
+/// pixels, 1170 x 2532), and an ultra-wide 2560 x 1080.
+inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2160, 1080},
+                                                     {2400, 1080}, {3440, 1440}, {1170, 2532}, {844, 390},
+                                                     {667, 375},   {800, 450},   {390, 844},   {2560, 1080}};
+
+/// Window pixels per logical pixel at a tour size: 3 for 1170 x 2532, a phone's device pixels
+/// (390 x 844 logical pixels), else 1.
+float tourDensity(engine::Vec2 screen);
 
 /// The six stored language codes.
 inline const std::vector<std::string> kTourLanguages = {"EN", "DE", "PT", "JA", "UA", "RU"};
 
-/// Visits every stop on a fresh store, at `screen` pixels, with `languageCode` stored as the
+/// Visits every stop on a fresh store, at `screen` pixels (and its tourDensity), with
+/// `languageCode` stored as the
 /// language. `visit` runs once a stop's screen has settled; a click that finds no control is
 /// reported as a failure of that stop and the stop is skipped.
 void tourScreens(engine::Vec2 screen, std::string_view languageCode,

@@ -1,9 +1,14 @@
-// Every screen at sizes from 4:3 to beyond 21:9, in every language, read through the interface
-// dump: no shown control or label leaves the screen, none stands on the field (the field's
-// rectangle through the camera), and none covers another. The editor's slot panel and save
-// question are meant to stand over the field; they must still keep off the controls beside it.
+// Every screen at sizes from 4:3 to beyond 21:9 and on phones held both ways, in every language,
+// read through the interface dump: no shown control or label leaves the screen or comes closer
+// to its edges than a margin, none stands on the field (the field's rectangle through the
+// camera) or in the top-right corner kept for the browser page's fullscreen button, and none
+// covers another. Every control is at least 48 logical pixels each way, a finger's size, and 8
+// from the next one it can be pressed beside. The editor's slot panel and save question, and the
+// game-over screen, are meant to stand over the field; they must still keep off the controls
+// beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "engine/world/world.h"
 #include "harness/screen_tour.h"
 #include "scenes/field_view.h"
+#include "scenes/screen_frame.h"
 
 namespace {
 
@@ -26,7 +32,13 @@ struct Shown {
   engine::RectF rect;
   std::string panel;  // the panel over the field that it belongs to, if any
   bool overField() const { return !panel.empty(); }
+  bool pressable() const { return kind == "button" || kind == "toggle" || kind == "slider" || kind == "textfield"; }
 };
+
+constexpr float kFingerSize = 48;   // logical pixels each way
+constexpr float kFingerGap = 8;     // between two controls
+constexpr float kEdgeMargin = 6;    // from the screen's edges
+constexpr float kWholePixel = 1;    // the dump rounds rectangles to whole pixels
 
 constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard"};
 
@@ -68,6 +80,11 @@ float overlap(const engine::RectF& a, const engine::RectF& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+// How far apart two rectangles are: the larger of the gaps across and down (0 or less: they meet).
+float gap(const engine::RectF& a, const engine::RectF& b) {
+  return std::max({b.x - (a.x + a.w), a.x - (b.x + b.w), b.y - (a.y + a.h), a.y - (b.y + b.h)});
+}
+
 bool nested(const std::string& a, const std::string& b) {
   auto under = [](const std::string& inner, const std::string& outer) {
     return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
@@ -83,17 +100,26 @@ std::string describe(const Shown& s) {
 }
 
 void checkLayout(Harness& h, const TourStop&) {
-  const engine::Vec2 screen = h.engine().screenSize();
+  const engine::RectF safe = h.engine().safeRect();
+  const float density = h.engine().pixelDensity();
   const engine::RectF field = scenes::fieldOnScreen(h.world());
+  const float cornerSize = scenes::kScreenFrame.pageCornerLogical * density;
+  const engine::RectF corner{safe.x + safe.w - cornerSize, safe.y, cornerSize, cornerSize};
+  const float margin = kEdgeMargin * density - kWholePixel;
   const std::vector<Shown> items = shownItems(h);
   ASSERT_FALSE(items.empty());
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Shown& a = items[i];
     const engine::RectF& r = a.rect;
-    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y)
-        << describe(a) << " leaves the screen";
+    EXPECT_TRUE(r.x >= safe.x + margin && r.y >= safe.y + margin && r.x + r.w <= safe.x + safe.w - margin &&
+                r.y + r.h <= safe.y + safe.h - margin)
+        << describe(a) << " leaves the screen or comes closer to its edge than " << kEdgeMargin << " pixels";
     if (!a.overField()) {
       EXPECT_EQ(overlap(r, field), 0.0f) << describe(a) << " stands on the field";
+    }
+    EXPECT_EQ(overlap(r, corner), 0.0f) << describe(a) << " stands in the page's corner";
+    if (a.pressable()) {
+      EXPECT_GE(std::min(r.w, r.h), kFingerSize * density - kWholePixel) << describe(a) << " is smaller than a finger";
     }
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const Shown& b = items[j];
@@ -101,6 +127,10 @@ void checkLayout(Harness& h, const TourStop&) {
       // The save question stands over the slot panel, which it covers by design.
       if (a.overField() && b.overField() && a.panel != b.panel) continue;
       EXPECT_EQ(overlap(r, b.rect), 0.0f) << describe(a) << " covers " << describe(b);
+      // Controls that can be pressed at the same time: both on the screen, or both on one panel.
+      if (a.pressable() && b.pressable() && a.panel == b.panel) {
+        EXPECT_GE(gap(r, b.rect), kFingerGap * density - kWholePixel) << describe(a) << " is too close to " << describe(b);
+      }
     }
   }
 }

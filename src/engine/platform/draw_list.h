@@ -19,6 +19,12 @@ struct RectF {
   friend bool operator==(const RectF&, const RectF&) = default;
 };
 
+/// Distances in from the four edges of a rectangle.
+struct Insets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 struct Color {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
   friend bool operator==(const Color&, const Color&) = default;

@@ -17,16 +17,34 @@ void UiButton::click() {
 
 void UiButton::onPointerClick(PointerRecord&) { click(); }
 
-void UiButton::whenPressed(PointerRecord&) { notifyListeners(onPress); }
+void UiButton::onPointerEnter(PointerRecord& pointer) {
+  if (slideOn && !pointer.isMouse()) holdBy(pointer);
+}
 
-void UiButton::whenReleased(PointerRecord&) { notifyListeners(onRelease); }
+void UiButton::onPointerExit(PointerRecord& pointer) {
+  if (slideOn && !pointer.isMouse()) letGoOf(pointer);
+}
 
-void UiButton::whenKeyDown() { notifyListeners(onPress); }
+// The listeners follow the button's own state: press when the first holder comes, release when
+// the last one goes.
+void UiButton::whenPressed(PointerRecord&) {
+  if (holders() == 1) notifyListeners(onPress);
+}
 
-void UiButton::whenLetGo() { notifyListeners(onRelease); }
+void UiButton::whenReleased(PointerRecord&) {
+  if (holders() == 0) notifyListeners(onRelease);
+}
+
+void UiButton::whenKeyDown() {
+  if (holders() == 1) notifyListeners(onPress);
+}
+
+void UiButton::whenLetGo() {
+  if (holders() == 0) notifyListeners(onRelease);
+}
 
 void UiButton::whenKeyUp(bool activate) {
-  notifyListeners(onRelease);
+  if (holders() == 0) notifyListeners(onRelease);
   if (activate) click();
 }
 

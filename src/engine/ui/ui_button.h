@@ -1,8 +1,13 @@
 #pragma once
-// A push button. Listeners run on press (a usable button goes down under a pointer), on release
-// (that pointer goes up, wherever it is) and on click (it goes up over the same button). A key
-// press through the focus does the same: press at the key's down, release and click at its up.
-// Its caption is a UiLabel on a child object.
+// A push button. Listeners run on press (a usable button goes down: the first pointer or key
+// that holds it), on release (the last of them lets go, wherever the pointer is) and on click (a
+// pointer goes up over the button it went down on). A key press through the focus does the same:
+// press at the key's down, release and click at its up. So two fingers on one button press it
+// once, and it is released when the second one lifts. Its caption is a UiLabel on a child object.
+//
+// With slideOn (the arrows of a direction pad) a finger that is down and slides onto the button
+// holds it as a press would, and sliding off lets go of it: a thumb rolled from one arrow to the
+// next drives the new direction at once. Only touches slide on; a slide never clicks.
 
 #include <functional>
 #include <vector>
@@ -11,9 +16,15 @@
 
 namespace engine {
 
-class UiButton : public UiSelectable, public PointerClickHandler {
+class UiButton : public UiSelectable,
+                 public PointerClickHandler,
+                 public PointerEnterHandler,
+                 public PointerExitHandler {
  public:
   UiButton();
+
+  /// A touch that slides onto the button holds it; sliding off lets go.
+  bool slideOn = false;
 
   UiLook normalLook, pressedLook, disabledLook;
 
@@ -25,6 +36,8 @@ class UiButton : public UiSelectable, public PointerClickHandler {
   void click();
 
   void onPointerClick(PointerRecord& pointer) override;
+  void onPointerEnter(PointerRecord& pointer) override;
+  void onPointerExit(PointerRecord& pointer) override;
   void draw(DrawList& list, int order) override;
 
  protected:

@@ -19,12 +19,24 @@ void collect(const Object& o, const Object& root, std::vector<UiGraphic*>& out) 
 
 }  // namespace
 
+RectF Canvas::area() const { return engine().safeRect(); }
+
 float Canvas::scaleFactor() const {
   const CanvasScaler* scaler = object().get<CanvasScaler>();
-  return scaler ? scaler->scaleFactor(engine().screenSize()) : 1.0f;
+  const RectF a = area();
+  return scaler ? scaler->scaleFactor({a.w, a.h}) : 1.0f;
 }
 
-Vec2 Canvas::referenceSize() const { return engine().screenSize() * (1.0f / scaleFactor()); }
+bool Canvas::upright() const {
+  const CanvasScaler* scaler = object().get<CanvasScaler>();
+  const RectF a = area();
+  return scaler && scaler->upright({a.w, a.h});
+}
+
+Vec2 Canvas::referenceSize() const {
+  const RectF a = area();
+  return Vec2{a.w, a.h} * (1.0f / scaleFactor());
+}
 
 void Canvas::collectGraphics(std::vector<UiGraphic*>& out) const { collect(object(), object(), out); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The root of an on-screen layout. A canvas covers the whole screen; the UiRects under it are
-// laid out in reference pixels scaled by the CanvasScaler on the canvas's object (1 without one).
+// The root of an on-screen layout. A canvas covers the screen less its safe-area insets
+// (Engine::safeArea); the UiRects under it are laid out in reference pixels scaled by the
+// CanvasScaler on the canvas's object (1 without one).
 //
 // The canvas draws its layout: every active UiGraphic under it, depth first in creation order
 // (a parent before its children, so a button's label lands on the button), at draw order
@@ -27,8 +28,12 @@ class Canvas : public Component, public Drawable {
 
   /// Window pixels per reference pixel: from the CanvasScaler on this object, else 1.
   float scaleFactor() const;
-  /// The screen's size in reference pixels.
+  /// The area the canvas covers, in reference pixels.
   Vec2 referenceSize() const;
+  /// The area the canvas covers: the safe rectangle of the screen, window pixels.
+  RectF area() const;
+  /// Whether the layout is upright now (CanvasScaler::upright); false without a scaler.
+  bool upright() const;
 
   /// Appends the active, created graphics of this layout in drawing order.
   void collectGraphics(std::vector<UiGraphic*>& out) const;

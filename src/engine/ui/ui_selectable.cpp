@@ -75,17 +75,25 @@ void UiSelectable::keyUp(bool activate) {
   whenKeyUp(activate && interactable);
 }
 
-void UiSelectable::onPointerDown(PointerRecord& pointer) {
-  if (!interactable) return;
-  if (std::find(pressing_.begin(), pressing_.end(), pointer.id) == pressing_.end()) pressing_.push_back(pointer.id);
+void UiSelectable::onPointerDown(PointerRecord& pointer) { holdBy(pointer); }
+
+void UiSelectable::onPointerUp(PointerRecord& pointer) { letGoOf(pointer); }
+
+void UiSelectable::holdBy(PointerRecord& pointer) {
+  if (!interactable || holds(pointer.id)) return;
+  pressing_.push_back(pointer.id);
   whenPressed(pointer);
 }
 
-void UiSelectable::onPointerUp(PointerRecord& pointer) {
+void UiSelectable::letGoOf(PointerRecord& pointer) {
   auto it = std::find(pressing_.begin(), pressing_.end(), pointer.id);
   if (it == pressing_.end()) return;
   pressing_.erase(it);
   whenReleased(pointer);
+}
+
+bool UiSelectable::holds(int pointerId) const {
+  return std::find(pressing_.begin(), pressing_.end(), pointerId) != pressing_.end();
 }
 
 void UiSelectable::onActiveChanged(bool active) {

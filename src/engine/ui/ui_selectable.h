@@ -3,7 +3,8 @@
 // the keyboard focus, and the marks that show them.
 //
 // A control is pressed while at least one pointer that went down on it is still down (several
-// fingers may hold one control), or while the key that pressed it through the focus is held. An
+// fingers may hold one control; a second finger on a held control adds nothing but its own hold),
+// or while the key that pressed it through the focus is held. An
 // unusable control ignores presses, clicks and drags but still covers what lies under it; a
 // pointer that pressed it before it became unusable still releases it. Hiding a control that is
 // held lets it go at once: its pointers and its key press are forgotten and it is released once,
@@ -50,6 +51,16 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
   void onPointerUp(PointerRecord& pointer) override;
 
  protected:
+  /// Counts `pointer` as holding the control (if it is usable and the pointer does not hold it
+  /// yet) and calls whenPressed.
+  void holdBy(PointerRecord& pointer);
+  /// Stops counting `pointer` (if it held the control) and calls whenReleased.
+  void letGoOf(PointerRecord& pointer);
+  /// Whether pointer `pointerId` holds the control.
+  bool holds(int pointerId) const;
+  /// How many pointers and keys hold it now, usable or not.
+  std::size_t holders() const { return pressing_.size() + (keyHeld_ ? 1 : 0); }
+
   /// A usable control was pressed by `pointer` (after it was counted as pressing).
   virtual void whenPressed(PointerRecord& pointer) { (void)pointer; }
   /// A pointer that had pressed this control went up.
