@@ -23,10 +23,10 @@ namespace {
 
 /// The custom level screen's layout, reference pixels from the screen centre.
 struct CustomLevelSelectLayout {
-  float modeY = -240.0f;  // the PLAY and EDIT toggles' row
+  float modeY = -280.0f;  // the PLAY and EDIT toggles' row
   float modeX = 220.0f;   // PLAY left and EDIT right of the middle
-  engine::Vec2 modeSize{320.0f, 84.0f};
-  SlotGrid slots{};                                // two rows of six
+  engine::Vec2 modeSize{320.0f, 140.0f};
+  SlotGrid slots{};                                // two rows of six, both ways
   engine::Color modeActive{255, 214, 0, 255};      // the mode in use
   engine::Color modeInactive{176, 176, 186, 255};  // the other one
 };

@@ -32,7 +32,6 @@
 #include "scenes/state_views.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
-#include "settings/canvas_auto_scaler.h"
 #include "text/load_text.h"
 #include "text/text_ids.h"
 
@@ -42,40 +41,56 @@ namespace {
 
 using engine::Vec2;
 
-/// The editor's layout, reference pixels. The palette stands in two columns down the left edge;
-/// the cursor pad, the save and load buttons and the back button down the right edge. Both
-/// columns fit beside the field on a 5:4 screen, whose side columns are the narrowest (about 240
-/// reference pixels). The slot panel and the confirmation stand over the field and fit inside it.
-/// Side controls are placed by their outer edge (the screen edge they keep a distance from) and
-/// their vertical centre, from the middle of the screen's height.
+/// The editor's layout, reference pixels, in the regions around the field (field_view.h).
+/// Sideways the palette stands in three columns down the left side with BACK under it, the
+/// cursor pad and the save and load buttons down the right side under the page's corner; on a
+/// small screen the camera keeps both sides wide enough for them at a finger's size
+/// (EditorView::sideClear). Upright the palette stands under the field in rows of five, the pad
+/// under it with the save, load and back buttons beside it. The slot panel and its question
+/// stand over the field and fit inside it.
 struct EditorLayout {
-  Vec2 paletteSize{88.0f, 88.0f};          // one tile button
-  float paletteLeft[2] = {16.0f, 114.0f};  // left edges of the two columns, from the left edge
-  float paletteFirstY = -372.0f;           // first row's centre
-  float paletteStepY = 124.0f;
-  float palettePictureInset = 10.0f;  // the tile's picture inside its button, each side
-  float rightInset = 14.0f;           // the right column's gap to the right edge
-  Vec2 arrowSize{64.0f, 64.0f};
-  float padY = -300.0f;                 // centre of the pad
-  float padStep = 70.0f;                // from the pad's middle arrow position to each arrow's
-  Vec2 fileButtonSize{204.0f, 112.0f};  // SAVE LEVEL and LOADING LEVEL
-  float saveY = 10.0f, loadY = 150.0f;  // their centres
+  FieldRegionLayout left{{496.0f, 1080.0f}, 560.0f};
+  FieldRegionLayout right{{345.0f, 1080.0f}, 560.0f};
+  FieldRegionLayout bottom{{1080.0f, 1000.0f}};
+  FieldRegionLayout overField{{700.0f, 760.0f}};
+  // The camera's bands: upright the page's corner above the field and the controls under it;
+  // sideways 172 logical pixels each side, where the left side's 496 reference pixels make
+  // tiles of 48 (496 x 48 / 140 = 170).
+  settings::CameraFit view{{}, 190.0f, 1000.0f, 172.0f};
+  Vec2 tileSize{140.0f, 140.0f};  // a palette button, and each arrow of the pad
+  float step = 164.0f;            // from one palette button or arrow to the next
+  float palettePictureInset = 14.0f;  // the tile's picture inside its button, each side
+  float margin = 20.0f;               // from the region's outer edges
+  // sideways
+  int sidewaysColumns = 3;
+  Vec2 sidewaysBackSize{468.0f, 140.0f};  // under the palette
+  float padTop = 200.0f;                  // the pad's top, under the page's corner
+  Vec2 padSize{304.0f, 468.0f};
+  // The pad: each arrow's top-left corner from the pad's, a cross without a middle.
+  Vec2 upAt{82.0f, 0.0f}, leftAt{0.0f, 164.0f}, rightAt{164.0f, 164.0f}, downAt{82.0f, 328.0f};
+  Vec2 fileButtonSize{304.0f, 140.0f};    // SAVE LEVEL and LOADING LEVEL
+  float saveTop = 692.0f, loadTop = 856.0f;
   int fileTextSize = 36, fileTextSizeOther = 30;
-  BackPlacement back{{1.0f, 1.0f}, {-14.0f, -25.0f}, {204.0f, 90.0f}};  // bottom-right corner
-  Vec2 panelSize{820.0f, 700.0f};                                       // the slot panel, centred on the screen
-  float panelTitleTop = 40.0f;                                          // from the panel's top edge
-  Vec2 panelTitleSize{760.0f, 90.0f};
-  int panelTitleTextSize = 60, panelTitleTextSizeOther = 50;
-  SlotGrid panelSlots{4, {190.0f, 140.0f}, -150.0f, {160.0f, 110.0f}};  // three rows of four
-  float closeY = 260.0f;                                                // the panel's BACK, from the panel's centre
-  Vec2 closeSize{360.0f, 90.0f};
-  Vec2 confirmationSize{820.0f, 400.0f};   // over the panel
+  // upright
+  int uprightColumns = 5;
+  float uprightPadTop = 512.0f;            // under the palette's three rows
+  float uprightButtonsLeft = 348.0f;        // SAVE, LOAD and BACK beside the pad
+  Vec2 uprightButtonSize{300.0f, 140.0f};
+  // over the field
+  Vec2 panelSize{700.0f, 760.0f};  // the slot panel
+  float panelTitleTop = 20.0f;     // from the panel's top edge
+  Vec2 panelTitleSize{660.0f, 70.0f};
+  int panelTitleTextSize = 56, panelTitleTextSizeOther = 46;
+  SlotGrid panelSlots{4, {164.0f, 164.0f}, -204.0f, {140.0f, 140.0f}};  // three rows of four
+  float closeY = 288.0f;  // the panel's BACK, from the panel's centre
+  Vec2 closeSize{360.0f, 140.0f};
+  Vec2 confirmationSize{700.0f, 392.0f};   // over the panel
   engine::Color shadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
-  float questionY = -70.0f;
-  Vec2 questionSize{760.0f, 180.0f};
+  float questionY = -82.0f;
+  Vec2 questionSize{660.0f, 180.0f};
   int questionTextSize = 48, questionTextSizeOther = 40;
-  float answerX = 200.0f, answerY = 110.0f;  // NO left and YES right of the middle
-  Vec2 answerSize{300.0f, 100.0f};
+  float answerX = 170.0f, answerY = 102.0f;  // NO left and YES right of the middle
+  Vec2 answerSize{300.0f, 140.0f};
 };
 
 constexpr EditorLayout kLayout{};
@@ -103,28 +118,41 @@ constexpr PaletteEntry kPalette[] = {
     {"BigMetal04", "tile.metal.4", &levels::CreateLevelBoard::BigMetal04},
 };
 
-// A control at a corner or edge: `anchor` is the point of the screen (0 to 1) it keeps its
-// `offset` from.
-engine::UiButton& anchored(engine::UiButton& button, Vec2 anchor, Vec2 offset, Vec2 size) {
-  button.object().get<engine::UiRect>()->pinAt(anchor, offset, size);
-  return button;
+/// Where a control stands: in `region` with its top-left corner at `topLeft` from the region's
+/// top-left (or, with `fromRight`, its top-right corner that far left of the region's top-right).
+struct Spot {
+  engine::Object* region;
+  Vec2 topLeft;
+  Vec2 size;
+  bool fromRight = false;
+};
+
+engine::Object& place(engine::Object& o, const Spot& sideways, const Spot& upright) {
+  auto pin = [](const Spot& s, auto&& set) {
+    if (s.fromRight)
+      set(s.region, Vec2{1, 0}, Vec2{-s.topLeft.x, s.topLeft.y}, s.size);
+    else
+      set(s.region, Vec2{0, 0}, s.topLeft, s.size);
+  };
+  auto* rect = o.get<engine::UiRect>();
+  pin(sideways, [rect](engine::Object* r, Vec2 a, Vec2 off, Vec2 size) { rect->pinIn(r, a, off, size); });
+  pin(upright, [rect](engine::Object* r, Vec2 a, Vec2 off, Vec2 size) { rect->pinUpright(r, a, off, size); });
+  return o;
 }
 
-engine::UiButton& pictureButton(engine::World& world, engine::Object& parent, const PaletteEntry& entry, Vec2 offset,
+engine::UiButton& pictureButton(engine::World& world, engine::Object& parent, const PaletteEntry& entry,
                                 std::function<void()> onClick) {
   const EditorLayout& l = kLayout;
-  auto& button = anchored(ui::symbolButton(world, parent, entry.name, "", {}, l.paletteSize, std::move(onClick)),
-                          {0, 0.5f}, offset, l.paletteSize);
+  auto& button = ui::symbolButton(world, parent, entry.name, "", {}, l.tileSize, std::move(onClick));
   const float inset = 2 * l.palettePictureInset;
-  ui::picture(world, button.object(), "Picture", entry.image, {}, {l.paletteSize.x - inset, l.paletteSize.y - inset});
+  ui::picture(world, button.object(), "Picture", entry.image, {}, {l.tileSize.x - inset, l.tileSize.y - inset});
   return button;
 }
 
 engine::UiButton& arrowButton(engine::World& world, engine::Object& parent, const std::string& name,
-                              const std::string& image, Vec2 offset, std::function<void()> onClick) {
+                              const std::string& image, std::function<void()> onClick) {
   const EditorLayout& l = kLayout;
-  auto& button = anchored(ui::symbolButton(world, parent, name, "", {}, l.arrowSize, std::move(onClick)), {1, 0.5f},
-                          offset, l.arrowSize);
+  auto& button = ui::symbolButton(world, parent, name, "", {}, l.tileSize, std::move(onClick));
   button.normalLook.image = image;
   button.pressedLook.image = image;
   button.disabledLook.image = image;
@@ -137,7 +165,10 @@ void buildLevelEditor(engine::World& world) {
   const EditorLayout& l = kLayout;
   engine::Object& canvas = battleScreen(world);
   world.create("ResetAudioAndGameSpeed").add<core::ResetAudioAndGameSpeed>();  // not a battle
-  addFieldView(world);
+  addFieldView(world, l.view);
+  engine::Object* left = &addFieldRegion(world, canvas, "LeftSide", FieldSide::Left, l.left);
+  engine::Object* right = &addFieldRegion(world, canvas, "RightSide", FieldSide::Right, l.right);
+  engine::Object* bottom = &addFieldRegion(world, canvas, "BottomSide", FieldSide::Bottom, l.bottom);
 
   const levels::TileLook look = tileLook();
   auto& editor = world.create("Editor").add<levels::CreateLevelBoard>(
@@ -148,35 +179,38 @@ void buildLevelEditor(engine::World& world) {
   world.findComponent<engine::FocusNavigator>()->spaceKey = true;
   world.create("GridLines").add<levels::EditorGridLines>();
 
-  // The controls beside the field, which shrink on screens wider than the layout.
-  std::vector<engine::ObjectRef> sideControls;
+  // The palette: sideways three a row down the left side, upright five a row under the field.
+  auto cell = [&l](int i, int columns) {
+    return Vec2{l.margin + l.step * static_cast<float>(i % columns), l.margin + l.step * static_cast<float>(i / columns)};
+  };
   std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
-    const std::size_t row = i / 2;  // two buttons a row
-    const Vec2 at{l.paletteLeft[i % 2], l.paletteFirstY + l.paletteStepY * static_cast<float>(row)};
-    auto& button = pictureButton(world, canvas, entry, at, [&editor, place = entry.place] { (editor.*place)(); });
-    sideControls.emplace_back(&button.object());
+    auto& button = pictureButton(world, canvas, entry, [&editor, place = entry.place] { (editor.*place)(); });
+    const int n = static_cast<int>(i);
+    place(button.object(), {left, cell(n, l.sidewaysColumns), l.tileSize},
+          {bottom, cell(n, l.uprightColumns), l.tileSize});
     palette.emplace_back(&button);
   }
   editor.object().add<levels::EditorControls>(&editor, std::move(palette));
   struct Arrow {
     const char* name;
     const char* image;
-    Vec2 step;
+    Vec2 at;
     void (levels::CreateLevelBoard::*move)();
   };
   const Arrow arrows[] = {
-      {"UpButton", "button.up", {0, -1}, &levels::CreateLevelBoard::Up},
-      {"LeftButton", "button.left", {-1, 0}, &levels::CreateLevelBoard::Left},
-      {"RightButton", "button.right", {1, 0}, &levels::CreateLevelBoard::Right},
-      {"DownButton", "button.down", {0, 1}, &levels::CreateLevelBoard::Down},
+      {"UpButton", "button.up", l.upAt, &levels::CreateLevelBoard::Up},
+      {"LeftButton", "button.left", l.leftAt, &levels::CreateLevelBoard::Left},
+      {"RightButton", "button.right", l.rightAt, &levels::CreateLevelBoard::Right},
+      {"DownButton", "button.down", l.downAt, &levels::CreateLevelBoard::Down},
   };
   for (const Arrow& a : arrows) {
-    // The pad's middle column stands one step in from the right arrow.
-    const Vec2 at{-l.rightInset - (1 - a.step.x) * l.padStep, l.padY + a.step.y * l.padStep};
-    sideControls.emplace_back(
-        &arrowButton(world, canvas, a.name, a.image, at, [&editor, move = a.move] { (editor.*move)(); }).object());
+    // Sideways the pad's right edge keeps the margin from the right side's edge.
+    const Vec2 sideways{l.margin + l.padSize.x - a.at.x - l.tileSize.x, l.padTop + a.at.y};
+    const Vec2 upright{l.margin + a.at.x, l.uprightPadTop + a.at.y};
+    place(arrowButton(world, canvas, a.name, a.image, [&editor, move = a.move] { (editor.*move)(); }).object(),
+          {right, sideways, l.tileSize, true}, {bottom, upright, l.tileSize});
   }
 
   // The manager stays active while the panel is hidden, so the mode's button states are in
@@ -185,18 +219,21 @@ void buildLevelEditor(engine::World& world) {
   for (int n = 1; n <= kSlotCount; ++n) manager.levels.push_back({{std::to_string(n), kEmptySlotColor}, true});
   auto& panelSwitch = world.create("SlotPanelSwitch").add<levels::Ui_SlotPanelSwitch>();
 
-  auto fileButton = [&](const char* name, int textIndex, float y, std::function<void()> onClick) -> engine::UiButton& {
-    auto& button = anchored(ui::textButton(world, canvas, name, textIndex, {}, l.fileButtonSize, std::move(onClick),
-                                           l.fileTextSize, l.fileTextSizeOther),
-                            {1, 0.5f}, {-l.rightInset, y}, l.fileButtonSize);
-    sideControls.emplace_back(&button.object());
+  // SAVE and LOAD: sideways under the pad, upright beside it with BACK under them.
+  auto fileButton = [&](const char* name, int textIndex, float top, int uprightRow,
+                        std::function<void()> onClick) -> engine::UiButton& {
+    auto& button = ui::textButton(world, canvas, name, textIndex, {}, l.fileButtonSize, std::move(onClick),
+                                  l.fileTextSize, l.fileTextSizeOther);
+    const float uprightTop = l.uprightPadTop + l.step * static_cast<float>(uprightRow);
+    place(button.object(), {right, {l.margin, top}, l.fileButtonSize, true},
+          {bottom, {l.uprightButtonsLeft, uprightTop}, l.uprightButtonSize});
     return button;
   };
-  fileButton("SaveButton", text::kTextSaveLevelButton, l.saveY, [&editor, &panelSwitch] {
+  fileButton("SaveButton", text::kTextSaveLevelButton, l.saveTop, 0, [&editor, &panelSwitch] {
     editor.SaveLevel();
     panelSwitch.OpenPanel();
   });
-  fileButton("LoadButton", text::kTextLoadingLevelButton, l.loadY, [&editor, &panelSwitch] {
+  fileButton("LoadButton", text::kTextLoadingLevelButton, l.loadTop, 1, [&editor, &panelSwitch] {
     editor.LoadLvlregime();
     panelSwitch.OpenPanel();
   });
@@ -207,6 +244,7 @@ void buildLevelEditor(engine::World& world) {
   engine::Object& modal = ui::canvas(world);
   modal.setName("SlotPanelCanvas");
   modal.get<engine::Canvas>()->sortOrder = 1;
+  engine::Object* overField = &addFieldRegion(world, modal, "PanelArea", FieldSide::Field, l.overField);
   auto shade = [&world, &modal, &l](const char* name) -> engine::Object& {
     engine::Object& o = ui::element(world, modal, name, {0, 0}, {0, 0});
     o.get<engine::UiRect>()->fillParent();
@@ -216,6 +254,7 @@ void buildLevelEditor(engine::World& world) {
   };
   panelSwitch.panelShade = &shade("SlotPanelShade");
   engine::Object& panel = ui::panel(world, modal, "SlotPanel", {0, 0}, l.panelSize);
+  panel.get<engine::UiRect>()->pinIn(overField, {0.5f, 0.5f}, {0, 0}, l.panelSize);
   auto& title = world.create("PanelTitle", &panel).add<levels::UI_Regime_text>();
   title.object().add<engine::UiRect>().pinAt({0.5f, 0}, {0, l.panelTitleTop}, l.panelTitleSize);
   auto& titleLabel = title.object().add<engine::UiLabel>();
@@ -239,6 +278,7 @@ void buildLevelEditor(engine::World& world) {
   // The confirmation over the panel.
   panelSwitch.confirmationShade = &shade("ConfirmationShade");
   engine::Object& confirmation = ui::panel(world, modal, "Confirmation", {0, 0}, l.confirmationSize);
+  confirmation.get<engine::UiRect>()->pinIn(overField, {0.5f, 0.5f}, {0, 0}, l.confirmationSize);
   auto& loader = confirmation.add<levels::Ui_LoaderLevel>();
   loader.createlevelboard = &editor;
   loader.ui_savelevelmanager = &manager;
@@ -257,9 +297,10 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.loader = &loader;
   panelSwitch.editor = &editor.object();
 
-  sideControls.emplace_back(
-      &addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
-  canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));
+  engine::UiButton& back = addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel});
+  const float backTop = l.margin + l.step * static_cast<float>((std::size(kPalette) + 2) / 3);
+  place(back.object(), {left, {l.margin, backTop}, l.sidewaysBackSize},
+        {bottom, {l.uprightButtonsLeft, l.uprightPadTop + 2 * l.step}, l.uprightButtonSize});
 }
 
 }  // namespace scenes

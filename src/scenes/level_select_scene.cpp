@@ -24,19 +24,26 @@ namespace scenes {
 namespace {
 
 // Pages of numbered level buttons (five by three), arrows to turn them, and the unlock control.
+// Sideways the arrows stand either side of the grid; upright, under it either side of the unlock
+// control.
 struct LevelSelectLayout {
-  float coinsY = -310;
-  engine::Vec2 coinsSize{800, 70};
+  float coinsY = -342;
+  engine::Vec2 coinsSize{800, 56};
   int columns = 5;
   int rows = 3;
-  float gridY = -30;  // centre of the middle row
-  engine::Vec2 buttonStep{190, 150};
-  engine::Vec2 buttonSize{160, 124};
+  float gridY = -56;  // centre of the middle row
+  engine::Vec2 buttonStep{164, 164};
+  engine::Vec2 buttonSize{140, 140};
   int numberSize = 56;
-  float arrowX = 590;
-  engine::Vec2 arrowSize{110, 124};
-  float unlockY = 300;
-  engine::Vec2 unlockSize{560, 150};
+  float arrowX = 492;
+  engine::Vec2 arrowSize{140, 140};
+  float unlockY = 272;
+  engine::Vec2 unlockSize{560, 140};
+  // upright
+  float uprightCoinsY = -370;
+  float uprightGridY = -100;
+  float uprightArrowX = 374;
+  float uprightUnlockY = 250;
 };
 
 void buildLevelSelect(engine::World& world, levels::LevelSet set) {
@@ -58,6 +65,7 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   auto& unlocker = world.create("LevelUnlocker").add<progression::Ui_LevelUnlocker>();
   unlocker.ClassicLevels = classic;
   unlocker.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
+  ui::upright(unlocker.CoinsText->object(), {0, layout.uprightCoinsY}, layout.coinsSize);
   auto& switcher = world.create("LevelsSwitch").add<progression::Ui_LevelsSwitch>();
 
   const int count = levels::levelCount(set);
@@ -65,6 +73,7 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   for (int first = 0; first < count; first += perPage) {
     engine::Object& page =
         ui::element(world, canvas, "LevelPage" + std::to_string(first / perPage + 1), {0, layout.gridY}, {1, 1});
+    ui::upright(page, {0, layout.uprightGridY}, {1, 1});
     switcher.LevelPage.push_back(&page);
     for (int i = first; i < count && i < first + perPage; ++i) {
       const int column = (i - first) % layout.columns;
@@ -86,11 +95,14 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
 
   switcher.Prev = &ui::symbolButton(world, canvas, "Prev", "<", {-layout.arrowX, layout.gridY}, layout.arrowSize,
                                     [&switcher] { switcher.PrevLevelPage(); });
+  ui::upright(switcher.Prev->object(), {-layout.uprightArrowX, layout.uprightUnlockY}, layout.arrowSize);
   switcher.Next = &ui::symbolButton(world, canvas, "Next", ">", {layout.arrowX, layout.gridY}, layout.arrowSize,
                                     [&switcher] { switcher.NextLevelPage(); });
+  ui::upright(switcher.Next->object(), {layout.uprightArrowX, layout.uprightUnlockY}, layout.arrowSize);
 
   engine::UiButton& unlock = ui::symbolButton(world, canvas, "UnlockNextLevel", "", {0, layout.unlockY},
                                               layout.unlockSize, [&unlocker] { unlocker.UnlockLevel(); });
+  ui::upright(unlock.object(), {0, layout.uprightUnlockY}, layout.unlockSize);
   engine::Object& unlockCaption = *unlock.object().findChild("Label");
   unlockCaption.setName("UnlockNextLevelText");
   unlocker.UnlockNextLevel = &unlock;

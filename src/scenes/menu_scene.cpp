@@ -12,7 +12,6 @@
 #include "scenes/attract_demo.h"
 #include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
-#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
 #include "text/text_ids.h"
@@ -21,35 +20,50 @@ namespace scenes {
 
 namespace {
 
-/// The menu's layout, reference pixels from the screen centre unless said otherwise.
+/// The menu's layout, reference pixels from the screen centre unless said otherwise. Sideways
+/// the logo, the balance and a column of buttons fill the height, with the kill total left and
+/// free coins right of the column; upright the logo stands under the page's corner and the rest
+/// is a block in the middle, the kill total and free coins side by side under the buttons.
 struct MenuLayout {
-  engine::Vec2 logoSize{900.0f, 150.0f};  // "TANK WAVES", its top edge where titles start
-  int logoTextSize = 120;
-  float titleTankX = 530.0f;  // the two tanks beside the logo, left and right
-  engine::Vec2 titleTankSize{112.0f, 112.0f};
+  engine::Vec2 logoSize{700.0f, 100.0f};  // "TANK WAVES", its top edge at logoTop
+  float logoTop = 20.0f;
+  int logoTextSize = 96;
+  float titleTankGap = 24.0f;  // between the logo and the tank on either side
+  engine::Vec2 titleTankSize{96.0f, 96.0f};
   float wallTile = 64.0f;  // side of one brick of the strip along the bottom edge
-  engine::Vec2 buttonSize{720.0f, 108.0f};
-  float firstButtonY = -160.0f;  // centre of each page's first button
-  float buttonStep = 128.0f;     // from one button's centre to the next
+  engine::Vec2 buttonSize{680.0f, 140.0f};
+  float firstButtonY = -264.0f;  // centre of each page's first button
+  float buttonStep = 164.0f;     // from one button's centre to the next
   int buttonTextSize = 48;
   int buttonTextSizeOther = 40;
   engine::Vec2 pageSize{1920.0f, 1080.0f};  // a page covers the layout
-  float coinsY = -280.0f;                   // "YOU HAVE COINS: 50", between logo and buttons
-  engine::Vec2 coinsSize{900.0f, 64.0f};
+  float coinsY = -382.0f;                   // "YOU HAVE COINS: 50", between logo and buttons
+  engine::Vec2 coinsSize{900.0f, 56.0f};
   int coinsTextSize = 44;
   int coinsTextSizeOther = 38;
-  float sideX = 520.0f;  // the kill total (left) and free coins (right)
-  float sideY = 32.0f;
-  engine::Vec2 sideSize{280.0f, 128.0f};  // fits beside the buttons on a 5:4 screen
+  float sideX = 510.0f;  // the kill total (left) and free coins (right)
+  float sideY = 0.0f;
+  engine::Vec2 sideSize{260.0f, 140.0f};  // fits beside the buttons on a 5:4 screen
   int killsTextSize = 36;
   int killsTextSizeOther = 30;
   int freeCoinsTextSize = 34;
   int freeCoinsTextSizeOther = 28;
+  // upright
+  float uprightLogoTop = 210.0f;
+  float uprightCoinsY = -500.0f;
+  float uprightFirstButtonY = -378.0f;
+  engine::Vec2 uprightButtonSize{720.0f, 140.0f};
+  float uprightSideX = 260.0f, uprightSideY = 458.0f;
+  engine::Vec2 uprightSideSize{440.0f, 140.0f};
+  engine::Vec2 uprightPageSize{1080.0f, 1920.0f};
 };
 
 constexpr MenuLayout kLayout{};
 
 engine::Vec2 row(int i) { return {0, kLayout.firstButtonY + kLayout.buttonStep * static_cast<float>(i)}; }
+engine::Vec2 uprightRow(int i) {
+  return {0, kLayout.uprightFirstButtonY + kLayout.buttonStep * static_cast<float>(i)};
+}
 
 }  // namespace
 
@@ -58,12 +72,14 @@ void buildMenuScene(engine::World& world) {
   engine::Object& canvas = menuScreen(world);
   auto& functions = world.create("Navigation").add<core::Functions>();
 
-  // The logo opens the screen where every other screen's title does, a tank on either side.
-  const float tankTop = kScreenFrame.titleTop + (l.logoSize.y - l.titleTankSize.y) / 2;
+  // The logo opens the screen, a tank on either side.
+  const float tankX = (l.logoSize.x + l.titleTankSize.x) / 2 + l.titleTankGap;
+  const float tankDown = (l.logoSize.y - l.titleTankSize.y) / 2;
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& tank = ui::picture(world, canvas, side < 0 ? "TitleTankLeft" : "TitleTankRight",
                                        side < 0 ? "tank.player.3" : "tank.enemy.4", {}, l.titleTankSize);
-    tank.get<engine::UiRect>()->pinAt({0.5f, 0}, {side * l.titleTankX, tankTop}, l.titleTankSize);
+    tank.get<engine::UiRect>()->pinAt({0.5f, 0}, {side * tankX, l.logoTop + tankDown}, l.titleTankSize);
+    ui::upright(tank, {0.5f, 0}, {side * tankX, l.uprightLogoTop + tankDown}, l.titleTankSize);
   }
   // A wall of bricks along the bottom edge, across the whole window.
   engine::Object& wall = world.create("Wall", &canvas);
@@ -73,13 +89,12 @@ void buildMenuScene(engine::World& world) {
   wallRect.pivot = {0.5f, 1};
   wallRect.size = {0, l.wallTile};
   wall.add<BrickStrip>("tile.brick", l.wallTile);
-  ui::logo(world, canvas, {}, l.logoSize, l.logoTextSize)
-      .object()
-      .get<engine::UiRect>()
-      ->pinAt({0.5f, 0}, {0, kScreenFrame.titleTop}, l.logoSize);
+  engine::Object& logo = ui::logo(world, canvas, {}, l.logoSize, l.logoTextSize).object();
+  logo.get<engine::UiRect>()->pinAt({0.5f, 0}, {0, l.logoTop}, l.logoSize);
+  ui::upright(logo, {0.5f, 0}, {0, l.uprightLogoTop}, l.logoSize);
 
-  engine::Object& mainPage = ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize);
-  engine::Object& playPage = ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize);
+  engine::Object& mainPage = ui::upright(ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
+  engine::Object& playPage = ui::upright(ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
   playPage.setActive(false);
   auto& escape = world.create("EscapeKey").add<core::BackOnEscape>(nullptr);
 
@@ -89,8 +104,10 @@ void buildMenuScene(engine::World& world) {
     escape.setTarget(back);
   };
   auto button = [&](engine::Object& page, const char* name, int textIndex, int i, std::function<void()> onClick) {
-    return &ui::textButton(world, page, name, textIndex, row(i), l.buttonSize, std::move(onClick), l.buttonTextSize,
-                           l.buttonTextSizeOther);
+    engine::UiButton* b = &ui::textButton(world, page, name, textIndex, row(i), l.buttonSize, std::move(onClick),
+                                          l.buttonTextSize, l.buttonTextSizeOther);
+    ui::upright(b->object(), uprightRow(i), l.uprightButtonSize);
+    return b;
   };
 
   using namespace text;
@@ -111,12 +128,15 @@ void buildMenuScene(engine::World& world) {
   engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize, l.coinsTextSize,
                                           l.coinsTextSizeOther);
   coins.object().add<progression::CoinsText>(&coins);
+  ui::upright(coins.object(), {0, l.uprightCoinsY}, l.coinsSize);
   engine::Object& kills = ui::element(world, mainPage, "TankKiledTotal", {-l.sideX, l.sideY}, l.sideSize);
+  ui::upright(kills, {-l.uprightSideX, l.uprightSideY}, l.uprightSideSize);
   auto& killsLabel = kills.add<engine::UiLabel>();
   killsLabel.color = ui::kText;
   killsLabel.wrap = true;
   kills.add<progression::TankKiledTotal>(&killsLabel, l.killsTextSize, l.killsTextSizeOther);
   engine::UiButton& freeCoins = ui::symbolButton(world, mainPage, "AdsCoins", "", {l.sideX, l.sideY}, l.sideSize, {});
+  ui::upright(freeCoins.object(), {l.uprightSideX, l.uprightSideY}, l.uprightSideSize);
   engine::Object& freeCoinsCaption = *freeCoins.object().findChild("Label");
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;

@@ -4,6 +4,7 @@
 #include "engine/platform/sound_player.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_toggle.h"
 #include "scenes/common_objects.h"
@@ -20,23 +21,35 @@ namespace scenes {
 
 namespace {
 
-/// The options' layout: two columns of settings on one panel, reference pixels from the screen
-/// centre (rows) or the panel's (columns).
+/// Where one item of the options stands: its centre from the panel's centre and its size,
+/// sideways and upright.
+struct OptionSpot {
+  engine::Vec2 at;
+  engine::Vec2 size;
+  engine::Vec2 uprightAt;
+  engine::Vec2 uprightSize;
+};
+
+/// The options' layout, reference pixels from the panel's centre. Sideways two columns: audio
+/// on the left (a label over each slider), vibration and the language on the right; upright one
+/// column, audio, vibration, language.
 struct OptionsLayout {
-  engine::Vec2 panelSize{1240.0f, 720.0f};
-  float panelY = 10.0f;
-  float labelX = -300.0f;   // centre of the left column, the settings' names
-  float controlX = 260.0f;  // centre of the right column, the controls
-  engine::Vec2 labelSize{560.0f, 80.0f};
-  engine::Vec2 headingSize{1000.0f, 80.0f};  // "AUDIO" and "LANGUAGE" across the panel
-  engine::Vec2 sliderSize{520.0f, 64.0f};
-  float audioY = -290.0f, effectsY = -190.0f, musicY = -90.0f, vibrationY = 20.0f, languageY = 150.0f,
-        languageNameY = 250.0f;  // the rows' centres
-  engine::Vec2 toggleSize{230.0f, 72.0f};
-  float toggleSpread = 130.0f;  // ON left and OFF right of the control column's centre
-  engine::Vec2 arrowSize{110.0f, 96.0f};
-  float arrowX = 330.0f;  // the language arrows either side of the name
-  engine::Vec2 languageNameSize{520.0f, 90.0f};
+  engine::Vec2 panelSize{1300.0f, 708.0f};
+  float panelY = -2.0f;
+  engine::Vec2 uprightPanelSize{1040.0f, 1040.0f};
+  OptionSpot audio{{-320, -297}, {560, 70}, {0, -461}, {1000, 70}};
+  OptionSpot effectsLabel{{-320, -216}, {560, 60}, {0, -390}, {1000, 60}};
+  OptionSpot effects{{-320, -108}, {560, 140}, {0, -282}, {900, 140}};
+  OptionSpot musicLabel{{-320, 8}, {560, 60}, {0, -166}, {1000, 60}};
+  OptionSpot music{{-320, 116}, {560, 140}, {0, -58}, {900, 140}};
+  OptionSpot vibrationLabel{{320, -216}, {560, 60}, {0, 58}, {1000, 60}};
+  OptionSpot vibrationOn{{183, -108}, {250, 140}, {-137, 166}, {250, 140}};
+  OptionSpot vibrationOff{{457, -108}, {250, 140}, {137, 166}, {250, 140}};
+  OptionSpot language{{320, 8}, {560, 70}, {0, 287}, {1000, 70}};
+  OptionSpot previousLanguage{{90, 116}, {140, 140}, {-300, 408}, {140, 140}};
+  OptionSpot languageName{{320, 116}, {260, 90}, {0, 408}, {400, 90}};
+  OptionSpot nextLanguage{{550, 116}, {140, 140}, {300, 408}, {140, 140}};
+  float sliderTrack = 0.25f;  // the track's thickness, of the slider's height
   int headingTextSize = 56, headingTextSizeOther = 48;
   int labelTextSize = 44, labelTextSizeOther = 36;
   int languageTextSize = 52, languageTextSizeOther = 44;
@@ -46,36 +59,54 @@ struct OptionsLayout {
 
 constexpr OptionsLayout kLayout{};
 
+// Puts `o` at its spot, both ways.
+engine::Object& put(engine::Object& o, const OptionSpot& spot) {
+  o.get<engine::UiRect>()->pinAt({0.5f, 0.5f}, spot.at, spot.size);
+  return ui::upright(o, spot.uprightAt, spot.uprightSize);
+}
+
 }  // namespace
 
 void buildOptionsScene(engine::World& world) {
   engine::Object& canvas = menuScreen(world, MenuMusic::None);  // the sliders play samples
   const OptionsLayout& l = kLayout;
   addTitle(world, canvas, text::kTextOptions);
-  engine::Object& page = ui::panel(world, canvas, "MainPanel", {0, l.panelY}, l.panelSize);
-  auto at = [&l](float x, float y) { return engine::Vec2{x, y - l.panelY}; };
+  engine::Object& page = ui::upright(ui::panel(world, canvas, "MainPanel", {0, l.panelY}, l.panelSize), {},
+                                     l.uprightPanelSize);
+  auto heading = [&](const char* name, int textIndex, const OptionSpot& spot) {
+    put(ui::textLabel(world, page, name, textIndex, {}, spot.size, l.headingTextSize, l.headingTextSizeOther,
+                      ui::kTitle)
+            .object(),
+        spot);
+  };
+  auto label = [&](const char* name, int textIndex, const OptionSpot& spot) {
+    put(ui::textLabel(world, page, name, textIndex, {}, spot.size, l.labelTextSize, l.labelTextSizeOther).object(),
+        spot);
+  };
+  auto slider = [&](const char* name, const OptionSpot& spot) -> engine::UiSlider& {
+    engine::UiSlider& s = ui::slider(world, page, name, {}, spot.size);
+    s.trackThickness = l.sliderTrack;
+    put(s.object(), spot);
+    return s;
+  };
 
   // Audio: a slider per channel, each with the sample it plays while it moves.
-  ui::textLabel(world, page, "AudioLabel", text::kTextAudio, at(0, l.audioY), l.headingSize, l.headingTextSize,
-                l.headingTextSizeOther, ui::kTitle);
-  ui::textLabel(world, page, "SoundEffectsLabel", text::kTextSoundEffects, at(l.labelX, l.effectsY), l.labelSize,
-                l.labelTextSize, l.labelTextSizeOther);
-  auto& effects = ui::slider(world, page, "SoundEffectsSlider", at(l.controlX, l.effectsY), l.sliderSize);
-  ui::textLabel(world, page, "MusicLabel", text::kTextMusic, at(l.labelX, l.musicY), l.labelSize, l.labelTextSize,
-                l.labelTextSizeOther);
-  auto& music = ui::slider(world, page, "MusicSlider", at(l.controlX, l.musicY), l.sliderSize);
+  heading("AudioLabel", text::kTextAudio, l.audio);
+  label("SoundEffectsLabel", text::kTextSoundEffects, l.effectsLabel);
+  auto& effects = slider("SoundEffectsSlider", l.effects);
+  label("MusicLabel", text::kTextMusic, l.musicLabel);
+  auto& music = slider("MusicSlider", l.music);
   engine::Object& samples = world.create("Samples");
   auto& musicSample = world.create("MusicSample", &samples).add<engine::SoundPlayer>("sample.music");
   auto& effectSample = world.create("EffectSample", &samples).add<engine::SoundPlayer>("sample.sound");
   world.create("AudioOptions").add<settings::UI_AudioOptions>(&effects, &music, &musicSample, &effectSample);
 
   // Vibration: ON and OFF exclude each other.
-  ui::textLabel(world, page, "VibrationLabel", text::kTextVibration, at(l.labelX, l.vibrationY), l.labelSize,
-                l.labelTextSize, l.labelTextSizeOther);
-  auto& on = ui::textToggle(world, page, "VibrationOn", text::kTextOn, at(l.controlX - l.toggleSpread, l.vibrationY),
-                            l.toggleSize);
-  auto& off = ui::textToggle(world, page, "VibrationOff", text::kTextOff, at(l.controlX + l.toggleSpread, l.vibrationY),
-                             l.toggleSize);
+  label("VibrationLabel", text::kTextVibration, l.vibrationLabel);
+  auto& on = ui::textToggle(world, page, "VibrationOn", text::kTextOn, {}, l.vibrationOn.size);
+  put(on.object(), l.vibrationOn);
+  auto& off = ui::textToggle(world, page, "VibrationOff", text::kTextOff, {}, l.vibrationOff.size);
+  put(off.object(), l.vibrationOff);
   auto* onText = on.object().findChild("Label")->get<engine::UiLabel>();
   auto* offText = off.object().findChild("Label")->get<engine::UiLabel>();
   auto& vibration = world.create("VibrationOptions")
@@ -93,19 +124,25 @@ void buildOptionsScene(engine::World& world) {
   // one at once.
   auto& switcher = world.create("LanguagePages").add<text::Ui_LanguageSwitch>();
   auto* library = world.findComponent<text::TextLibrary>();
-  ui::textLabel(world, page, "LanguageLabel", text::kTextLanguage, at(0, l.languageY), l.headingSize, l.headingTextSize,
-                l.headingTextSizeOther, ui::kTitle);
-  ui::symbolButton(world, page, "PreviousLanguage", "<", at(-l.arrowX, l.languageNameY), l.arrowSize,
-                   [&switcher, library] {
-                     switcher.PrevLevelPage();
-                     if (library) library->SetLanguage();
-                   });
-  ui::textLabel(world, page, "LanguageName", text::kTextLanguageName, at(0, l.languageNameY), l.languageNameSize,
-                l.languageTextSize, l.languageTextSizeOther);
-  ui::symbolButton(world, page, "NextLanguage", ">", at(l.arrowX, l.languageNameY), l.arrowSize, [&switcher, library] {
-    switcher.NextLevelPage();
-    if (library) library->SetLanguage();
-  });
+  heading("LanguageLabel", text::kTextLanguage, l.language);
+  put(ui::symbolButton(world, page, "PreviousLanguage", "<", {}, l.previousLanguage.size,
+                       [&switcher, library] {
+                         switcher.PrevLevelPage();
+                         if (library) library->SetLanguage();
+                       })
+          .object(),
+      l.previousLanguage);
+  put(ui::textLabel(world, page, "LanguageName", text::kTextLanguageName, {}, l.languageName.size, l.languageTextSize,
+                    l.languageTextSizeOther)
+          .object(),
+      l.languageName);
+  put(ui::symbolButton(world, page, "NextLanguage", ">", {}, l.nextLanguage.size,
+                       [&switcher, library] {
+                         switcher.NextLevelPage();
+                         if (library) library->SetLanguage();
+                       })
+          .object(),
+      l.nextLanguage);
 
   addBackButton(world, canvas, core::Menu);
   world.create("LanguagePanel").add<text::UI_ActivLanguage>(nullptr, &page);

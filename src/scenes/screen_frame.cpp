@@ -16,6 +16,7 @@ engine::UiLabel& addTitle(engine::World& world, engine::Object& canvas, int text
   engine::UiLabel& title = ui::textLabel(world, canvas, "Title", textIndex, {}, f.titleSize, f.titleTextSize,
                                          f.titleTextSizeOther, ui::kTitle);
   title.object().get<engine::UiRect>()->pinAt({0.5f, 0.0f}, {0.0f, f.titleTop}, f.titleSize);
+  ui::upright(title.object(), {0.5f, 0.0f}, {0.0f, f.titleTop}, f.uprightTitleSize);
   return title;
 }
 
@@ -25,6 +26,10 @@ engine::UiButton& addBackButton(engine::World& world, engine::Object& canvas, in
   engine::UiButton& back = ui::textButton(world, canvas, "BackButton", text::kTextBack, {}, placement.size,
                                           [&functions] { functions.LoadLevelsINT(); });
   back.object().get<engine::UiRect>()->pinAt(placement.anchor, placement.offset, placement.size);
+  if (placement.uprightElsewhere) {
+    const BackPlacement bottomCentre;
+    ui::upright(back.object(), bottomCentre.anchor, bottomCentre.offset, bottomCentre.size);
+  }
   closers.push_back(&back);
   world.create("EscapeKey").add<core::BackOnEscape>(std::move(closers));
   return back;

@@ -23,13 +23,17 @@ struct ScreenFrameLayout {
   float pageCornerLogical = 64.0f;
   float pageCorner = 190.0f;
   float edgeMargin = 20.0f;                // every control keeps this far from the screen's edges
-  float titleTop = 50.0f;                  // top edge of every title, from the top of the screen
+  float titleTop = 30.0f;                  // top edge of every title, from the top of the screen
   engine::Vec2 titleSize{940.0f, 130.0f};  // the title's box, clear of the page's corner
   engine::Vec2 uprightTitleSize{680.0f, 130.0f};
   int titleTextSize = 96;                   // Latin and Japanese titles
   int titleTextSizeOther = 80;              // Polish and Cyrillic titles, which run longer
-  engine::Vec2 backSize{520.0f, 104.0f};    // the back button at the bottom centre
-  float backBottom = 48.0f;                 // gap under the back button
+  engine::Vec2 backSize{520.0f, 140.0f};    // the back button at the bottom centre
+  float backBottom = 24.0f;                 // gap under the back button
+  // Every control is at least this big each way, and this far from the next: 48 and 8 logical
+  // pixels on a 667 x 375 phone held sideways, the smallest screen the layouts are made for.
+  float fingerSize = 140.0f;
+  float fingerGap = 24.0f;
 };
 
 inline constexpr ScreenFrameLayout kScreenFrame{};
@@ -40,6 +44,7 @@ struct BackPlacement {
   engine::Vec2 anchor{0.5f, 1.0f};
   engine::Vec2 offset{0.0f, -kScreenFrame.backBottom};
   engine::Vec2 size = kScreenFrame.backSize;
+  bool uprightElsewhere = false;  // upright it stands at the bottom centre instead
 };
 
 /// The screen's title, text index `textIndex`, at the shared place. Returns its label.

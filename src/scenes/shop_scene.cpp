@@ -19,21 +19,34 @@ namespace scenes {
 namespace {
 
 // One row per power-up: its picture, the stock, the price and the buy button, under a row of
-// column headings.
+// column headings. Sideways the balance stands left of the headings and BACK in the lower left
+// corner, so the five rows fit the height; upright the balance is over the headings and BACK at
+// the bottom centre.
 struct ShopLayout {
-  float coinsY = -320;
-  engine::Vec2 coinsSize{800, 70};
-  float headingY = -240;
-  engine::Vec2 headingSize{300, 60};
-  float firstRowY = -150;
-  float rowStep = 110;
-  float pictureX = -500;
+  float coinsY = -342;
+  engine::Vec2 coinsSize{380, 56};
+  float coinsX = -470;
+  float headingY = -342;
+  engine::Vec2 headingSize{200, 56};
+  float firstRowY = -234;
+  float rowStep = 164;
+  float pictureX = -250;
   engine::Vec2 pictureSize{88, 88};
-  float stockX = -200;
-  float priceX = 100;
-  engine::Vec2 numberSize{260, 80};
-  float buyX = 450;
-  engine::Vec2 buySize{280, 96};
+  float stockX = -90;
+  float priceX = 130;
+  engine::Vec2 numberSize{200, 80};
+  float buyX = 380;
+  engine::Vec2 buySize{280, 140};
+  BackPlacement back{{0, 1}, {20, -24}, {200, 140}, true};  // the lower left corner
+  // upright
+  float uprightCoinsY = -500;
+  engine::Vec2 uprightCoinsSize{800, 56};
+  float uprightHeadingY = -430;
+  float uprightFirstRowY = -322;
+  float uprightPictureX = -420;
+  float uprightStockX = -210;
+  float uprightPriceX = 20;
+  float uprightBuyX = 330;
 };
 
 }  // namespace
@@ -44,28 +57,41 @@ void buildShopScene(engine::World& world) {
   auto& buy = world.create("BuyButtonFuctions").add<progression::BuyButtonFuctions>();
   auto& shop = world.create("Powerups").add<progression::Ui_BuyPowerup>();
 
-  shop.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
-  ui::textLabel(world, canvas, "StockHeading", text::kTextOnStock, {layout.stockX, layout.headingY}, layout.headingSize,
-                36, 30, ui::kTitle);
-  ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY}, layout.headingSize,
-                36, 30, ui::kTitle);
+  shop.CoinsText =
+      &ui::fixedLabel(world, canvas, "CoinsText", "", {layout.coinsX, layout.coinsY}, layout.coinsSize, 48, 40);
+  ui::upright(shop.CoinsText->object(), {0, layout.uprightCoinsY}, layout.uprightCoinsSize);
+  ui::upright(ui::textLabel(world, canvas, "StockHeading", text::kTextOnStock, {layout.stockX, layout.headingY},
+                            layout.headingSize, 36, 30, ui::kTitle)
+                  .object(),
+              {layout.uprightStockX, layout.uprightHeadingY}, layout.headingSize);
+  ui::upright(ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY},
+                            layout.headingSize, 36, 30, ui::kTitle)
+                  .object(),
+              {layout.uprightPriceX, layout.uprightHeadingY}, layout.headingSize);
 
   for (std::size_t r = 0; r < core::kPowerupCount; ++r) {
     const core::PowerupKind& kind = core::kPowerups[r];
     progression::Ui_BuyPowerup::Row& row = shop.rows[r];
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
+    const float uprightY = layout.uprightFirstRowY + layout.rowStep * static_cast<float>(r);
     const std::string button(kind.shopButton);
-    ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y}, layout.pictureSize);
+    ui::upright(ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y},
+                            layout.pictureSize),
+                {layout.uprightPictureX, uprightY}, layout.pictureSize);
     row.onStock =
         &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, y}, layout.numberSize, 48, 48);
+    ui::upright(row.onStock->object(), {layout.uprightStockX, uprightY}, layout.numberSize);
     row.price =
         &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, y}, layout.numberSize, 48, 48);
+    ui::upright(row.price->object(), {layout.uprightPriceX, uprightY}, layout.numberSize);
     row.buy = &ui::textButton(
         world, canvas, button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
         [&buy, &kind] { buy.BuyPowerup(kind); }, 44, 36);
+    ui::upright(row.buy->object(), {layout.uprightBuyX, uprightY}, layout.buySize);
   }
 
-  addScreenFrame(world, canvas, text::kTextBuyPowerup, core::Menu);
+  addTitle(world, canvas, text::kTextBuyPowerup);
+  addBackButton(world, canvas, core::Menu, {}, layout.back);
 }
 
 }  // namespace scenes

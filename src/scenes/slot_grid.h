@@ -18,9 +18,9 @@ inline constexpr engine::Color kEmptySlotColor{210, 240, 255, 255};
 /// A grid of slots in rows of `columns`, centred on x = 0, the first row's centre at `firstY`.
 struct SlotGrid {
   int columns = 6;
-  engine::Vec2 step{185.0f, 160.0f};  // from one slot's centre to the next, across and down
-  float firstY = -50.0f;
-  engine::Vec2 size{160.0f, 130.0f};  // one slot button
+  engine::Vec2 step{164.0f, 164.0f};  // from one slot's centre to the next, across and down
+  float firstY = -96.0f;
+  engine::Vec2 size{140.0f, 140.0f};  // one slot button
 
   /// Centre of slot button `index` (0 for slot 1).
   constexpr engine::Vec2 at(int index) const {

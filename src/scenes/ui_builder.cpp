@@ -1,5 +1,7 @@
 #include "scenes/ui_builder.h"
 
+#include <algorithm>
+
 #include "actors/standalone_multi_touch_input_module.h"
 #include "battle/play_on_destroy.h"
 #include "engine/platform/sound_player.h"
@@ -55,6 +57,13 @@ engine::FocusNavigator& eventSystem(World& world) {
   auto& events = world.create("EventSystem").add<engine::PointerEventSystem>();
   events.setInputModule(std::make_unique<actors::StandaloneMultiTouchInputModule>());
   return events.object().add<engine::FocusNavigator>();
+}
+
+Object& upright(Object& o, Vec2 centre, Vec2 size) { return upright(o, kCentre, centre, size); }
+
+Object& upright(Object& o, Vec2 point, Vec2 offset, Vec2 size) {
+  o.get<engine::UiRect>()->pinUpright(nullptr, point, offset, size);
+  return o;
 }
 
 Object& element(World& world, Object& parent, const std::string& name, Vec2 centre, Vec2 size) {
@@ -136,14 +145,15 @@ engine::UiToggle& textToggle(World& world, Object& parent, const std::string& na
                              Vec2 size) {
   Object& o = element(world, parent, name, centre, size);
   auto& toggle = o.add<engine::UiToggle>();
-  toggle.boxSize = size.y;
+  const float box = std::min(size.y, kWidgets.toggleBox);
+  toggle.boxSize = box;
   Object& l = world.create("Label", &o);
   // The caption sits right of the box.
   auto& rect = l.add<engine::UiRect>();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
-  rect.position = {size.y * 0.5f + kWidgets.toggleCaptionGap, 0};
-  rect.size = {-(size.y + 2 * kWidgets.toggleCaptionGap), 0};
+  rect.position = {box * 0.5f + kWidgets.toggleCaptionGap, 0};
+  rect.size = {-(box + 2 * kWidgets.toggleCaptionGap), 0};
   auto& label = l.add<engine::UiLabel>();
   label.color = kText;
   label.hAlign = engine::HAlign::Left;

@@ -35,6 +35,7 @@ struct WidgetLayout {
   // whole layout shrinks to fit across.
   float narrowestAspect = 1.25f;
   int toggleTextSize = 40, toggleTextSizeOther = 34;
+  float toggleBox = 96.0f;  // a toggle's box at most, however tall its control
   int symbolTextSize = 56;  // "<", ">" and the slot numbers
 };
 
@@ -44,6 +45,11 @@ inline constexpr WidgetLayout kWidgets{};
 engine::Object& canvas(engine::World& world);
 /// The event system with the game's multi-touch input module and the keyboard focus.
 engine::FocusNavigator& eventSystem(engine::World& world);
+
+/// Gives `o` an upright placement: its centre at `centre` from its parent's centre, with `size`.
+engine::Object& upright(engine::Object& o, engine::Vec2 centre, engine::Vec2 size);
+/// The same pinned to a point of its parent (0 to 1 each way), as UiRect::pinAt does.
+engine::Object& upright(engine::Object& o, engine::Vec2 point, engine::Vec2 offset, engine::Vec2 size);
 
 /// An empty element pinned at `centre` (from the canvas centre) with `size`.
 engine::Object& element(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,

@@ -24,22 +24,33 @@ namespace scenes {
 
 namespace {
 
-// Four rows, one per upgrade: its name, a row of level indicators, and its buy button.
+// Four rows, one per upgrade: its name, a row of level indicators, and its buy button; sideways
+// side by side, upright the name over the indicators and the button.
 struct UpgradeLayout {
-  float coinsY = -310;
-  engine::Vec2 coinsSize{800, 70};
-  float firstRowY = -185;
-  float rowStep = 135;
+  float coinsY = -342;
+  engine::Vec2 coinsSize{800, 56};
+  float firstRowY = -234;
+  float rowStep = 164;
   // Columns fit the narrowest screen (5:4 shows 1350 reference pixels across).
   float nameX = -470;
-  engine::Vec2 nameSize{370, 110};
+  engine::Vec2 nameSize{370, 140};
   float firstIndicatorX = -240;
   float indicatorStep = 50;
   engine::Vec2 indicatorSize{42, 42};
   float buyX = 480;
-  engine::Vec2 buySize{300, 116};
+  engine::Vec2 buySize{300, 140};
   engine::Color dimIndicator{70, 70, 86, 255};
   engine::Color activeIndicator{255, 196, 57, 255};
+  // upright, each row: the name across the top, the indicators and the button under it
+  float uprightCoinsY = -512;
+  float uprightFirstRowY = -366;  // the row's centre
+  float uprightRowStep = 250;
+  engine::Vec2 uprightRowSize{1040, 218};
+  float uprightNameY = -74;
+  engine::Vec2 uprightNameSize{1000, 70};
+  float uprightBelowY = 39;  // the indicators' and the button's centre, from the row's
+  float uprightFirstIndicatorX = -455;
+  float uprightBuyX = 330;
 };
 
 // Each row bears the name of the stored key of its level.
@@ -63,6 +74,7 @@ void buildUpgradeScene(engine::World& world) {
   screen.Active = layout.activeIndicator;
 
   screen.CoinsText = &ui::fixedLabel(world, canvas, "CoinsText", "", {0, layout.coinsY}, layout.coinsSize, 48, 40);
+  ui::upright(screen.CoinsText->object(), {0, layout.uprightCoinsY}, layout.coinsSize);
 
   const std::array<std::function<void()>, 4> handlers{
       [&buy] { buy.BuyMoveSpeedButton(); }, [&buy] { buy.BuyLifeOnStartButton(); },
@@ -70,12 +82,16 @@ void buildUpgradeScene(engine::World& world) {
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     const Row& row = kRows[r];
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
+    const float uprightY = layout.uprightFirstRowY + layout.uprightRowStep * static_cast<float>(r);
     engine::Object& group = ui::element(world, canvas, std::string(row.name) + "Row", {0, y}, {1300, layout.rowStep});
-    ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText, {layout.nameX, 0}, layout.nameSize, 40,
-                  34)
-        .wrap = true;  // long names take two lines rather than shrinking
+    ui::upright(group, {0, uprightY}, layout.uprightRowSize);
+    engine::UiLabel& name = ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText,
+                                          {layout.nameX, 0}, layout.nameSize, 40, 34);
+    name.wrap = true;  // long names take two lines rather than shrinking
+    ui::upright(name.object(), {0, layout.uprightNameY}, layout.uprightNameSize);
 
     engine::Object& indicators = ui::element(world, group, std::string(row.name), {0, 0}, {1, 1});
+    ui::upright(indicators, {layout.uprightFirstIndicatorX - layout.firstIndicatorX, layout.uprightBelowY}, {1, 1});
     std::array<engine::UiImage*, progression::Ui_TankUpgrade::kTopLevel> images{};
     for (int i = 0; i < row.levels; ++i) {
       const float x = layout.firstIndicatorX + layout.indicatorStep * static_cast<float>(i);
@@ -88,6 +104,7 @@ void buildUpgradeScene(engine::World& world) {
 
     engine::UiButton& button = ui::symbolButton(world, group, "Buy" + std::string(row.name), "", {layout.buyX, 0},
                                                 layout.buySize, handlers[r]);
+    ui::upright(button.object(), {layout.uprightBuyX, layout.uprightBelowY}, layout.buySize);
     engine::Object& captionObject = *button.object().findChild("Label");
     captionObject.setName("Buy" + std::string(row.name) + "Text");
     auto* caption = captionObject.get<engine::UiLabel>();
