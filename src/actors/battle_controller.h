@@ -19,6 +19,9 @@ class BattleController : public engine::Component {
 
   /// True from the end of the battle until an extra life resumes it.
   bool gameOver = false;
+  /// True while the game-over screen is up (after the delay that follows the end of the battle)
+  /// until an extra life resumes it.
+  virtual bool gameOverScreenUp() const { return false; }
 
   /// Ends the battle: the base falls, sound stops, the game-over delay starts.
   virtual void GameOver() = 0;

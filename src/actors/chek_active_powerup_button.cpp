@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "actors/battle_controller.h"
+
 namespace actors {
 
 ChekActivePowerupButton::ChekActivePowerupButton(const std::array<engine::UiButton*, core::kPowerupCount>& stockButtons,
@@ -13,9 +15,12 @@ ChekActivePowerupButton::ChekActivePowerupButton(const std::array<engine::UiButt
 }
 
 void ChekActivePowerupButton::onFrame() {
+  const BattleController* battle = BattleController::current.get();
+  const bool over = battle && battle->gameOverScreenUp();
   for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
     const int stock = *core::kPowerups[i].stock;
-    if (engine::UiButton* button = buttons[i].get(); button && stock <= 0) button->interactable = false;
+    if (stock <= 0) emptied_[i] = true;
+    if (engine::UiButton* button = buttons[i].get()) button->interactable = !emptied_[i] && !over;
     if (engine::UiLabel* label = labels[i].get()) label->text = "X" + std::to_string(stock);
   }
 }

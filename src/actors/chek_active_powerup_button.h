@@ -1,8 +1,10 @@
 #pragma once
 // Keeps the stock buttons of the battle screen and their labels up to date, every frame: a
-// button whose stock in the global state is 0 (or less) becomes unusable, and nothing here makes
-// it usable again; each label reads "X" and the stock ("X5", "X0"). A button or label not given
-// (or gone) is skipped.
+// button whose stock in the global state has been 0 (or less) becomes unusable, and nothing here
+// makes it usable again; while the game-over screen is up, until an extra life resumes the
+// battle, all five are unusable as well, so a bomb cannot kill frozen tanks there, and after it
+// the others are usable again. Each label reads "X" and the stock ("X5", "X0"). A button or
+// label not given (or gone) is skipped.
 
 #include <array>
 
@@ -27,6 +29,9 @@ class ChekActivePowerupButton : public engine::Component {
                           const std::array<engine::UiLabel*, core::kPowerupCount>& stockLabels);
 
   void onFrame() override;
+
+ private:
+  std::array<bool, core::kPowerupCount> emptied_{};  // its stock has been 0 on this screen
 };
 
 }  // namespace actors

@@ -1,13 +1,21 @@
 #pragma once
 // The on-screen driving pad: five class-wide flags, 1 while their button is held. The player
-// tank reads them beside the keyboard. Each button's press sets its flag, its release clears it.
+// tank reads them beside the keyboard. Each button's press sets its flag, its release clears it;
+// a button is pressed while any finger holds it, also one that slid onto it (UiButton::slideOn),
+// so lifting or moving one finger releases only what that finger held.
 // The flags are one array (copied as one field by the reset and the snapshots of scenes/); the
 // names are references into it.
+//
+// The component also keeps the pad's buttons (given by the scene) unusable while the game-over
+// screen is up, until an extra life resumes the battle: under that screen the pad does nothing.
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
+#include "engine/ui/ui_button.h"
 #include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace actors {
 
@@ -23,8 +31,12 @@ class UI_Input : public engine::Component {
   static inline int& MoveRight = flags[3];
   static inline int& Fire = flags[4];
 
+  /// The pad's buttons, usable while the battle runs.
+  std::vector<engine::ComponentRef<engine::UiButton>> buttons;
+
   /// A screen that holds the pad starts with every flag released.
   void onStart() override;
+  void onFrame() override;
 
   void MoveUp_() { MoveUp = 1; }
   void MoveUp_Zero() { MoveUp = 0; }

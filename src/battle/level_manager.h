@@ -97,6 +97,7 @@ class LevelManager : public actors::BattleController, public state::LevelManager
   /// True while the game-over screen is up and holds time and sound at 0: the pause switch
   /// leaves them alone then.
   bool freezesTime() const { return gameOver && gameoverCounter < 0; }
+  bool gameOverScreenUp() const override { return freezesTime(); }
 
   /// Enemy tanks plus spawners on the field, and the active player tank (or null).
   int enemiesOnField() const;

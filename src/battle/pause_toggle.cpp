@@ -30,7 +30,7 @@ void PauseToggle::onFrame() {
   const engine::Input& input = engine().input();
   const bool frozenByBattle = gameOverScreenUp();
   if (toggle && !frozenByBattle) {
-    if (input.pressed("escape")) toggle->setIsOn(!toggle->isOn());
+    if (input.pressed("escape") || input.pressed("p")) toggle->setIsOn(!toggle->isOn());
     if (input.focusLost()) toggle->setIsOn(true);
   }
   PauseActive = toggle && toggle->isOn();

@@ -8,7 +8,7 @@
 // alone while the game-over screen holds them at 0 and while an advertisement is on screen, so
 // a frozen game stays frozen under either.
 //
-// Escape (a controller's Start) flips the switch, except under the game-over screen; the window
+// Escape (a controller's Start) or P flips the switch, except under the game-over screen; the window
 // losing the focus, or the app going to the background, switches it on. Hiding the pad releases
 // its flags, since a hidden button never hears its finger lift.
 

@@ -1,6 +1,7 @@
 #include "scenes/battle_scenes.h"
 
 #include "actors/chek_active_powerup_button.h"
+#include "actors/stock_keys.h"
 #include "actors/use_powerup.h"
 #include "core/powerup_kinds.h"
 #include "engine/ui/ui_button.h"
@@ -21,6 +22,7 @@ BattleHooks tankHooks() {
     for (std::size_t i = 0; i < core::kPowerupCount; ++i)
       stock.buttons[i]->onClick.emplace_back([&use, &kind = core::kPowerups[i]] { use.Use(kind); });
     world.create("ChekActivePowerupButton").add<actors::ChekActivePowerupButton>(stock.buttons, stock.labels);
+    world.create("StockKeys").add<actors::StockKeys>(stock.buttons);
   };
   return hooks;
 }

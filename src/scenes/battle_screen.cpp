@@ -17,6 +17,7 @@
 #include "engine/platform/sound_player.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_dialog.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
@@ -354,7 +355,7 @@ void addPad(engine::World& world, engine::Object& pad, const Regions& r) {
   const BattleSideways& side = kLayout.sideways;
   const BattleUpright& up = kLayout.upright;
   using actors::UI_Input;
-  pad.add<UI_Input>();
+  auto& flags = pad.add<UI_Input>();
   struct Arrow {
     const char* name;
     const char* image;
@@ -376,10 +377,12 @@ void addPad(engine::World& world, engine::Object& pad, const Regions& r) {
   for (const Arrow& a : arrows) {
     engine::UiButton& b = padButton(world, pad, a.name, a.image, c.arrowSize, a.press, a.release);
     place(b.object(), r.left, arrowSpot(side.pad, a.at), r.bottom, arrowSpot(up.pad, a.at));
+    flags.buttons.emplace_back(&b);
   }
   engine::UiButton& fire = padButton(
       world, pad, "FireButton", "button.fire", side.fire.size, [] { UI_Input::Fire = 1; }, [] { UI_Input::Fire = 0; });
   place(fire.object(), r.right, side.fire, r.bottom, up.fire);
+  flags.buttons.emplace_back(&fire);
 }
 
 StockControls addStock(engine::World& world, engine::Object& parent, const Regions& r) {
@@ -432,6 +435,7 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, co
       ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY}, l.scoreSize, l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
+  screen.add<engine::UiDialog>();  // RESTART first; Tab, the arrows and Enter stay inside
   ui::textButton(
       world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
       [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);

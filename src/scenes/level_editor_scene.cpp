@@ -18,6 +18,7 @@
 #include "editor/ui_slot_panel_switch.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_dialog.h"
 #include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -118,6 +119,9 @@ constexpr PaletteEntry kPalette[] = {
     {"BigMetal04", "tile.metal.4", &levels::CreateLevelBoard::BigMetal04},
 };
 
+/// The editor's order for Tab: the palette, then the pad, then SAVE and LOAD, then BACK.
+enum FocusGroup { kPaletteGroup, kPadGroup, kFileGroup, kBackGroup };
+
 /// Where a control stands: in `region` with its top-left corner at `topLeft` from the region's
 /// top-left (or, with `fromRight`, its top-right corner that far left of the region's top-right).
 struct Spot {
@@ -187,6 +191,7 @@ void buildLevelEditor(engine::World& world) {
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
     const PaletteEntry& entry = kPalette[i];
     auto& button = pictureButton(world, canvas, entry, [&editor, place = entry.place] { (editor.*place)(); });
+    button.focusGroup = kPaletteGroup;
     const int n = static_cast<int>(i);
     place(button.object(), {left, cell(n, l.sidewaysColumns), l.tileSize},
           {bottom, cell(n, l.uprightColumns), l.tileSize});
@@ -209,8 +214,10 @@ void buildLevelEditor(engine::World& world) {
     // Sideways the pad's right edge keeps the margin from the right side's edge.
     const Vec2 sideways{l.margin + l.padSize.x - a.at.x - l.tileSize.x, l.padTop + a.at.y};
     const Vec2 upright{l.margin + a.at.x, l.uprightPadTop + a.at.y};
-    place(arrowButton(world, canvas, a.name, a.image, [&editor, move = a.move] { (editor.*move)(); }).object(),
-          {right, sideways, l.tileSize, true}, {bottom, upright, l.tileSize});
+    engine::UiButton& arrow =
+        arrowButton(world, canvas, a.name, a.image, [&editor, move = a.move] { (editor.*move)(); });
+    arrow.focusGroup = kPadGroup;
+    place(arrow.object(), {right, sideways, l.tileSize, true}, {bottom, upright, l.tileSize});
   }
 
   // The manager stays active while the panel is hidden, so the mode's button states are in
@@ -224,6 +231,7 @@ void buildLevelEditor(engine::World& world) {
                         std::function<void()> onClick) -> engine::UiButton& {
     auto& button = ui::textButton(world, canvas, name, textIndex, {}, l.fileButtonSize, std::move(onClick),
                                   l.fileTextSize, l.fileTextSizeOther);
+    button.focusGroup = kFileGroup;
     const float uprightTop = l.uprightPadTop + l.step * static_cast<float>(uprightRow);
     place(button.object(), {right, {l.margin, top}, l.fileButtonSize, true},
           {bottom, {l.uprightButtonsLeft, uprightTop}, l.uprightButtonSize});
@@ -255,6 +263,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.panelShade = &shade("SlotPanelShade");
   engine::Object& panel = ui::panel(world, modal, "SlotPanel", {0, 0}, l.panelSize);
   panel.get<engine::UiRect>()->pinIn(overField, {0.5f, 0.5f}, {0, 0}, l.panelSize);
+  panel.add<engine::UiDialog>();
   auto& title = world.create("PanelTitle", &panel).add<levels::UI_Regime_text>();
   title.object().add<engine::UiRect>().pinAt({0.5f, 0}, {0, l.panelTitleTop}, l.panelTitleSize);
   auto& titleLabel = title.object().add<engine::UiLabel>();
@@ -279,6 +288,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.confirmationShade = &shade("ConfirmationShade");
   engine::Object& confirmation = ui::panel(world, modal, "Confirmation", {0, 0}, l.confirmationSize);
   confirmation.get<engine::UiRect>()->pinIn(overField, {0.5f, 0.5f}, {0, 0}, l.confirmationSize);
+  confirmation.add<engine::UiDialog>();  // the arrows move between NO and YES
   auto& loader = confirmation.add<levels::Ui_LoaderLevel>();
   loader.createlevelboard = &editor;
   loader.ui_savelevelmanager = &manager;
@@ -298,6 +308,7 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.editor = &editor.object();
 
   engine::UiButton& back = addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel});
+  back.focusGroup = kBackGroup;
   const float backTop = l.margin + l.step * static_cast<float>((std::size(kPalette) + 2) / 3);
   place(back.object(), {left, {l.margin, backTop}, l.sidewaysBackSize},
         {bottom, {l.uprightButtonsLeft, l.uprightPadTop + 2 * l.step}, l.uprightButtonSize});

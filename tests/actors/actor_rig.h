@@ -31,6 +31,7 @@ class FakeBattle : public BattleController {
   int shotChance = 0;
   float step = 1.0f;
   int gameOverCalls = 0, defenceCalls = 0, spawnPowerupCalls = 0;
+  bool screenUp = false;  // the game-over screen
 
   void onCreate() override { current = this; }
   void GameOver() override {
@@ -42,6 +43,7 @@ class FakeBattle : public BattleController {
   int GetMoveSpeed() const override { return moveSpeed; }
   int GetShotChance() const override { return shotChance; }
   float GetStep() const override { return step; }
+  bool gameOverScreenUp() const override { return screenUp; }
 };
 
 struct Rig {

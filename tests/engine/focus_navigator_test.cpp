@@ -101,29 +101,39 @@ TEST(FocusOrder, LeavesOutWhatAPointerCouldNotPress) {
   }
 }
 
-TEST(FocusKeys, MoveTheFocusAlongTheOrder) {
+// The screen opens on its first control, hidden; Tab goes along the order, the arrows to the
+// nearest control that way on the screen (wrapping round to the far side).
+TEST(FocusKeys, MoveTheFocusAlongTheOrderOrAcrossTheScreen) {
   struct Case {
     std::vector<std::string> keys;
     bool arrows, emptyStop;
     std::string focused;
+    bool shown;
   };
   const Case cases[] = {
-      {{}, true, false, "-"},
-      {{"tab"}, true, false, "left"},
-      {{"tab", "tab", "tab"}, true, false, "slider"},
-      {{"shift+tab"}, true, false, "bottom"},
-      {{"tab", "shift+tab"}, true, false, "bottom"},
-      {{"tab", "tab", "tab", "tab", "tab", "tab"}, true, false, "left"},  // wraps round
-      {{"rb", "rb"}, true, false, "right"},
-      {{"lb"}, true, false, "bottom"},
-      {{"down", "down", "up"}, true, false, "left"},
-      {{"right", "right"}, true, false, "right"},
-      {{"left"}, true, false, "bottom"},
-      {{"down", "right"}, false, false, "-"},  // the arrows belong to the field
-      {{"tab", "down"}, false, false, "left"},
-      {{"tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "-"},  // the stop after the last
-      {{"tab", "tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "left"},
-      {{"shift+tab"}, false, true, "bottom"},
+      {{}, true, false, "left", false},  // the first control, the frame not yet shown
+      {{"tab"}, true, false, "right", true},
+      {{"tab", "tab", "tab"}, true, false, "small", true},
+      {{"shift+tab"}, true, false, "bottom", true},
+      {{"tab", "shift+tab"}, true, false, "left", true},
+      {{"tab", "tab", "tab", "tab", "tab"}, true, false, "left", true},  // wraps round
+      {{"rb", "rb"}, true, false, "slider", true},
+      {{"lb"}, true, false, "bottom", true},
+      // Down from left: the slider straight under it, not the nearer small button to the right.
+      {{"down"}, true, false, "slider", true},
+      {{"down", "down"}, true, false, "bottom", true},
+      {{"down", "down", "up"}, true, false, "slider", true},
+      {{"right"}, true, false, "right", true},
+      {{"right", "down"}, true, false, "small", true},
+      {{"right", "right"}, true, false, "left", true},  // round to the far left
+      {{"left"}, true, false, "right", true},
+      {{"up"}, true, false, "bottom", true},
+      {{"down", "right"}, false, false, "left", false},  // the arrows belong to the field
+      {{"tab", "down"}, false, false, "right", true},
+      {{}, false, true, "-", false},  // where the field takes the keys, no focus to start with
+      {{"tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "-", false},  // the stop after the last
+      {{"tab", "tab", "tab", "tab", "tab", "tab", "tab"}, false, true, "left", true},
+      {{"shift+tab"}, false, true, "bottom", true},
   };
   for (const Case& c : cases) {
     FocusScreen s;
@@ -135,8 +145,9 @@ TEST(FocusKeys, MoveTheFocusAlongTheOrder) {
     std::string keys;
     for (const auto& k : c.keys) keys += k + " ";
     EXPECT_EQ(s.focused(), c.focused) << keys << "arrows " << c.arrows << " stop " << c.emptyStop;
+    EXPECT_EQ(s.focus->shown(), c.shown) << keys << "arrows " << c.arrows << " stop " << c.emptyStop;
     if (UiSelectable* f = s.focus->focused()) {
-      EXPECT_TRUE(f->hasFocus());
+      EXPECT_EQ(f->hasFocus(), c.shown);
     }
   }
 }
@@ -145,12 +156,91 @@ TEST(FocusKeys, OnlyTheFocusedControlShowsTheFocus) {
   FocusScreen s;
   addLayout(s);
   s.h.step();
-  s.pressAll({"tab", "tab"});
+  s.pressAll({"tab"});
   int shown = 0;
   for (UiSelectable* c : s.focus->focusOrder()) shown += c->hasFocus();
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(s.h.object("right")->get<engine::UiButton>()->hasFocus());
   EXPECT_FALSE(s.h.object("left")->get<engine::UiButton>()->hasFocus());
+}
+
+// A control that turns unusable under the focus keeps it: Enter does nothing there, and the keys
+// go on from where it stands.
+TEST(FocusKeys, AControlThatTurnsUnusableKeepsTheFocus) {
+  FocusScreen s;
+  addLayout(s);
+  Calls clicks;
+  auto* right = s.h.object("right")->get<engine::UiButton>();
+  right->onClick.push_back(clicks.listener());
+  auto* small = s.h.object("small")->get<engine::UiButton>();
+  Calls smallClicks;
+  small->onClick.push_back(smallClicks.listener());
+  s.h.step();
+  s.pressAll({"tab", "return"});
+  EXPECT_EQ(clicks.n, 1);
+  right->interactable = false;  // bought to the maximum
+  s.h.step();
+  EXPECT_EQ(s.focused(), "right");
+  EXPECT_TRUE(right->hasFocus()) << "the frame stays on it";
+  s.pressAll({"return", "return"});
+  EXPECT_EQ(clicks.n, 1);
+  EXPECT_EQ(smallClicks.n, 0) << "no other control is pressed in its place";
+  s.pressAll({"down"});
+  EXPECT_EQ(s.focused(), "small");
+  s.pressAll({"up"});
+  EXPECT_EQ(s.focused(), "left") << "the unusable one is passed over";
+  s.focus->setFocus(right);
+  EXPECT_EQ(s.focused(), "left") << "nor can it be given the focus";
+
+  // Held by the focus, it still counts in Tab's order from where it stands.
+  FocusScreen t;
+  addLayout(t);
+  t.h.step();
+  t.pressAll({"tab"});
+  t.h.object("right")->get<engine::UiButton>()->interactable = false;
+  t.h.step();
+  t.pressAll({"tab"});
+  EXPECT_EQ(t.focused(), "slider");
+  t.pressAll({"shift+tab"});
+  EXPECT_EQ(t.focused(), "left");
+}
+
+// A dialog owns the focus: it opens on its first control, Tab and the arrows stay inside it (the
+// arrows even where they belong to the field), and when it closes the focus goes back.
+TEST(FocusKeys, ADialogOwnsTheFocusWhileItIsShown) {
+  for (bool fieldScreen : {false, true}) {
+    FocusScreen s;
+    addLayout(s);
+    s.focus->arrowKeys = s.focus->spaceKey = !fieldScreen;
+    s.focus->emptyStop = fieldScreen;
+    auto& dialog = s.element("dialog", {700, 600}, {600, 300});
+    dialog.add<engine::UiImage>();
+    dialog.add<engine::UiDialog>();
+    s.button("no", {20, 100}, {200, 100}, &dialog);  // from the dialog's corner
+    s.button("yes", {380, 100}, {200, 100}, &dialog);
+    dialog.setActive(false);
+    s.h.step();
+    s.pressAll({"tab"});
+    ASSERT_EQ(s.focused(), fieldScreen ? "left" : "right");
+    dialog.setActive(true);
+    s.h.step();
+    EXPECT_EQ(s.focused(), "no") << "it opens on its first control";
+    EXPECT_TRUE(s.focus->shown()) << "the keys were in use";
+    s.pressAll({"right"});
+    EXPECT_EQ(s.focused(), "yes");
+    s.pressAll({"right"});
+    EXPECT_EQ(s.focused(), "no") << "round within the dialog";
+    s.pressAll({"tab", "tab", "tab"});
+    EXPECT_EQ(s.focused(), "yes") << "Tab wraps within it, with no empty stop";
+    s.pressAll({"down", "up", "left"});
+    EXPECT_EQ(s.focused(), "no");
+    std::vector<std::string> order;
+    for (UiSelectable* c : s.focus->focusOrder()) order.push_back(c->object().name());
+    EXPECT_EQ(order, (std::vector<std::string>{"no", "yes"}));
+    dialog.setActive(false);
+    s.h.step();
+    EXPECT_EQ(s.focused(), fieldScreen ? "-" : "left") << "closed, the focus is the screen's again";
+  }
 }
 
 TEST(FocusPress, PressesWhileTheKeyIsDownAndClicksWhenItGoesUp) {
@@ -259,14 +349,18 @@ TEST(FocusPointer, APointerPressHidesTheFocusAndALostFocusMovesToTheFirstControl
   FocusScreen s;
   addLayout(s);
   s.h.step();
-  s.pressAll({"tab", "tab"});
+  s.pressAll({"tab"});
   ASSERT_EQ(s.focused(), "right");
+  ASSERT_TRUE(s.focus->shown());
   s.tap({1500, 900});  // on nothing
-  EXPECT_EQ(s.focused(), "-");
+  EXPECT_FALSE(s.focus->shown());
+  EXPECT_FALSE(s.h.object("right")->get<engine::UiButton>()->hasFocus());
   s.h.step();
-  EXPECT_EQ(s.focused(), "-") << "it stays hidden until a key moves it";
+  EXPECT_FALSE(s.focus->shown()) << "it stays hidden until a key is used";
+  s.pressAll({"tab"});
+  EXPECT_EQ(s.focused(), "slider") << "and the keys go on from where it was";
 
-  s.pressAll({"tab", "tab"});
+  s.pressAll({"shift+tab"});
   s.h.object("right")->setActive(false);  // a page changes under the keyboard player
   s.h.step();
   EXPECT_EQ(s.focused(), "left");

@@ -202,7 +202,8 @@ TEST(SdlInput, ControllerButtonsBecomeKeysAndTheStickAnAxis) {
       {SDL_CONTROLLER_BUTTON_A, "space"},          {SDL_CONTROLLER_BUTTON_START, "escape"},
       {SDL_CONTROLLER_BUTTON_BACK, "escape"},      {SDL_CONTROLLER_BUTTON_B, "escape"},
       {SDL_CONTROLLER_BUTTON_X, "return"},         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "lb"},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rb"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rb"}, {SDL_CONTROLLER_BUTTON_Y, "1"},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, "3"},      {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "5"},
   };
   for (auto [button, name] : buttons) {
     Input in;
@@ -228,6 +229,29 @@ TEST(SdlInput, ControllerButtonsBecomeKeysAndTheStickAnAxis) {
   sdl.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768));  // SDL's up is negative
   in.beginFrame();
   EXPECT_FLOAT_EQ(in.axis("Vertical"), 1);
+}
+
+// The triggers are the stock keys 2 and 4: held past half their travel, let go below a quarter,
+// so a trigger that wavers around the half does not press twice.
+TEST(SdlInput, TriggersAreKeysWithAGapBetweenDownAndUp) {
+  for (auto [axis, name] : {std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "2"}, std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "4"}}) {
+    Input in;
+    SdlInput sdl(in);
+    sdl.handle(padAxis(axis, 12000));  // a light touch
+    in.beginFrame();
+    EXPECT_FALSE(in.held(name)) << name;
+    sdl.handle(padAxis(axis, 20000));
+    in.beginFrame();
+    EXPECT_TRUE(in.pressed(name)) << name;
+    sdl.handle(padAxis(axis, 12000));  // back under the half, not under the quarter
+    sdl.handle(padAxis(axis, 20000));
+    in.beginFrame();
+    EXPECT_TRUE(in.held(name)) << name;
+    EXPECT_FALSE(in.pressed(name)) << "no second press: " << name;
+    sdl.handle(padAxis(axis, 3000));
+    in.beginFrame();
+    EXPECT_TRUE(in.released(name)) << name;
+  }
 }
 
 TEST(SdlInput, StickDeadZoneRescalesTheRestOfTheTravel) {

@@ -60,18 +60,26 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
   std::vector<std::string> custom{"PlayToggle", "EditToggle"};
   for (const std::string& s : slots("Slot", 1, 12)) custom.push_back(s);
   custom.emplace_back("BackButton");
+  // The editor: the palette, then the pad, then SAVE and LOAD, then BACK (focus groups).
+  const std::vector<std::string> editor{"Clear",      "Bush",       "Ice",        "Water",      "BigBrick",
+                                        "BigBrick01", "BigBrick02", "BigBrick03", "BigBrick04", "BigMetal",
+                                        "BigMetal01", "BigMetal02", "BigMetal03", "BigMetal04", "UpButton",
+                                        "LeftButton", "RightButton", "DownButton", "SaveButton", "LoadButton",
+                                        "BackButton"};
   struct Case {
     int scene;
     std::vector<std::string> order;
   };
   const Case cases[] = {
-      // The free-coins button stands right of the column, level with UPGRADE TANK.
+      // The free-coins button stands right of the column, level with BUY POWERUP.
       {core::Menu,
-       {"PlayGamesButton", "UpgradeTankButton", "AdsCoins", "BuyPowerupButton", "OptionsButton", "ExitButton"}},
+       {"PlayGamesButton", "UpgradeTankButton", "BuyPowerupButton", "AdsCoins", "OptionsButton", "ExitButton"}},
+      // Two columns read across: each slider with what stands beside it.
       {core::Options,
-       {"SoundEffectsSlider", "MusicSlider", "VibrationOn", "VibrationOff", "PreviousLanguage", "NextLanguage",
+       {"SoundEffectsSlider", "VibrationOn", "VibrationOff", "MusicSlider", "PreviousLanguage", "NextLanguage",
         "BackButton"}},
       {core::CustomLevelSelect, custom},
+      {core::LevelEditor, editor},
       // The pause switch is level with BACK; the stock column follows; the pad is for fingers.
       {core::RandomLevel, {"BackButton", "PauseButton", "Kaska", "Timer", "Lopata", "Bomba", "LifePowerUp"}},
   };
@@ -86,13 +94,15 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
     std::vector<std::string> keys;
     int scene;
   };
+  // The menu opens with PLAY GAMES focused.
   const Case cases[] = {
-      {{"down", "down", "down", "down", "down", "return"}, core::Options},
-      {{"tab", "tab", "space"}, core::TankUpgrade},
-      {{"up", "up", "return"}, core::Options},  // from the end of the order
+      {{"down", "down", "down", "return"}, core::Options},  // straight down, past GET FREE COINS
+      {{"tab", "space"}, core::TankUpgrade},
+      {{"up", "up", "return"}, core::Options},  // round from the top to the bottom
+      {{"right", "down", "return"}, core::Options},  // over to GET FREE COINS, down to OPTIONS
       // The play page replaces the main page: the focus moves onto its first button.
-      {{"down", "return", "down", "down", "return"}, core::RandomLevel},
-      {{"down", "return", "return"}, core::ClassicLevelSelect},
+      {{"return", "down", "down", "return"}, core::RandomLevel},
+      {{"return", "return"}, core::ClassicLevelSelect},
   };
   for (const Case& c : cases) {
     Screen s(core::Menu);
@@ -103,9 +113,19 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
     EXPECT_EQ(s.scene(), c.scene) << keys;
   }
 
+  // Every menu screen opens with its first control focused, the frame not yet shown.
+  for (auto [scene, first] : {std::pair{core::Menu, "PlayGamesButton"}, std::pair{core::TankUpgrade, "BuyMoveSpeed"},
+                              std::pair{core::Powerups, "BuyKaska"}, std::pair{core::Options, "SoundEffectsSlider"},
+                              std::pair{core::ClassicLevelSelect, "Level1"}, std::pair{core::CustomLevelSelect, "PlayToggle"}}) {
+    Screen s(scene);
+    s.h.step();  // the screens' own components have set their pages up
+    EXPECT_EQ(s.focused(), first) << "scene " << scene;
+    EXPECT_FALSE(s.focus().shown()) << "scene " << scene;
+  }
+
   // Escape leaves the play page as before, and the focus lands on the main page again.
   Screen s(core::Menu);
-  s.press({"down", "return"});
+  s.press({"return"});
   EXPECT_EQ(s.focused(), "ClassicLevelsButton");
   s.press({"escape"});
   EXPECT_EQ(s.focused(), "PlayGamesButton");
@@ -113,20 +133,22 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
 
 TEST(KeyboardScreens, TheOptionsAreSetByKeysAlone) {
   Screen s(core::Options);
-  s.press({"down", "left", "left", "left"});
+  s.press({"left", "left", "left"});
   EXPECT_EQ(s.focused(), "SoundEffectsSlider");
   EXPECT_FLOAT_EQ(s.h.store().getFloat("SoundEffects"), 0.7f);
   s.press({"down", "left"});
+  EXPECT_EQ(s.focused(), "MusicSlider");
   EXPECT_FLOAT_EQ(s.h.store().getFloat("Music"), 0.9f);
 
-  s.press({"down", "down", "return"});
+  s.press({"up", "tab", "tab", "return"});
   EXPECT_EQ(s.focused(), "VibrationOff");
   EXPECT_EQ(s.h.store().getInt("VibrateOption"), 0);
   EXPECT_TRUE(s.h.object("VibrationOff")->get<engine::UiToggle>()->isOn());
   EXPECT_FALSE(s.h.object("VibrationOn")->get<engine::UiToggle>()->isOn());
 
   // The language pages start before English, as with the mouse: two steps reach German.
-  s.press({"right", "right", "return", "return"});
+  s.press({"down", "return", "return"});
+  EXPECT_EQ(s.focused(), "NextLanguage");
   EXPECT_EQ(s.h.store().getString("LoadLanguage"), "DE");
 
   s.press({"escape"});

@@ -247,6 +247,10 @@ void SdlInput::handleController(const SDL_Event& e) {
         case SDL_CONTROLLER_BUTTON_BACK: key = "escape"; break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key = "lb"; break;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key = "rb"; break;
+        // The buttons a battle has free: the stock power-ups' keys 1 to 5 (the triggers below).
+        case SDL_CONTROLLER_BUTTON_Y: key = "1"; break;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: key = "3"; break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: key = "5"; break;
         default: return;
       }
       Source source = "pad" + std::to_string(e.cbutton.which) + ":" + std::to_string(e.cbutton.button);
@@ -257,6 +261,18 @@ void SdlInput::handleController(const SDL_Event& e) {
       return;
     }
     case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        // A trigger is a key: down past the half of its travel, up again below a quarter.
+        const bool leftTrigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        const char* key = leftTrigger ? "2" : "4";
+        const Source source = "pad" + std::to_string(e.caxis.which) + (leftTrigger ? ":lt" : ":rt");
+        const float travel = static_cast<float>(e.caxis.value) / 32767.0f;
+        if (travel > kTriggerDown)
+          hold(key, source);
+        else if (travel < kTriggerUp)
+          letGo(key, source);
+        return;
+      }
       auto& stick = sticks_[e.caxis.which];
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
         stick.first = e.caxis.value;

@@ -11,7 +11,9 @@
 //   controllers  opened when connected and closed when removed; left stick to Input::setStick
 //                with a radial dead zone, d-pad to "up" "down" "left" "right", A to "space",
 //                X to "return", B, Start and Back to "escape", the shoulder buttons to "lb" and
-//                "rb" (the focus's previous and next control)
+//                "rb" (the focus's previous and next control); Y, the left trigger, the left
+//                stick's click, the right trigger and the right stick's click to "1" to "5"
+//                (a battle's stock power-ups), a trigger held past half its travel
 //   text         SDL_TEXTINPUT to Input::textInput, only while Input::textInputWanted (a focused
 //                text field); syncTextInput switches SDL's text input (a phone's on-screen
 //                keyboard, an input method) on and off to match
@@ -43,6 +45,8 @@ class SdlInput {
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
 
+  /// Trigger travel (0 to 1) past which a trigger is held, and below which it is let go again.
+  static constexpr float kTriggerDown = 0.5f, kTriggerUp = 0.25f;
   /// Stick travel, 0 to 1 of full, read as rest. Beyond it the stick's range is rescaled to 0..1.
   float deadZone = 0.25f;
 

@@ -30,6 +30,9 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
   /// Whether the keyboard focus stops on it; false for controls made for fingers only (a
   /// driving pad, which the keys themselves replace).
   bool focusable = true;
+  /// The keyboard focus goes through lower groups first, each in reading order (the editor's
+  /// palette, then its pad, then its file buttons).
+  int focusGroup = 0;
   /// Shown with a steady frame: the chosen one of a group (the selected tile of a palette).
   bool chosen = false;
 
@@ -38,7 +41,7 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
   bool isPressed() const { return interactable && (!pressing_.empty() || keyHeld_); }
   /// The mouse is over it (or over a part of it, such as its caption).
   bool isHovered() const { return hovered_; }
-  /// It has the keyboard focus: Enter (or the navigator's other press keys) presses it.
+  /// It has the keyboard focus and shows it (the keys are in use): Enter presses it.
   bool hasFocus() const { return focused_; }
 
   /// The press key went down while it had the focus: it shows pressed until keyUp.

@@ -1,0 +1,22 @@
+#pragma once
+// Marks a panel as a dialog: while it is shown, the keyboard focus (FocusNavigator) stays among
+// the controls under it. It opens with its first control focused; Tab, the arrow keys and the
+// press keys reach nothing outside it, and the arrow keys move the focus inside it even on a
+// screen where they otherwise drive (a battle's game-over screen, the editor's slot panel).
+// Of several dialogs shown at once, the one shown last owns the focus; when it goes, the focus
+// returns to the one under it.
+//
+//   engine::Object& panel = …;
+//   panel.add<engine::UiDialog>();
+
+#include "engine/world/component.h"
+
+namespace engine {
+
+class UiDialog : public Component {
+ public:
+  /// The arrow keys move the focus inside the dialog (left and right still step a slider).
+  bool arrowKeys = true;
+};
+
+}  // namespace engine
