@@ -27,9 +27,10 @@ Vec2 centreOf(const RectF& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 // How far apart two intervals are (0 when they overlap).
 float apart(float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - a1, a0 - b1}); }
 
-// How far `to` lies from `from` in `direction`, with what lies off the line counting double, so
-// the control straight below wins over a nearer one below and to the side. Only a control whose
-// centre lies beyond `from`'s edge that way counts: one level with it is not below it.
+// How far `to` lies from `from` in `direction`. Only a control whose centre lies beyond `from`'s
+// edge that way counts: one level with it is not below it. One that shares some of `from`'s
+// width (going up or down) or height (going sideways) beats every one that does not, however
+// near; among either kind what lies off the line counts double.
 float distanceTowards(const RectF& from, const RectF& to, Vec2 direction) {
   const Vec2 a = centreOf(from), b = centreOf(to);
   const float along = (b.x - a.x) * direction.x + (b.y - a.y) * direction.y;
@@ -39,7 +40,8 @@ float distanceTowards(const RectF& from, const RectF& to, Vec2 direction) {
   const float off = across ? apart(from.y, from.y + from.h, to.y, to.y + to.h)
                            : apart(from.x, from.x + from.w, to.x, to.x + to.w);
   const float centreOff = across ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
-  return along + 2 * off + 0.1f * centreOff;
+  constexpr float kOutsideTheLine = 1e6f;
+  return (off > 0 ? kOutsideTheLine : 0) + along + 2 * off + 0.1f * centreOff;
 }
 
 }  // namespace
