@@ -84,6 +84,7 @@ void Presentation::beginFrame() {
   if (window_) {
     if (reportSize_) logWindowSize();
     engine_.setScreenSize(renderer_->outputSize());
+    engine_.setPixelDensity(pointerScale().y);  // drawing pixels per window coordinate
     window_->updateIcon(engine_.images());
   } else {
     engine_.setScreenSize(headlessSize_);

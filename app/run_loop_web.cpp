@@ -3,7 +3,8 @@
 // the desktop. Around the frames it keeps the page and the game together:
 //   - the store lives in the browser's storage: after a frame that wrote to it, the page copies
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
-//   - the window follows the page's size, and the page's icon is the game's own;
+//   - the window follows the page's size, the layouts its safe-area insets, and the page's icon
+//     is the game's own;
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen.
 // The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js.
 
@@ -52,6 +53,7 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
+EM_JS(double, tw_page_safe_area, (int edge), { return Module.tankwavesSafeArea ? Module.tankwavesSafeArea()[edge] : 0; });
 // clang-format on
 
 // The window takes the size the page gives the canvas (CSS pixels); SDL scales the canvas by
@@ -64,6 +66,18 @@ void followPageSize(GameRun& run) {
   int now_w = 0, now_h = 0;
   SDL_GetWindowSize(window->sdl(), &now_w, &now_h);
   if (now_w != w || now_h != h) SDL_SetWindowSize(window->sdl(), w, h);
+}
+
+// The browser's safe-area insets (a phone's notch, rounded corners) in CSS pixels, as the page
+// reads them, into the engine in drawing pixels: the layouts keep their controls inside them.
+void followSafeArea(GameRun& run) {
+  engine::Engine& engine = run.engine();
+  const float density = engine.pixelDensity();
+  const engine::Insets insets{static_cast<float>(tw_page_safe_area(0)) * density,
+                              static_cast<float>(tw_page_safe_area(1)) * density,
+                              static_cast<float>(tw_page_safe_area(2)) * density,
+                              static_cast<float>(tw_page_safe_area(3)) * density};
+  if (!(insets == engine.safeArea())) engine.setSafeArea(insets);
 }
 
 // The game's icon art as a PNG for the page's tab, once the art is registered.
@@ -92,6 +106,7 @@ void frame() {
   BrowserRun& state = *current;
   if (state.finished) return;
   followPageSize(*state.run);
+  followSafeArea(*state.run);
   const GameRun::Next next = state.run->frame();
   if (!state.frameDone) {
     state.frameDone = true;

@@ -26,4 +26,4 @@ if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/
 fi
 export TANKWAVES_WEB="$root/build/web" TANKWAVES_DESKTOP="$desktop/tankwaves" TANKWAVES_WEB_SHOTS="$root/build/web-shots"
 export LANG=C.UTF-8
-node --test --test-concurrency=1 web_test.mjs
+node --test --test-concurrency=1 web_test.mjs phone_test.mjs

@@ -37,9 +37,10 @@ const std::vector<TourStop>& screenTour() {
 float tourDensity(engine::Vec2 screen) { return screen == engine::Vec2{1170, 2532} ? 3.0f : 1.0f; }
 
 void tourScreens(engine::Vec2 screen, std::string_view languageCode,
-                 const std::function<void(Harness&, const TourStop&)>& visit) {
+                 const std::function<void(Harness&, const TourStop&)>& visit, engine::Insets safeArea) {
   Harness h;
   h.engine().setScreenSize(screen);
+  h.engine().setSafeArea(safeArea);
   h.engine().setPixelDensity(tourDensity(screen));
   h.store().setString("LoadLanguage", languageCode);
   for (const TourStop& stop : screenTour()) {

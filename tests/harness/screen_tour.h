@@ -37,11 +37,11 @@ float tourDensity(engine::Vec2 screen);
 /// The six stored language codes.
 inline const std::vector<std::string> kTourLanguages = {"EN", "DE", "PT", "JA", "UA", "RU"};
 
-/// Visits every stop on a fresh store, at `screen` pixels (and its tourDensity), with
-/// `languageCode` stored as the
-/// language. `visit` runs once a stop's screen has settled; a click that finds no control is
-/// reported as a failure of that stop and the stop is skipped.
+/// Visits every stop on a fresh store, at `screen` pixels (and its tourDensity) with `safeArea`
+/// as its safe-area insets, with `languageCode` stored as the language. `visit` runs once a
+/// stop's screen has settled; a click that finds no control is reported as a failure of that stop
+/// and the stop is skipped.
 void tourScreens(engine::Vec2 screen, std::string_view languageCode,
-                 const std::function<void(Harness&, const TourStop&)>& visit);
+                 const std::function<void(Harness&, const TourStop&)>& visit, engine::Insets safeArea = {});
 
 }  // namespace testing_support

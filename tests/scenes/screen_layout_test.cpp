@@ -144,6 +144,20 @@ TEST_P(ScreenLayout, NothingLeavesTheScreenStandsOnTheFieldOrCoversAnotherContro
   }
 }
 
+// A phone with a notch and rounded corners: the browser's safe-area insets (those of a phone of
+// 844 x 390 held either way) keep every control inside, by the same checks.
+TEST(ScreenLayout, EverythingStaysInsideTheSafeAreaOfAPhoneWithANotch) {
+  struct Case {
+    engine::Vec2 screen;
+    engine::Insets insets;
+  };
+  const Case cases[] = {{{844, 390}, {47, 0, 47, 21}}, {{390, 844}, {0, 47, 0, 34}}, {{844, 390}, {47, 0, 0, 21}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)));
+    testing_support::tourScreens(c.screen, "EN", checkLayout, c.insets);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout, testing::ValuesIn(testing_support::kTourSizes),
                          [](const testing::TestParamInfo<engine::Vec2>& info) {
                            return std::to_string(static_cast<int>(info.param.x)) + "x" +

@@ -302,7 +302,8 @@ test("a game controller drives the menus", { timeout: 60000 }, async () => {
   });
   await pause(300);
   assert.equal(await controlCentre(page, { name: "ClassicLevelsButton" }), null);
-  for (const button of [13, 0]) {  // d-pad down onto the first control, then A
+  // The menu opens on PLAY GAMES: d-pad down to UPGRADE TANK, up back again, then A.
+  for (const button of [13, 12, 0]) {
     await page.evaluate((b) => window.setPadButton(b, true), button);
     await pause(200);
     await page.evaluate((b) => window.setPadButton(b, false), button);
