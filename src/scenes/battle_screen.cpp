@@ -58,10 +58,10 @@ struct Spot {
 /// The regions around the field that the controls stand in (field_view.h), and the size each is
 /// laid out for: a smaller one shrinks its contents. Sideways the columns beside the field are
 /// narrowest at 5:4 (about 240 reference pixels) and 345 at 16:9; at 21:9 and wider they keep
-/// within `side.maxWidth` of the field. Upright the counters stand in a row above the field and
+/// within `side.maxWidth` (a little more than their design width) of the field. Upright the counters stand in a row above the field and
 /// the controls under it, where the camera keeps the bands below free (BattleView).
 struct BattleRegions {
-  FieldRegionLayout side{{345.0f, 1080.0f}, 420.0f};
+  FieldRegionLayout side{{345.0f, 1080.0f}, 360.0f};
   FieldRegionLayout top{{1080.0f, 190.0f}};
   FieldRegionLayout bottom{{1080.0f, 700.0f}};
   FieldRegionLayout field{{900.0f, 880.0f}};
@@ -101,8 +101,8 @@ struct BattleSideways {
   Spot pause{{0, 0}, {197.0f, 20.0f}, {140.0f, 140.0f}};
   // Four counters, a row each: the caption left, the number right.
   float counterFirstY = 184.0f, counterStepY = 96.0f;
-  Spot caption{{0, 0}, {20.0f, 0}, {180.0f, 88.0f}};  // y: the row's top
-  Spot number{{0, 0}, {200.0f, 0}, {117.0f, 88.0f}};
+  Spot caption{{0, 0}, {20.0f, 0}, {176.0f, 88.0f}};  // y: the row's top
+  Spot number{{0, 0}, {204.0f, 0}, {117.0f, 88.0f}};
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};  // bottom-left corner
   Spot coin{{1, 0}, {-228.0f, 198.0f}, {44.0f, 44.0f}};
   Spot coins{{1, 0}, {-20.0f, 190.0f}, {200.0f, 60.0f}};
@@ -118,8 +118,8 @@ struct BattleSideways {
 /// stock in two rows over it.
 struct BattleUpright {
   float counterFirstX = 20.0f, counterStepX = 170.0f;  // left edges of the five counters
-  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 84.0f}};  // x: the counter's left edge
-  Spot number{{0, 0}, {0, 100.0f}, {162.0f, 60.0f}};
+  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 82.0f}};  // x: the counter's left edge
+  Spot number{{0, 0}, {0, 102.0f}, {162.0f, 60.0f}};
   Spot coin{{0, 0}, {59.0f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};
   Spot back{{0, 1}, {20.0f, -512.0f}, {200.0f, 140.0f}};

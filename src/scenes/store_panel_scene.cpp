@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
@@ -91,6 +92,8 @@ void buildStorePanelScene(engine::World& world) {
   const StorePanelLayout& L = kLayout;
   ui::eventSystem(world);
   engine::Object& canvas = ui::canvas(world);
+  // One layout for every shape: upright it shrinks to fit across rather than change places.
+  canvas.get<engine::CanvasScaler>()->uprightResolution = {};
   engine::Object& background = world.create("Background", &canvas);
   background.add<engine::UiRect>().fillParent();
   auto& fill = background.add<engine::UiImage>();
