@@ -73,10 +73,9 @@ void followPageSize(GameRun& run) {
 void followSafeArea(GameRun& run) {
   engine::Engine& engine = run.engine();
   const float density = engine.pixelDensity();
-  const engine::Insets insets{static_cast<float>(tw_page_safe_area(0)) * density,
-                              static_cast<float>(tw_page_safe_area(1)) * density,
-                              static_cast<float>(tw_page_safe_area(2)) * density,
-                              static_cast<float>(tw_page_safe_area(3)) * density};
+  const engine::Insets insets{
+      static_cast<float>(tw_page_safe_area(0)) * density, static_cast<float>(tw_page_safe_area(1)) * density,
+      static_cast<float>(tw_page_safe_area(2)) * density, static_cast<float>(tw_page_safe_area(3)) * density};
   if (!(insets == engine.safeArea())) engine.setSafeArea(insets);
 }
 

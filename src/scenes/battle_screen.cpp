@@ -58,8 +58,8 @@ struct Spot {
 /// The regions around the field that the controls stand in (field_view.h), and the size each is
 /// laid out for: a smaller one shrinks its contents. Sideways the columns beside the field are
 /// narrowest at 5:4 (about 240 reference pixels) and 345 at 16:9; at 21:9 and wider they keep
-/// within `side.maxWidth` (a little more than their design width) of the field. Upright the counters stand in a row above the field and
-/// the controls under it, where the camera keeps the bands below free (BattleView).
+/// within `side.maxWidth` (a little more than their design width) of the field. Upright the counters stand in a row
+/// above the field and the controls under it, where the camera keeps the bands below free (BattleView).
 struct BattleRegions {
   FieldRegionLayout side{{345.0f, 1080.0f}, 360.0f};
   FieldRegionLayout top{{1080.0f, 190.0f}};
@@ -84,8 +84,8 @@ struct BattleControlsLayout {
   // Offsets of each arrow's top-left corner from the pad's; the pad is 304 x 468 (the Spot).
   Vec2 upAt{82.0f, 0.0f}, leftAt{0.0f, 164.0f}, rightAt{164.0f, 164.0f}, downAt{82.0f, 328.0f};
   Vec2 stockSize{140.0f, 140.0f};
-  float stockPictureInset = 14.0f;         // the picture inside its button, each side
-  Vec2 stockBadgeSize{96.0f, 48.0f};       // the "X5" in the button's lower right corner
+  float stockPictureInset = 14.0f;    // the picture inside its button, each side
+  Vec2 stockBadgeSize{96.0f, 48.0f};  // the "X5" in the button's lower right corner
   int stockTextSize = 36;
   const char* pauseCaption = "II";  // the two bars of a pause sign
   int pauseTextSize = 56;
@@ -118,7 +118,7 @@ struct BattleSideways {
 /// stock in two rows over it.
 struct BattleUpright {
   float counterFirstX = 20.0f, counterStepX = 170.0f;  // left edges of the five counters
-  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 82.0f}};  // x: the counter's left edge
+  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 82.0f}};   // x: the counter's left edge
   Spot number{{0, 0}, {0, 102.0f}, {162.0f, 60.0f}};
   Spot coin{{0, 0}, {59.0f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};
@@ -333,19 +333,19 @@ void addCounters(engine::World& world, engine::Object& parent, const Regions& r,
     const Counter& k = counters[i];
     const Vec2 row{0, side.counterFirstY + side.counterStepY * static_cast<float>(i)};
     const Vec2 column{up.counterFirstX + up.counterStepX * static_cast<float>(i), 0};
-    engine::UiLabel& caption = ui::textLabel(world, parent, k.caption, k.text, {}, side.caption.size,
-                                             c.captionTextSize, c.captionTextSizeOther);
+    engine::UiLabel& caption = ui::textLabel(world, parent, k.caption, k.text, {}, side.caption.size, c.captionTextSize,
+                                             c.captionTextSizeOther);
     place(caption.object(), r.left, moved(side.caption, row), r.top, moved(up.caption, column));
-    engine::UiLabel& number =
-        ui::fixedLabel(world, parent, k.number, "0", {}, side.number.size, c.numberTextSize, c.numberTextSize, ui::kTitle);
+    engine::UiLabel& number = ui::fixedLabel(world, parent, k.number, "0", {}, side.number.size, c.numberTextSize,
+                                             c.numberTextSize, ui::kTitle);
     place(number.object(), r.left, moved(side.number, row), r.top, moved(up.number, column));
     *k.shows = &number;
   }
   const Vec2 coinsColumn{up.counterFirstX + up.counterStepX * static_cast<float>(std::size(counters)), 0};
   place(ui::picture(world, parent, "Coin", "ui.coin", {}, side.coin.size), r.right, side.coin, r.top,
         moved(up.coin, coinsColumn));
-  engine::UiLabel& coins =
-      ui::fixedLabel(world, parent, "CoinsText", "0", {}, side.coins.size, c.numberTextSize, c.numberTextSize, ui::kTitle);
+  engine::UiLabel& coins = ui::fixedLabel(world, parent, "CoinsText", "0", {}, side.coins.size, c.numberTextSize,
+                                          c.numberTextSize, ui::kTitle);
   place(coins.object(), r.right, side.coins, r.top, moved(up.number, coinsColumn));
   display.CoinsText = &coins;
 }
@@ -427,8 +427,8 @@ engine::Object& overField(engine::Object& o, const Regions& r, Vec2 centre, Vec2
 GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, const Regions& r,
                                 battle::LevelManager& lm) {
   const BattleOverField& l = kLayout.overField;
-  engine::Object& screen = overField(ui::panel(world, canvas, "gameoverScreen", {}, l.gameOverSize), r,
-                                     {0, l.gameOverY}, l.gameOverSize);
+  engine::Object& screen =
+      overField(ui::panel(world, canvas, "gameoverScreen", {}, l.gameOverSize), r, {0, l.gameOverY}, l.gameOverSize);
   ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY}, l.gameOverTitleSize,
                 l.gameOverTitleTextSize, l.gameOverTitleTextSizeOther, ui::kTitle);
   engine::UiLabel& score =

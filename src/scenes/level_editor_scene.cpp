@@ -58,8 +58,8 @@ struct EditorLayout {
   // sideways 172 logical pixels each side, where the left side's 496 reference pixels make
   // tiles of 48 (496 x 48 / 140 = 170).
   settings::CameraFit view{{}, 190.0f, 1000.0f, 172.0f};
-  Vec2 tileSize{140.0f, 140.0f};  // a palette button, and each arrow of the pad
-  float step = 164.0f;            // from one palette button or arrow to the next
+  Vec2 tileSize{140.0f, 140.0f};      // a palette button, and each arrow of the pad
+  float step = 164.0f;                // from one palette button or arrow to the next
   float palettePictureInset = 14.0f;  // the tile's picture inside its button, each side
   float margin = 20.0f;               // from the region's outer edges
   // sideways
@@ -69,13 +69,13 @@ struct EditorLayout {
   Vec2 padSize{304.0f, 468.0f};
   // The pad: each arrow's top-left corner from the pad's, a cross without a middle.
   Vec2 upAt{82.0f, 0.0f}, leftAt{0.0f, 164.0f}, rightAt{164.0f, 164.0f}, downAt{82.0f, 328.0f};
-  Vec2 fileButtonSize{304.0f, 140.0f};    // SAVE LEVEL and LOADING LEVEL
+  Vec2 fileButtonSize{304.0f, 140.0f};  // SAVE LEVEL and LOADING LEVEL
   float saveTop = 692.0f, loadTop = 856.0f;
   int fileTextSize = 36, fileTextSizeOther = 30;
   // upright
   int uprightColumns = 5;
-  float uprightPadTop = 512.0f;            // under the palette's three rows
-  float uprightButtonsLeft = 348.0f;        // SAVE, LOAD and BACK beside the pad
+  float uprightPadTop = 512.0f;       // under the palette's three rows
+  float uprightButtonsLeft = 348.0f;  // SAVE, LOAD and BACK beside the pad
   Vec2 uprightButtonSize{300.0f, 140.0f};
   // over the field
   Vec2 panelSize{700.0f, 760.0f};  // the slot panel
@@ -83,7 +83,7 @@ struct EditorLayout {
   Vec2 panelTitleSize{660.0f, 70.0f};
   int panelTitleTextSize = 56, panelTitleTextSizeOther = 46;
   SlotGrid panelSlots{4, {164.0f, 164.0f}, -204.0f, {140.0f, 140.0f}};  // three rows of four
-  float closeY = 288.0f;  // the panel's BACK, from the panel's centre
+  float closeY = 288.0f;                                                // the panel's BACK, from the panel's centre
   Vec2 closeSize{360.0f, 140.0f};
   Vec2 confirmationSize{700.0f, 392.0f};   // over the panel
   engine::Color shadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
@@ -185,7 +185,8 @@ void buildLevelEditor(engine::World& world) {
 
   // The palette: sideways three a row down the left side, upright five a row under the field.
   auto cell = [&l](int i, int columns) {
-    return Vec2{l.margin + l.step * static_cast<float>(i % columns), l.margin + l.step * static_cast<float>(i / columns)};
+    return Vec2{l.margin + l.step * static_cast<float>(i % columns),
+                l.margin + l.step * static_cast<float>(i / columns)};
   };
   std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {

@@ -61,9 +61,7 @@ struct MenuLayout {
 constexpr MenuLayout kLayout{};
 
 engine::Vec2 row(int i) { return {0, kLayout.firstButtonY + kLayout.buttonStep * static_cast<float>(i)}; }
-engine::Vec2 uprightRow(int i) {
-  return {0, kLayout.uprightFirstButtonY + kLayout.buttonStep * static_cast<float>(i)};
-}
+engine::Vec2 uprightRow(int i) { return {0, kLayout.uprightFirstButtonY + kLayout.buttonStep * static_cast<float>(i)}; }
 
 }  // namespace
 
@@ -93,8 +91,10 @@ void buildMenuScene(engine::World& world) {
   logo.get<engine::UiRect>()->pinAt({0.5f, 0}, {0, l.logoTop}, l.logoSize);
   ui::upright(logo, {0.5f, 0}, {0, l.uprightLogoTop}, l.logoSize);
 
-  engine::Object& mainPage = ui::upright(ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
-  engine::Object& playPage = ui::upright(ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
+  engine::Object& mainPage =
+      ui::upright(ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
+  engine::Object& playPage =
+      ui::upright(ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
   playPage.setActive(false);
   auto& escape = world.create("EscapeKey").add<core::BackOnEscape>(nullptr);
 

@@ -71,8 +71,8 @@ void buildOptionsScene(engine::World& world) {
   engine::Object& canvas = menuScreen(world, MenuMusic::None);  // the sliders play samples
   const OptionsLayout& l = kLayout;
   addTitle(world, canvas, text::kTextOptions);
-  engine::Object& page = ui::upright(ui::panel(world, canvas, "MainPanel", {0, l.panelY}, l.panelSize), {},
-                                     l.uprightPanelSize);
+  engine::Object& page =
+      ui::upright(ui::panel(world, canvas, "MainPanel", {0, l.panelY}, l.panelSize), {}, l.uprightPanelSize);
   auto heading = [&](const char* name, int textIndex, const OptionSpot& spot) {
     put(ui::textLabel(world, page, name, textIndex, {}, spot.size, l.headingTextSize, l.headingTextSizeOther,
                       ui::kTitle)

@@ -26,10 +26,10 @@ struct ScreenFrameLayout {
   float titleTop = 30.0f;                  // top edge of every title, from the top of the screen
   engine::Vec2 titleSize{940.0f, 130.0f};  // the title's box, clear of the page's corner
   engine::Vec2 uprightTitleSize{680.0f, 130.0f};
-  int titleTextSize = 96;                   // Latin and Japanese titles
-  int titleTextSizeOther = 80;              // Polish and Cyrillic titles, which run longer
-  engine::Vec2 backSize{520.0f, 140.0f};    // the back button at the bottom centre
-  float backBottom = 24.0f;                 // gap under the back button
+  int titleTextSize = 96;                 // Latin and Japanese titles
+  int titleTextSizeOther = 80;            // Polish and Cyrillic titles, which run longer
+  engine::Vec2 backSize{520.0f, 140.0f};  // the back button at the bottom centre
+  float backBottom = 24.0f;               // gap under the back button
   // Every control is at least this big each way, and this far from the next: 48 and 8 logical
   // pixels on a 667 x 375 phone held sideways, the smallest screen the layouts are made for.
   float fingerSize = 140.0f;

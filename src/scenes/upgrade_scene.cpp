@@ -85,8 +85,8 @@ void buildUpgradeScene(engine::World& world) {
     const float uprightY = layout.uprightFirstRowY + layout.uprightRowStep * static_cast<float>(r);
     engine::Object& group = ui::element(world, canvas, std::string(row.name) + "Row", {0, y}, {1300, layout.rowStep});
     ui::upright(group, {0, uprightY}, layout.uprightRowSize);
-    engine::UiLabel& name = ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText,
-                                          {layout.nameX, 0}, layout.nameSize, 40, 34);
+    engine::UiLabel& name = ui::textLabel(world, group, std::string(row.name) + "Name", row.nameText, {layout.nameX, 0},
+                                          layout.nameSize, 40, 34);
     name.wrap = true;  // long names take two lines rather than shrinking
     ui::upright(name.object(), {0, layout.uprightNameY}, layout.uprightNameSize);
 

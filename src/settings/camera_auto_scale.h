@@ -18,8 +18,8 @@
 // the size then grows until both sides have them.
 
 #include "engine/math.h"
-#include "engine/world/camera.h"
 #include "engine/ui/ui_canvas_scaler.h"
+#include "engine/world/camera.h"
 #include "engine/world/component.h"
 #include "engine/world/world.h"
 
@@ -64,7 +64,7 @@ class CameraAutoScale : public engine::Component {
 
   CameraFit fit_{};
   engine::ComponentRef<engine::CanvasScaler> scaler_;
-  engine::Vec3 home_{};    // where the scene put the camera
+  engine::Vec3 home_{};     // where the scene put the camera
   bool movedAway_ = false;  // the upright rule moved it from there
 };
 

@@ -5,11 +5,11 @@
 #include "actors/player_controller.h"
 #include "actors/standalone_multi_touch_input_module.h"
 #include "actors/ui_input.h"
+#include "core/scene_numbers.h"
 #include "engine/ui/pointer_event_system.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "core/scene_numbers.h"
 #include "harness/harness.h"
 
 using actors::UI_Input;

@@ -234,7 +234,8 @@ TEST(SdlInput, ControllerButtonsBecomeKeysAndTheStickAnAxis) {
 // The triggers are the stock keys 2 and 4: held past half their travel, let go below a quarter,
 // so a trigger that wavers around the half does not press twice.
 TEST(SdlInput, TriggersAreKeysWithAGapBetweenDownAndUp) {
-  for (auto [axis, name] : {std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "2"}, std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "4"}}) {
+  for (auto [axis, name] :
+       {std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "2"}, std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "4"}}) {
     Input in;
     SdlInput sdl(in);
     sdl.handle(padAxis(axis, 12000));  // a light touch

@@ -183,8 +183,8 @@ TEST(UiLayout, AnUprightScreenUsesTheUprightResolutionAndPlacements) {
       {{1920, 1080}, 1, false},
       {{1080, 1080}, 1080 / 1920.0f, false},  // square: sideways, height matched
       {{1080, 1920}, 1, true},
-      {{390, 844}, 390 / 1080.0f, true},      // the width decides
-      {{1080, 1350}, 1350 / 1920.0f, true},   // the height decides
+      {{390, 844}, 390 / 1080.0f, true},     // the width decides
+      {{1080, 1350}, 1350 / 1920.0f, true},  // the height decides
   };
   for (const Case& c : cases) {
     UiScreen s(c.screen);
@@ -194,8 +194,8 @@ TEST(UiLayout, AnUprightScreenUsesTheUprightResolutionAndPlacements) {
     const std::string where = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
     EXPECT_EQ(canvas->upright(), c.upright) << where;
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5) << where;
-    auto& rect = s.element("a", {10, 20}, {100, 50}).get<engine::UiRect>()->pinUpright(nullptr, {1, 1}, {-10, -20},
-                                                                                        {200, 60});
+    auto& rect =
+        s.element("a", {10, 20}, {100, 50}).get<engine::UiRect>()->pinUpright(nullptr, {1, 1}, {-10, -20}, {200, 60});
     const float k = c.scale;
     if (c.upright)
       expectRect(rect.screenRect(), {c.screen.x - 210 * k, c.screen.y - 80 * k, 200 * k, 60 * k}, where);
@@ -231,14 +231,16 @@ TEST(UiLayout, ElementsLayOutWithinARegionPlacedByCode) {
   auto& regionRect = region.add<engine::UiRect>();
   regionRect.placedBy = [] { return engine::UiRect::Area{{1500, 100, 400, 900}, 0.5f}; };
   auto& group = s.element("group", {0, 0}, {1920, 1080});
-  auto& inside = s.h.world().create("inside", &group).add<engine::UiRect>().pinIn(&region, {1, 1}, {-20, -40}, {200, 100});
+  auto& inside =
+      s.h.world().create("inside", &group).add<engine::UiRect>().pinIn(&region, {1, 1}, {-20, -40}, {200, 100});
   expectRect(regionRect.screenRect(), {1500, 100, 400, 900}, "the region");
   EXPECT_NEAR(regionRect.pixelScale().x, 0.5f, 1e-6);
   expectRect(inside.screenRect(), {1900 - 10 - 100, 1000 - 20 - 50, 100, 50}, "inside the region, at its scale");
   auto& child = s.h.world().create("child", &inside.object()).add<engine::UiRect>().fillParent();
   expectRect(child.screenRect(), inside.screenRect(), "a child of it follows it");
 
-  auto& self = s.element("self", {10, 10}, {100, 100}).get<engine::UiRect>()->pinIn(nullptr, {0, 0}, {10, 10}, {100, 100});
+  auto& self =
+      s.element("self", {10, 10}, {100, 100}).get<engine::UiRect>()->pinIn(nullptr, {0, 0}, {10, 10}, {100, 100});
   self.within = &self.object();
   expectRect(self.screenRect(), {10, 10, 100, 100}, "within itself: the parent instead");
   region.remove();

@@ -26,7 +26,7 @@ const std::vector<TourStop>& screenTour();
 /// Screen sizes from 4:3 to beyond 21:9, the phones the layouts are made for held sideways
 /// (844 x 390, 667 x 375, 800 x 450) and upright (390 x 844, and the same phone in its device
 /// pixels, 1170 x 2532), and an ultra-wide 2560 x 1080.
-inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2160, 1080},
+inline const std::vector<engine::Vec2> kTourSizes = {{1024, 768},  {1280, 1024}, {1920, 1080}, {2160, 1080},
                                                      {2400, 1080}, {3440, 1440}, {1170, 2532}, {844, 390},
                                                      {667, 375},   {800, 450},   {390, 844},   {2560, 1080}};
 

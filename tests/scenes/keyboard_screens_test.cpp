@@ -61,11 +61,10 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
   for (const std::string& s : slots("Slot", 1, 12)) custom.push_back(s);
   custom.emplace_back("BackButton");
   // The editor: the palette, then the pad, then SAVE and LOAD, then BACK (focus groups).
-  const std::vector<std::string> editor{"Clear",      "Bush",       "Ice",        "Water",      "BigBrick",
-                                        "BigBrick01", "BigBrick02", "BigBrick03", "BigBrick04", "BigMetal",
-                                        "BigMetal01", "BigMetal02", "BigMetal03", "BigMetal04", "UpButton",
-                                        "LeftButton", "RightButton", "DownButton", "SaveButton", "LoadButton",
-                                        "BackButton"};
+  const std::vector<std::string> editor{
+      "Clear",      "Bush",       "Ice",         "Water",      "BigBrick",   "BigBrick01", "BigBrick02",
+      "BigBrick03", "BigBrick04", "BigMetal",    "BigMetal01", "BigMetal02", "BigMetal03", "BigMetal04",
+      "UpButton",   "LeftButton", "RightButton", "DownButton", "SaveButton", "LoadButton", "BackButton"};
   struct Case {
     int scene;
     std::vector<std::string> order;
@@ -98,7 +97,7 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
   const Case cases[] = {
       {{"down", "down", "down", "return"}, core::Options},  // straight down, past GET FREE COINS
       {{"tab", "space"}, core::TankUpgrade},
-      {{"up", "up", "return"}, core::Options},  // round from the top to the bottom
+      {{"up", "up", "return"}, core::Options},       // round from the top to the bottom
       {{"right", "down", "return"}, core::Options},  // over to GET FREE COINS, down to OPTIONS
       // The play page replaces the main page: the focus moves onto its first button.
       {{"return", "down", "down", "return"}, core::RandomLevel},
@@ -114,9 +113,10 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
   }
 
   // Every menu screen opens with its first control focused, the frame not yet shown.
-  for (auto [scene, first] : {std::pair{core::Menu, "PlayGamesButton"}, std::pair{core::TankUpgrade, "BuyMoveSpeed"},
-                              std::pair{core::Powerups, "BuyKaska"}, std::pair{core::Options, "SoundEffectsSlider"},
-                              std::pair{core::ClassicLevelSelect, "Level1"}, std::pair{core::CustomLevelSelect, "PlayToggle"}}) {
+  for (auto [scene, first] :
+       {std::pair{core::Menu, "PlayGamesButton"}, std::pair{core::TankUpgrade, "BuyMoveSpeed"},
+        std::pair{core::Powerups, "BuyKaska"}, std::pair{core::Options, "SoundEffectsSlider"},
+        std::pair{core::ClassicLevelSelect, "Level1"}, std::pair{core::CustomLevelSelect, "PlayToggle"}}) {
     Screen s(scene);
     s.h.step();  // the screens' own components have set their pages up
     EXPECT_EQ(s.focused(), first) << "scene " << scene;

@@ -35,10 +35,10 @@ struct Shown {
   bool pressable() const { return kind == "button" || kind == "toggle" || kind == "slider" || kind == "textfield"; }
 };
 
-constexpr float kFingerSize = 48;   // logical pixels each way
-constexpr float kFingerGap = 8;     // between two controls
-constexpr float kEdgeMargin = 6;    // from the screen's edges
-constexpr float kWholePixel = 1;    // the dump rounds rectangles to whole pixels
+constexpr float kFingerSize = 48;  // logical pixels each way
+constexpr float kFingerGap = 8;    // between two controls
+constexpr float kEdgeMargin = 6;   // from the screen's edges
+constexpr float kWholePixel = 1;   // the dump rounds rectangles to whole pixels
 
 constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard"};
 
@@ -129,7 +129,8 @@ void checkLayout(Harness& h, const TourStop&) {
       EXPECT_EQ(overlap(r, b.rect), 0.0f) << describe(a) << " covers " << describe(b);
       // Controls that can be pressed at the same time: both on the screen, or both on one panel.
       if (a.pressable() && b.pressable() && a.panel == b.panel) {
-        EXPECT_GE(gap(r, b.rect), kFingerGap * density - kWholePixel) << describe(a) << " is too close to " << describe(b);
+        EXPECT_GE(gap(r, b.rect), kFingerGap * density - kWholePixel)
+            << describe(a) << " is too close to " << describe(b);
       }
     }
   }

@@ -19,10 +19,13 @@ TEST(CameraAutoScale, SizeFollowsTheAspectRatioWithWideScreensCorrected) {
     float size;
   };
   const Case cases[] = {
-      {{1920, 1080}, 13.1625f}, {{1024, 768}, 17.55f}, {{2160, 1080}, 11.7f},  // exactly 2: no correction
+      {{1920, 1080}, 13.1625f},
+      {{1024, 768}, 17.55f},
+      {{2160, 1080}, 11.7f},  // exactly 2: no correction
       {{2400, 1080}, 13.689f},
       // Upright the field's width (30 units) spans the screen: 15 / a.
-      {{1080, 1920}, 26.6667f}, {{390, 844}, 32.4615f},
+      {{1080, 1920}, 26.6667f},
+      {{390, 844}, 32.4615f},
   };
   for (const Case& c : cases) {
     Harness h(false);

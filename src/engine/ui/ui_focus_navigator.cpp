@@ -37,8 +37,8 @@ float distanceTowards(const RectF& from, const RectF& to, Vec2 direction) {
   const float halfSize = direction.x != 0 ? from.w / 2 : from.h / 2;
   if (along <= halfSize) return std::numeric_limits<float>::infinity();
   const bool across = direction.x != 0;
-  const float off = across ? apart(from.y, from.y + from.h, to.y, to.y + to.h)
-                           : apart(from.x, from.x + from.w, to.x, to.x + to.w);
+  const float off =
+      across ? apart(from.y, from.y + from.h, to.y, to.y + to.h) : apart(from.x, from.x + from.w, to.x, to.x + to.w);
   const float centreOff = across ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
   constexpr float kOutsideTheLine = 1e6f;
   return (off > 0 ? kOutsideTheLine : 0) + along + 2 * off + 0.1f * centreOff;

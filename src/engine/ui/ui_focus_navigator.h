@@ -102,10 +102,10 @@ class FocusNavigator : public Component {
   void show(bool shown);
 
   ComponentRef<UiSelectable> focus_;
-  ComponentRef<UiSelectable> keyTarget_;  // the control the press key went down on
-  const char* pressKey_ = nullptr;        // which key that was
-  bool shown_ = false;                    // the keyboard is in use: the frame shows
-  ComponentRef<UiDialog> dialog_;         // the dialog on top
+  ComponentRef<UiSelectable> keyTarget_;        // the control the press key went down on
+  const char* pressKey_ = nullptr;              // which key that was
+  bool shown_ = false;                          // the keyboard is in use: the frame shows
+  ComponentRef<UiDialog> dialog_;               // the dialog on top
   std::vector<ComponentRef<UiDialog>> opened_;  // the dialogs shown, in the order they opened
   mutable std::vector<UiDialog*> dialogScratch_;
 };
