@@ -185,8 +185,8 @@ void buildLevelEditor(engine::World& world) {
 
   // The palette: sideways three a row down the left side, upright five a row under the field.
   auto cell = [&l](int i, int columns) {
-    return Vec2{l.margin + l.step * static_cast<float>(i % columns),
-                l.margin + l.step * static_cast<float>(i / columns)};
+    const int row = i / columns;  // whole rows
+    return Vec2{l.margin + l.step * static_cast<float>(i % columns), l.margin + l.step * static_cast<float>(row)};
   };
   std::vector<engine::ComponentRef<engine::UiButton>> palette;
   for (std::size_t i = 0; i < std::size(kPalette); ++i) {
@@ -310,7 +310,8 @@ void buildLevelEditor(engine::World& world) {
 
   engine::UiButton& back = addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel});
   back.focusGroup = kBackGroup;
-  const float backTop = l.margin + l.step * static_cast<float>((std::size(kPalette) + 2) / 3);
+  const std::size_t paletteRows = (std::size(kPalette) + l.sidewaysColumns - 1) / l.sidewaysColumns;
+  const float backTop = l.margin + l.step * static_cast<float>(paletteRows);  // under the palette
   place(back.object(), {left, {l.margin, backTop}, l.sidewaysBackSize},
         {bottom, {l.uprightButtonsLeft, l.uprightPadTop + 2 * l.step}, l.uprightButtonSize});
 }
