@@ -5,9 +5,9 @@
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "core/store_change.h"
 #include "core/stored_keys.h"
-#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
