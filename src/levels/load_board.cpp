@@ -9,8 +9,12 @@ void LoadBoard::onStart() {
   clearPisition = levels::clearPisition;
   engine::World& world = object().world();
   removeBoard(world);
-  const int n = engine().store().getInt("LevelsEditLoad");
-  readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  if (LevelFromCode) {
+    Level = *LevelFromCode;
+  } else {
+    const int n = engine().store().getInt("LevelsEditLoad");
+    readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  }
   spreadLevel(Level, LongLvl);
   boardHolder = &buildField(world, LongLvl, tiles, {columns, rows, clearPisition});
 }

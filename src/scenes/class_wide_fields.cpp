@@ -9,6 +9,7 @@
 #include "editor/ui_save_level_manager.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
+#include "levels/load_board.h"
 #include "online/ui_leaderboard_google_id.h"
 #include "settings/ui_music_play.h"
 #include "state/battle_counters.h"
@@ -74,6 +75,8 @@ void resetClassWideFields() {
   levels::Levels::NewLevel = levels::LevelGrid{};
   levels::CreateLevelBoard::CreateLevel = levels::LevelGrid{};
   levels::CreateLevelBoard::LvlString.reset();
+  levels::CreateLevelBoard::EditSlot = 0;
+  levels::LoadBoard::LevelFromCode.reset();
   levels::Ui_LoaderLevel::LevelToSave = 0;
   levels::UI_SaveLevelManager::regime.reset();
   levels::Ui_PlayEdit_Toggle::CustumChange = 0;
