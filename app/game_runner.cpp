@@ -150,6 +150,7 @@ std::optional<int> GameRun::start() {
   services.store = std::move(store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
   if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
+  if (!options_.headless) services.clipboard = engine::makeSystemClipboard();  // SDL's needs video
   services.seed = options_.seed ? *options_.seed : freshSeed();
   engine::OverlayAdvertisements* overlay = nullptr;
   if (options_.ads) {
