@@ -4,12 +4,21 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "text/extra_texts.h"
 
 namespace text {
 
 std::string_view TextLibrary::Text(int index) {
   if (!load || index < 0 || index >= static_cast<int>(load->size())) return {};
   return (*load)[static_cast<std::size_t>(index)];
+}
+
+std::string_view TextLibrary::ExtraText(std::size_t index) {
+  Language language = Language::English;
+  for (Language l : kLanguages)
+    if (load == &table(l)) language = l;
+  const ExtraTextTable& texts = extraTable(language);
+  return index < texts.size() ? texts[index] : std::string_view();
 }
 
 void TextLibrary::onCreate() {

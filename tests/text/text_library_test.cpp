@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scripts/ui_dump.h"
 #include "harness/harness.h"
+#include "text/extra_texts.h"
 #include "text/text_library.h"
 #include "text/ui_language_switch.h"
 
@@ -72,6 +73,24 @@ TEST(TextLibrary, TheTableOutlivesTheComponentThatChoseIt) {
   lib.create().object().remove();
   lib.h.step();
   EXPECT_EQ(TextLibrary::Text(45), "NO");
+}
+
+TEST(TextLibrary, ExtraTextsFollowTheCurrentTable) {
+  const auto* saved = TextLibrary::load;
+  TextLibrary::load = nullptr;
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), "SHARE") << "English before a table is chosen";
+  struct Case {
+    text::Language language;
+    std::string_view share;
+  };
+  for (const Case& c : {Case{text::Language::German, "TEILEN"}, Case{text::Language::Japanese, "共有"},
+                        Case{text::Language::Russian, "ПОДЕЛИТЬСЯ"}}) {
+    TextLibrary::load = &text::table(c.language);
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), c.share);
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextPressAnyKey), text::extraTable(c.language)[0]);
+  }
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextCount), "") << "past the extra texts";
+  TextLibrary::load = saved;
 }
 
 TEST(LanguagePages, StepsWrapRoundTheFivePagesFromZeroEachRun) {
