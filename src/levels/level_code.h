@@ -42,8 +42,8 @@
 //   The rest of such a code is not looked at: a newer format may pack it any way it likes.
 // - Refused as Damaged: too short to hold a check; a check that does not match; a body that
 //   ends before 195 cells, holds more than its padding after them, pads with ones, gives a cell
-//   the values 14 or 15 (no tile), or a run that is empty or runs past the last cell. A damaged
-//   code is never partly read.
+//   the values 14 or 15 (no tile), or has a run longer than the field or past its last cell. A
+//   damaged code is never partly read.
 // - A code that is taken always gives 195 codes from 0 to 13: a field every builder builds.
 // - Taken with a warning: a field on which a tank from some entry point cannot reach the base
 //   (FieldReach, as the random generator checks its fields). The editor takes any field, and so
