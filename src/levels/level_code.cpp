@@ -106,11 +106,15 @@ class BitReader {
 
 std::int32_t tileOrEmpty(std::int32_t code) { return isTileCode(code) ? code : kEmpty; }
 
+// The place of cell (row, column) in row order.
+std::size_t cellIndex(int row, int column) {
+  return static_cast<std::size_t>(row) * kGridColumns + static_cast<std::size_t>(column);
+}
+
 std::array<std::int32_t, kGridCells> cellsOf(const LevelGrid& grid) {
   std::array<std::int32_t, kGridCells> cells{};
   for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridColumns; ++c)
-      cells[static_cast<std::size_t>(r * kGridColumns + c)] = tileOrEmpty(grid[r][c]);
+    for (int c = 0; c < kGridColumns; ++c) cells[cellIndex(r, c)] = tileOrEmpty(grid[r][c]);
   return cells;
 }
 
@@ -237,7 +241,7 @@ std::string unpack(const std::vector<int>& letters, LevelGrid& grid) {
   if (rest >= kLetterBits || (rest > 0 && (bits.take(static_cast<int>(rest), padding), padding != 0)))
     return "it holds more than one level";
   for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridColumns; ++c) grid[r][c] = cells[static_cast<std::size_t>(r * kGridColumns + c)];
+    for (int c = 0; c < kGridColumns; ++c) grid[r][c] = cells[cellIndex(r, c)];
   return "";
 }
 

@@ -26,7 +26,7 @@ const std::vector<TourStop>& screenTour() {
     s.push_back({"editor, load panel", core::LevelEditor, {"#LoadButton"}, {}});
     s.push_back({"editor, share panel", core::LevelEditor, {"#ShareButton"}, {}});
     // The import panel after IMPORT with `code` in its field, into slot `slot`.
-    const auto import = [](std::string code, int slot) {
+    const auto import = [](const std::string& code, int slot) {
       return [code, slot](Harness& h) {
         levels::CreateLevelBoard::EditSlot = slot;
         auto* importer = h.find<levels::Ui_ImportLevel>();

@@ -273,6 +273,7 @@ TEST(LevelCode, AFieldWhoseBaseSomeEntryCannotReachIsTakenWithAWarningNamingThem
     std::string_view warning;
   };
   std::vector<std::array<int, 3>> metalRow;
+  metalRow.reserve(kGridColumns);
   for (int c = 0; c < kGridColumns; ++c) metalRow.push_back({1, c, kMetal});
   const Case cases[] = {
       {{{0, 1, kWater}, {1, 0, kWater}}, {true, false, false}, "from the left entry (the field is taken as drawn)"},
