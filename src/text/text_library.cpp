@@ -5,12 +5,19 @@
 #include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "text/extra_texts.h"
 
 namespace text {
 
 std::string_view TextLibrary::Text(int index) {
   if (!load || index < 0 || index >= static_cast<int>(load->size())) return {};
   return (*load)[static_cast<std::size_t>(index)];
+}
+
+std::string_view TextLibrary::ExtraText(std::size_t index) {
+  const LanguageInfo* language = languageOfTable(load);
+  const ExtraTextTable& texts = language ? language->extraTexts : kLanguages[0].extraTexts;
+  return index < texts.size() ? texts[index] : std::string_view();
 }
 
 void TextLibrary::onCreate() {
