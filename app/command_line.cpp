@@ -73,6 +73,11 @@ std::string usage() {
          "  --balance-seeds N  with --balance-report: seeds 1 to N (default 3)\n"
          "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
          "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
+         "  --record-run F   write the run log of each battle on a built-in level to F when it\n"
+         "                   ends (the last one stays)\n"
+         "  --replay-run F   replay the run log F headless, print what the battle came to, end\n"
+         "  --server URL     the leaderboard server (kept in the store for later starts;\n"
+         "                   --server none forgets it)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -107,6 +112,12 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     } else if (arg == "--replay") {
       if (!value(v) || v.empty()) return ParseError{"--replay needs an input script"};
       o.replay = v;
+    } else if (arg == "--record-run" || arg == "--replay-run") {
+      if (!value(v) || v.empty()) return ParseError{arg + " needs a run log file"};
+      (arg == "--record-run" ? o.recordRun : o.replayRun) = v;
+    } else if (arg == "--server") {
+      if (!value(v) || v.empty()) return ParseError{"--server needs the server's address, or none"};
+      o.server = v;
     } else if (arg == "--ads") {
       if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))
         return ParseError{"--ads needs finished, skipped or failed"};

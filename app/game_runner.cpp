@@ -211,6 +211,16 @@ std::optional<int> GameRun::start() {
   }
 
   if (options_.autoplay) autoplay_.emplace();
+  if (options_.recordRun) {
+    const auto ads = !options_.ads                 ? online::RunAds::Overlay
+                     : *options_.ads == "finished" ? online::RunAds::Finished
+                     : *options_.ads == "skipped"  ? online::RunAds::Skipped
+                                                   : online::RunAds::Failed;
+    runRecorder_ = std::make_unique<online::RunRecorder>(
+        engine(), ads, nullptr,
+        [this](const online::RunLog& log, const online::RunResult&) { lastRunLog_ = online::encodeRunLog(log); });
+    if (autoplay_) autoplay_->onClick = [this](const std::string& name) { runRecorder_->clicked(name); };
+  }
   engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
 
   fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
@@ -222,9 +232,9 @@ std::optional<int> GameRun::start() {
   return std::nullopt;
 }
 
-float GameRun::measureRealSeconds() {
+double GameRun::measureRealSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const float real = static_cast<float>((now - lastCounter_) / ticksPerSecond_);
+  const double real = static_cast<double>(now - lastCounter_) / ticksPerSecond_;
   lastCounter_ = now;
   return real;
 }
@@ -258,10 +268,14 @@ GameRun::Next GameRun::frame() {
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
   }
 
-  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
-  const float real = measureRealSeconds();
+  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock, and a
+  // window's measured times are snapped to the display's period.
+  const double real = measureRealSeconds();
   presentation_->beginFrame();
-  engine().frame(fixedDt_ > 0 ? fixedDt_ : real);
+  const float step = fixedDt_ > 0 ? fixedDt_ : snapper_.step(real);
+  if (runRecorder_) runRecorder_->beforeFrame(step);
+  engine().frame(step);
+  if (runRecorder_) runRecorder_->afterFrame();
   presentation_->endFrame();
   if (presentation_->window()) deviceInput_->syncTextInput();
   ++frame_;
@@ -273,6 +287,13 @@ int GameRun::finish() {
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
+
+  if (options_.recordRun && !lastRunLog_.empty()) {
+    if (const std::string error = engine::writeWholeFile(*options_.recordRun, lastRunLog_); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the run log: " << error << "\n";
       return 1;
     }
   }

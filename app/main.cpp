@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "game_runner.h"
 #include "level_sheet.h"
+#include "run_file.h"
 #include "tankwaves_version.h"
 
 namespace {
@@ -35,6 +36,7 @@ int run(int argc, char** argv) {
     }
     return 0;
   }
+  if (options.replayRun) return app::replayRunFile(*options.replayRun);
   if (options.balanceReport) {
     app::BalanceConfig config;
     config.folder = *options.balanceReport;

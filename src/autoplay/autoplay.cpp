@@ -148,7 +148,10 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   hold(input, move.direction, move.fire);
   if (move.stock >= 0)
     if (engine::Object* o = engine.world().find(kStockButtons[static_cast<std::size_t>(move.stock)]))
-      if (auto* button = o->get<engine::UiButton>()) button->click();
+      if (auto* button = o->get<engine::UiButton>()) {
+        if (onClick) onClick(o->name());
+        button->click();
+      }
   sight_ = std::move(sight);
 }
 
