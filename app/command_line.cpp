@@ -116,7 +116,9 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       if (!value(v) || v.empty()) return ParseError{arg + " needs a run log file"};
       (arg == "--record-run" ? o.recordRun : o.replayRun) = v;
     } else if (arg == "--server") {
-      if (!value(v) || v.empty()) return ParseError{"--server needs the server's address, or none"};
+      if (!value(v) || (v != "none" && !((v.rfind("http://", 0) == 0 && v.size() > 7) ||
+                                         (v.rfind("https://", 0) == 0 && v.size() > 8))))
+        return ParseError{"--server needs an http:// or https:// address, or none"};
       o.server = v;
     } else if (arg == "--ads") {
       if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))

@@ -14,6 +14,7 @@
 #include "engine/platform/frame_step_snapper.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/input_script.h"
+#include "online/leaderboard_session.h"
 #include "online/run_recorder.h"
 #include "presentation.h"
 
@@ -43,6 +44,8 @@ class GameRun {
   Presentation& presentation() { return *presentation_; }
 
  private:
+  /// The leaderboard session (with a server) and the battle recorder (with one, or --record-run).
+  void startLeaderboard();
   /// Real seconds since the frame before, from SDL's performance counter.
   double measureRealSeconds();
 
@@ -62,7 +65,8 @@ class GameRun {
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
   std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
-  std::unique_ptr<online::RunRecorder> runRecorder_;  // under --record-run or with a server
+  std::unique_ptr<online::LeaderboardSession> leaderboard_;  // with a leaderboard server
+  std::unique_ptr<online::RunRecorder> runRecorder_;         // under --record-run or with a server
   std::string lastRunLog_;                            // the packed log of the last battle that ended
   engine::FrameStepSnapper snapper_;                  // a window's measured frame times into steps
 

@@ -21,11 +21,13 @@
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
 #include "engine/store/store_folder.h"
+#include "online/online_keys.h"
 #include "presentation.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "tankwaves_version.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -211,16 +213,7 @@ std::optional<int> GameRun::start() {
   }
 
   if (options_.autoplay) autoplay_.emplace();
-  if (options_.recordRun) {
-    const auto ads = !options_.ads                 ? online::RunAds::Overlay
-                     : *options_.ads == "finished" ? online::RunAds::Finished
-                     : *options_.ads == "skipped"  ? online::RunAds::Skipped
-                                                   : online::RunAds::Failed;
-    runRecorder_ = std::make_unique<online::RunRecorder>(
-        engine(), ads, nullptr,
-        [this](const online::RunLog& log, const online::RunResult&) { lastRunLog_ = online::encodeRunLog(log); });
-    if (autoplay_) autoplay_->onClick = [this](const std::string& name) { runRecorder_->clicked(name); };
-  }
+  startLeaderboard();
   engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
 
   fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
@@ -230,6 +223,34 @@ std::optional<int> GameRun::start() {
   lastCounter_ = SDL_GetPerformanceCounter();
   ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
   return std::nullopt;
+}
+
+void GameRun::startLeaderboard() {
+  engine::Store& store = engine().store();
+  const std::string key(online::kServerKey);
+  if (options_.server && *options_.server == "none") store.deleteKey(key);
+  if (options_.server && *options_.server != "none") store.setString(key, *options_.server);
+  const std::string server = store.getString(key);
+#ifndef TANKWAVES_NO_THREADS  // the session's requests need a thread of their own; the page has none
+  if (!server.empty() && !options_.offline) {
+    leaderboard_ = std::make_unique<online::LeaderboardSession>(engine(), server, TANKWAVES_VERSION,
+                                                               engine::makeSystemHttpClient());
+    leaderboard_->start();
+  }
+#endif
+  if (!leaderboard_ && !options_.recordRun) return;
+  const auto ads = !options_.ads                 ? online::RunAds::Overlay
+                   : *options_.ads == "finished" ? online::RunAds::Finished
+                   : *options_.ads == "skipped"  ? online::RunAds::Skipped
+                                                 : online::RunAds::Failed;
+  online::RunRecorder::SeedSource seed;
+  if (leaderboard_) seed = [this] { return leaderboard_->seedForBattle(); };
+  runRecorder_ = std::make_unique<online::RunRecorder>(
+      engine(), ads, seed, [this](const online::RunLog& log, const online::RunResult& result) {
+        if (options_.recordRun) lastRunLog_ = online::encodeRunLog(log);
+        if (leaderboard_) leaderboard_->runEnded(log, result);
+      });
+  if (autoplay_) autoplay_->onClick = [this](const std::string& name) { runRecorder_->clicked(name); };
 }
 
 double GameRun::measureRealSeconds() {
@@ -263,6 +284,7 @@ GameRun::Next GameRun::frame() {
     }
     if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
   }
+  if (leaderboard_) leaderboard_->beforeFrame();
   if (autoplay_) {
     autoplay_->beforeFrame(engine());
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
@@ -284,6 +306,7 @@ GameRun::Next GameRun::frame() {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
+  if (leaderboard_) leaderboard_->finish(std::chrono::seconds(5));  // the run under way reaches the server
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
