@@ -15,11 +15,12 @@ CREATE TABLE IF NOT EXISTS nonces(
   nonce TEXT PRIMARY KEY, token_hash TEXT NOT NULL, issued_ms INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS runs(
   id TEXT PRIMARY KEY, token_hash TEXT NOT NULL, name TEXT NOT NULL, board TEXT NOT NULL,
-  version TEXT NOT NULL, nonce TEXT NOT NULL UNIQUE, seed TEXT NOT NULL, claimed_seed TEXT NOT NULL,
+  version TEXT NOT NULL, nonce TEXT NOT NULL, seed TEXT NOT NULL, claimed_seed TEXT NOT NULL,
   start TEXT NOT NULL,
   waves INTEGER NOT NULL, kills INTEGER NOT NULL, score INTEGER NOT NULL, log BLOB NOT NULL,
   status TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '', untimed INTEGER NOT NULL DEFAULT 0,
   submitted_ms INTEGER NOT NULL, verified_ms INTEGER);
+CREATE UNIQUE INDEX IF NOT EXISTS runs_nonce ON runs(nonce) WHERE status != 'rejected';
 CREATE INDEX IF NOT EXISTS runs_pending ON runs(submitted_ms) WHERE status = 'pending';
 CREATE TABLE IF NOT EXISTS best(
   board TEXT NOT NULL, token_hash TEXT NOT NULL, run_id TEXT NOT NULL, name TEXT NOT NULL,

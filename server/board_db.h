@@ -72,7 +72,8 @@ class BoardDb {
   void issueNonce(const std::string& nonce, const std::string& tokenHash, long long nowMs);
 
   enum class Insert { Inserted, NonceUsed };
-  /// Stores a run as pending; a nonce that any run already used is refused.
+  /// Stores a run as pending; a nonce that a pending or verified run already used is refused (a
+  /// rejected run leaves its nonce free: it proved nothing, and a copy of it proves nothing more).
   Insert insertRun(const NewRun& run);
 
   /// The oldest pending run, with what is known of its nonce.

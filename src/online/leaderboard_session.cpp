@@ -28,6 +28,9 @@ std::string hostOf(const std::string& address) {
   return address.substr(start, address.find('/', start) - start);
 }
 
+
+}  // namespace
+
 std::string boardOf(const RunStart& s) {
   const auto& table = s.set == 0 ? std::string_view(kClassicLeaderboards[static_cast<std::size_t>(s.level)])
                                  : std::string_view(kNewLeaderboards[static_cast<std::size_t>(s.level)]);
@@ -47,8 +50,6 @@ std::string submissionBody(const RunLog& log, const RunResult& result, const std
          "},\"log\":\"" + base64Encode(encodeRunLog(log)) + "\",\"claim\":{" + field("waves", result.waves) + "," +
          field("kills", result.kills) + "," + field("score", result.score) + "}}";
 }
-
-}  // namespace
 
 LeaderboardSession::LeaderboardSession(engine::Engine& engine, std::string server, std::string version,
                                        std::unique_ptr<engine::HttpClient> client)

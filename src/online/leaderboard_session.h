@@ -28,6 +28,13 @@
 
 namespace online {
 
+/// The body of POST /v1/runs for a battle that ended with `log` and `result` (the server's
+/// submission.h reads it).
+std::string submissionBody(const RunLog& log, const RunResult& result, const std::string& token,
+                           const std::string& name, const std::string& version, const std::string& nonce);
+/// The leaderboard identifier of the level a log was played on.
+std::string boardOf(const RunStart& start);
+
 class LeaderboardSession {
  public:
   /// `server`: the address, such as http://127.0.0.1:8080; `version`: the game's.
@@ -47,6 +54,10 @@ class LeaderboardSession {
 
   /// The host and port of the server, as the panel shows it.
   const std::string& host() const { return host_; }
+  /// The nonce of the battle being played (or last played).
+  const std::string& battleNonce() const { return battleNonce_; }
+  /// True once the probe found the server.
+  bool online() const { return online_; }
 
  private:
   std::string token();
