@@ -120,15 +120,16 @@ TEST(RunReplay, APlayersMouseAndFingerReplay) {
     online::RunRecorder recorder(h.engine(), online::RunAds::Overlay, nullptr, keep(recorded));
     h.load(0);
     h.step(2);
-    h.engine().input().mouseMove({100, 100});
+    h.engine().input().mouseMove({960, 540});
     h.engine().input().keyDown("right");  // held into the battle: the carried input
     h.step();
-    h.engine().input().mouseDown({100, 100});  // waiting in the queue when the battle starts
+    h.engine().input().mouseDown({960, 540});  // waiting in the queue when the battle starts
     enterLevel(h, 7);
     recorder.afterFrame();
     auto& in = h.engine().input();
     const auto centre = [&](const char* name) { return engine::findControlByName(h.world(), name)->centre; };
     play(h, recorder, recorded, 20000, [&](long long f) {
+      if (f == 5) in.mouseUp({960, 540});
       if (f == 30) in.keyUp("right");
       if (f == 40) in.touchDown(1, centre("FireButton"));
       if (f == 41) in.touchMove(1, centre("FireButton") + engine::Vec2{3, 2});
@@ -142,7 +143,7 @@ TEST(RunReplay, APlayersMouseAndFingerReplay) {
       if (f == 400) in.setStick({0, 1});
       if (f == 500) in.setStick({});
     });
-    ASSERT_TRUE(recorded.log);
+    ASSERT_TRUE(recorded.log) << "scene " << h.engine().scenes().current() << " recording " << recorder.recording();
   }
   EXPECT_GT(paused, 100);  // the pause switch worked while recording
   EXPECT_EQ(recorded.log->start.input.held, std::vector<std::string>{"right"});
