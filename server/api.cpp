@@ -64,7 +64,7 @@ void installApi(httplib::Server& server, Api& api) {
       res.set_header("Vary", "Origin");
     }
     if (!api.perAddress.allow(req.remote_addr, nowMs())) {
-      refuse(res, 429, "too many requests from this address: at most a limit a minute");
+      refuse(res, 429, "too many requests from this address in a minute");
       return httplib::Server::HandlerResponse::Handled;
     }
     if (req.method == "OPTIONS") {
