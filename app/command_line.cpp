@@ -74,7 +74,7 @@ std::string usage() {
          "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
          "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
          "  --record-run F   write the run log of each battle on a built-in level to F when it\n"
-         "                   ends (the last one stays)\n"
+         "                   ends (the last one stays; one still running at the end, so far)\n"
          "  --replay-run F   replay the run log F headless, print what the battle came to, end\n"
          "  --server URL     the leaderboard server (kept in the store for later starts;\n"
          "                   --server none forgets it)\n"

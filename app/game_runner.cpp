@@ -314,6 +314,9 @@ int GameRun::finish() {
     }
   }
 
+  // A battle still running when the run ends leaves its log as far as it got.
+  if (options_.recordRun && runRecorder_ && runRecorder_->current())
+    lastRunLog_ = online::encodeRunLog(*runRecorder_->current());
   if (options_.recordRun && !lastRunLog_.empty()) {
     if (const std::string error = engine::writeWholeFile(*options_.recordRun, lastRunLog_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the run log: " << error << "\n";

@@ -58,6 +58,8 @@ class RunRecorder : public engine::InputObserver {
 
   /// True while a battle is being recorded.
   bool recording() const { return log_.has_value(); }
+  /// The log of the battle being recorded, as far as it got; null when none is.
+  const RunLog* current() const { return log_ ? &*log_ : nullptr; }
 
   void fed(const engine::InputEvent& event) override;
 
