@@ -105,18 +105,6 @@ json submit(const ServerProcess& server, const std::string& text) {
   return verdict(server, answer["id"]);
 }
 
-int freePort() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof a;
-  bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(s, reinterpret_cast<sockaddr*>(&a), &size);
-  close(s);
-  return ntohs(a.sin_port);
-}
-
 std::string storedValue(const std::string& dump, const std::string& key) {
   const std::size_t at = dump.find(key + "\tstring\t");
   if (at == std::string::npos) return {};
@@ -133,12 +121,12 @@ TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
     std::ofstream(script) << "wait 2\nclick PLAY GAMES\nwait 20\nclick PLAY CLASSIC LEVELS\nwait 20\n"
                              "click #Level1\nwait 4000\n";
   }
-  // The server is not up yet: the battle is played offline and its run kept in the store.
-  const int port = freePort();
-  const std::string address = "http://127.0.0.1:" + std::to_string(port);
+  // No server answers at first (nothing listens on port 1): the battle is played offline and its
+  // run kept in the store.
   const std::string data = (game.path() / "store").string();
   auto first = testing_support::runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--seed", "3", "--server",
-                                                          address, "--replay", script, "--dump-store", "--dump-ui"});
+                                                          "http://127.0.0.1:1", "--replay", script, "--dump-store",
+                                                          "--dump-ui"});
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_NE(storedValue(first.out, "QueuedRun1"), "");
   const std::string token = storedValue(first.out, "PlayerToken");
@@ -146,10 +134,10 @@ TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
   EXPECT_NE(first.out.find("Canvas/Leaderboard/TextRankScore/RankText\tlabel\t1\t1\t640\t140\t640\t60\tNO INTERNET"),
             std::string::npos);
 
-  // With the server up, the next start sends it: verified, first on the board, marked untimed.
-  ServerProcess server({"--port", std::to_string(port)});
-  auto second = testing_support::runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--frames", "30",
-                                                           "--dump-store"});
+  // With a server set and up, the next start sends it: verified, first on the board, untimed.
+  ServerProcess server;
+  auto second = testing_support::runProcess(
+      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--frames", "30", "--server", server.address(), "--dump-store"});
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(storedValue(second.out, "QueuedRun1"), "");
   int status = 0;
