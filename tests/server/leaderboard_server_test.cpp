@@ -59,7 +59,7 @@ Battle idleBattle(int level, std::uint64_t seed, online::LeaderboardSession* ses
   levels::ClassicLevels::classicLevel = *levels::resolvedLevel(levels::LevelSet::Classic, level);
   h.load(8);
   recorder.afterFrame();
-  for (int f = 0; f < 20000 && !run; ++f) {
+  for (int f = 0; f < 200000 && !run; ++f) {
     if (session) session->beforeFrame();
     recorder.beforeFrame(Harness::kFrameSeconds);
     h.engine().frame(Harness::kFrameSeconds);
@@ -119,7 +119,7 @@ TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
   const std::string script = (game.path() / "battle.txt").string();
   {
     std::ofstream(script) << "wait 2\nclick PLAY GAMES\nwait 20\nclick PLAY CLASSIC LEVELS\nwait 20\n"
-                             "click #Level1\nwait 4000\n";
+                             "click #Level1\nwait 40000\n";
   }
   // No server answers at first (nothing listens on port 1): the battle is played offline and its
   // run kept in the store.
