@@ -42,9 +42,9 @@ struct Options {
   std::optional<int> balanceSeeds;                      // its seeds per level and upgrade set
   std::optional<long long> balanceFrames;               // its cap per battle
   std::optional<int> balanceJobs;                       // its worker processes
-  std::optional<std::filesystem::path> recordRun;  // the run log of each level battle that ends
-  std::optional<std::filesystem::path> replayRun;  // replay a run log headless and end
-  std::optional<std::string> server;               // the leaderboard server's address, or "none"
+  std::optional<std::filesystem::path> recordRun;       // the run log of each level battle that ends
+  std::optional<std::filesystem::path> replayRun;       // replay a run log headless and end
+  std::optional<std::string> server;                    // the leaderboard server's address, or "none"
   bool help = false;
   bool version = false;
 };

@@ -64,11 +64,11 @@ class GameRun {
   std::string recording_;  // the recorded script, written whole when the run ends
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
-  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
+  std::optional<autoplay::Autoplay> autoplay_;               // under --autoplay
   std::unique_ptr<online::LeaderboardSession> leaderboard_;  // with a leaderboard server
   std::unique_ptr<online::RunRecorder> runRecorder_;         // under --record-run or with a server
-  std::string lastRunLog_;                            // the packed log of the last battle that ended
-  engine::FrameStepSnapper snapper_;                  // a window's measured frame times into steps
+  std::string lastRunLog_;                                   // the packed log of the last battle that ended
+  engine::FrameStepSnapper snapper_;                         // a window's measured frame times into steps
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends

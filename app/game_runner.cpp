@@ -234,7 +234,7 @@ void GameRun::startLeaderboard() {
 #ifndef TANKWAVES_NO_THREADS  // the session's requests need a thread of their own; the page has none
   if (!server.empty() && !options_.offline) {
     leaderboard_ = std::make_unique<online::LeaderboardSession>(engine(), server, TANKWAVES_VERSION,
-                                                               engine::makeSystemHttpClient());
+                                                                engine::makeSystemHttpClient());
     leaderboard_->start();
   }
 #endif

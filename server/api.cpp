@@ -45,8 +45,8 @@ const char* reasonOf(int status) {
 }
 
 json entryJson(const BoardEntry& e) {
-  return {{"rank", e.rank}, {"name", e.name}, {"kills", e.kills}, {"score", e.score}, {"run", e.run},
-          {"untimed", e.untimed}};
+  return {{"rank", e.rank},   {"name", e.name}, {"kills", e.kills},
+          {"score", e.score}, {"run", e.run},   {"untimed", e.untimed}};
 }
 
 bool isRunId(const std::string& id) { return online::isTokenText(id); }
@@ -58,8 +58,8 @@ void installApi(httplib::Server& server, Api& api) {
 
   server.set_pre_routing_handler([&api](const httplib::Request& req, httplib::Response& res) {
     const std::string origin = req.get_header_value("Origin");
-    if (!origin.empty() && std::find(api.allowedOrigins.begin(), api.allowedOrigins.end(), origin) !=
-                               api.allowedOrigins.end()) {
+    if (!origin.empty() &&
+        std::find(api.allowedOrigins.begin(), api.allowedOrigins.end(), origin) != api.allowedOrigins.end()) {
       res.set_header("Access-Control-Allow-Origin", origin);
       res.set_header("Vary", "Origin");
     }
@@ -80,7 +80,7 @@ void installApi(httplib::Server& server, Api& api) {
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) refuse(res, res.status, reasonOf(res.status));
   });
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
     refuse(res, 500, "internal error");
   });
 

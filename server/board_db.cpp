@@ -185,8 +185,16 @@ std::optional<RunView> BoardDb::run(const std::string& id) {
               "FROM runs r LEFT JOIN best b ON b.run_id = r.id WHERE r.id = ?");
   s.bind(1, id);
   if (!s.step()) return std::nullopt;
-  RunView v{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), static_cast<int>(s.integer(5)),
-            static_cast<int>(s.integer(6)), s.integer(7), s.integer(8) != 0, 0};
+  RunView v{s.text(0),
+            s.text(1),
+            s.text(2),
+            s.text(3),
+            s.text(4),
+            static_cast<int>(s.integer(5)),
+            static_cast<int>(s.integer(6)),
+            s.integer(7),
+            s.integer(8) != 0,
+            0};
   if (!s.isNull(9)) v.rank = rankOf(v.board, v.kills, v.score, s.integer(9));
   return v;
 }

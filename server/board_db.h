@@ -30,10 +30,10 @@ struct NewRun {
   std::string nonce;
   std::uint64_t seed = 0;         // the one the token and the nonce give
   std::uint64_t claimedSeed = 0;  // the one the submission named
-  std::string startJson;  // the starting state as submitted
+  std::string startJson;          // the starting state as submitted
   int waves = 0, kills = 0;
   long long score = 0;
-  std::string log;        // packed bytes
+  std::string log;  // packed bytes
   long long submittedMs = 0;
 };
 

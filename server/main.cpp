@@ -31,7 +31,11 @@ int run(const server::ServerConfig& config) {
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // the replays' engine would log every start
   server::BoardDb db(config.dataDir / "leaderboard.sqlite3");
   server::Verifier verifier(db, TANKWAVES_VERSION, config.dataDir / "replay-store.sqlite3");
-  server::Api api{db, verifier, TANKWAVES_VERSION, config.allowedOrigins, server::RateLimiter(config.requestsPerMinute),
+  server::Api api{db,
+                  verifier,
+                  TANKWAVES_VERSION,
+                  config.allowedOrigins,
+                  server::RateLimiter(config.requestsPerMinute),
                   server::RateLimiter(config.runsPerMinute)};
   httplib::Server http;
   const auto bound = std::chrono::seconds(config.requestSeconds);

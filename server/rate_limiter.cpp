@@ -7,7 +7,8 @@ bool RateLimiter::allow(const std::string& key, long long nowMs) {
   std::lock_guard lock(mutex_);
   auto it = windows_.find(key);
   if (it == windows_.end()) {
-    if (windows_.size() >= kMaxKeys) std::erase_if(windows_, [minute](const auto& w) { return w.second.minute != minute; });
+    if (windows_.size() >= kMaxKeys)
+      std::erase_if(windows_, [minute](const auto& w) { return w.second.minute != minute; });
     if (windows_.size() >= kMaxKeys) return false;
     it = windows_.emplace(key, Window{minute, 0}).first;
   }

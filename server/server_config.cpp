@@ -62,7 +62,8 @@ std::variant<ServerConfig, std::string> parseServerCommandLine(const std::vector
       c.host = value;
       ++i;
     } else if (arg == "--allow-origin") {
-      if (!hasValue || !isOrigin(value)) return std::string("--allow-origin needs an origin such as https://example.org");
+      if (!hasValue || !isOrigin(value))
+        return std::string("--allow-origin needs an origin such as https://example.org");
       c.allowedOrigins.push_back(value);
       ++i;
     } else if (arg == "--port") {

@@ -21,9 +21,9 @@ std::string seconds(double s) {
 bool sameStart(const std::string& submitted, const online::RunStart& s) {
   const nlohmann::json j = nlohmann::json::parse(submitted, nullptr, false);
   if (!j.is_object()) return false;
-  const nlohmann::json fromLog = {{"moveSpeed", s.moveSpeed}, {"lifes", s.lifes},   {"powerupChance", s.powerupChance},
-                                  {"stars", s.stars},         {"kaska", s.kaska},   {"timer", s.timer},
-                                  {"lopata", s.lopata},       {"bomba", s.bomba},   {"lifePowerUp", s.lifePowerUp},
+  const nlohmann::json fromLog = {{"moveSpeed", s.moveSpeed}, {"lifes", s.lifes}, {"powerupChance", s.powerupChance},
+                                  {"stars", s.stars},         {"kaska", s.kaska}, {"timer", s.timer},
+                                  {"lopata", s.lopata},       {"bomba", s.bomba}, {"lifePowerUp", s.lifePowerUp},
                                   {"lives", s.lives}};
   for (const auto& [key, value] : fromLog.items())
     if (!j.contains(key) || j[key] != value) return false;
@@ -42,7 +42,8 @@ Verdict verifyRun(const PendingRun& pending, const std::string& serverVersion,
   if (auto* e = std::get_if<online::RunLogError>(&parsed))
     return {false, "run log, byte " + std::to_string(e->offset) + ": " + e->reason};
   const online::RunLog& log = std::get<online::RunLog>(parsed);
-  if (log.start.seed != run.seed || run.claimedSeed != run.seed) return {false, "the log's seed is not the one of this player's token and nonce"};
+  if (log.start.seed != run.seed || run.claimedSeed != run.seed)
+    return {false, "the log's seed is not the one of this player's token and nonce"};
   if (boardOfLevel(log.start.set, log.start.level) != run.board)
     return {false, "the log is of another level than this board"};
   if (!sameStart(run.startJson, log.start)) return {false, "the starting state differs from the log's"};

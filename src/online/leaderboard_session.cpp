@@ -28,7 +28,6 @@ std::string hostOf(const std::string& address) {
   return address.substr(start, address.find('/', start) - start);
 }
 
-
 }  // namespace
 
 std::string boardOf(const RunStart& s) {
@@ -44,10 +43,10 @@ std::string submissionBody(const RunLog& log, const RunResult& result, const std
   return "{\"token\":" + jsonQuoted(token) + ",\"name\":" + jsonQuoted(name) + ",\"board\":" + jsonQuoted(boardOf(s)) +
          ",\"version\":" + jsonQuoted(version) + ",\"nonce\":" + jsonQuoted(nonce) + ",\"seed\":\"" +
          std::to_string(s.seed) + "\",\"start\":{" + field("moveSpeed", s.moveSpeed) + "," + field("lifes", s.lifes) +
-         "," + field("powerupChance", s.powerupChance) + "," + field("stars", s.stars) + "," +
-         field("kaska", s.kaska) + "," + field("timer", s.timer) + "," + field("lopata", s.lopata) + "," +
-         field("bomba", s.bomba) + "," + field("lifePowerUp", s.lifePowerUp) + "," + field("lives", s.lives) +
-         "},\"log\":\"" + base64Encode(encodeRunLog(log)) + "\",\"claim\":{" + field("waves", result.waves) + "," +
+         "," + field("powerupChance", s.powerupChance) + "," + field("stars", s.stars) + "," + field("kaska", s.kaska) +
+         "," + field("timer", s.timer) + "," + field("lopata", s.lopata) + "," + field("bomba", s.bomba) + "," +
+         field("lifePowerUp", s.lifePowerUp) + "," + field("lives", s.lives) + "},\"log\":\"" +
+         base64Encode(encodeRunLog(log)) + "\",\"claim\":{" + field("waves", result.waves) + "," +
          field("kills", result.kills) + "," + field("score", result.score) + "}}";
 }
 
@@ -97,15 +96,16 @@ void LeaderboardSession::askNonce() {
   askingNonce_ = true;
   const std::string body = "{\"token\":" + jsonQuoted(token()) + "}";
   const std::string address = server_ + "/v1/nonces";
-  worker_.send([address, body](engine::HttpClient& c) { return c.post(address, body, "application/json", kAnswerBytes); },
-               [this](const engine::HttpClient::Response& r) {
-                 askingNonce_ = false;
-                 auto nonce = r.ok && r.status == 201 ? jsonString(r.body, "nonce") : std::nullopt;
-                 if (nonce && isTokenText(*nonce)) {
-                   nonce_ = *nonce;
-                   nonceAt_ = std::chrono::steady_clock::now();
-                 }
-               });
+  worker_.send(
+      [address, body](engine::HttpClient& c) { return c.post(address, body, "application/json", kAnswerBytes); },
+      [this](const engine::HttpClient::Response& r) {
+        askingNonce_ = false;
+        auto nonce = r.ok && r.status == 201 ? jsonString(r.body, "nonce") : std::nullopt;
+        if (nonce && isTokenText(*nonce)) {
+          nonce_ = *nonce;
+          nonceAt_ = std::chrono::steady_clock::now();
+        }
+      });
 }
 
 std::uint64_t LeaderboardSession::seedForBattle() {
@@ -140,24 +140,25 @@ void LeaderboardSession::send(int slot) {
   sending_.push_back(slot);
   const std::string body = engine_.store().getString(queuedRunKey(slot));
   const std::string address = server_ + "/v1/runs";
-  worker_.send([address, body](engine::HttpClient& c) { return c.post(address, body, "application/json", kAnswerBytes); },
-               [this, slot](const engine::HttpClient::Response& r) {
-                 std::erase(sending_, slot);
-                 if (!r.ok || r.status >= 500 || r.status == 429) return;  // kept for the next start
-                 engine_.store().deleteKey(queuedRunKey(slot));
-                 if (r.status == 202) {
-                   if (auto id = jsonString(r.body, "id")) {
-                     shownHost_ = host_;
-                     pollId_ = *id;
-                     polls_ = 0;
-                     nextPoll_ = std::chrono::steady_clock::now() + kPollEvery;
-                     showOnPanel();
-                   }
-                 } else if (r.status != 409) {  // 409: the server has it already
-                   engine::log::warning("leaderboard: the server refused a run: " +
-                                        jsonString(r.body, "reason").value_or(std::to_string(r.status)));
-                 }
-               });
+  worker_.send(
+      [address, body](engine::HttpClient& c) { return c.post(address, body, "application/json", kAnswerBytes); },
+      [this, slot](const engine::HttpClient::Response& r) {
+        std::erase(sending_, slot);
+        if (!r.ok || r.status >= 500 || r.status == 429) return;  // kept for the next start
+        engine_.store().deleteKey(queuedRunKey(slot));
+        if (r.status == 202) {
+          if (auto id = jsonString(r.body, "id")) {
+            shownHost_ = host_;
+            pollId_ = *id;
+            polls_ = 0;
+            nextPoll_ = std::chrono::steady_clock::now() + kPollEvery;
+            showOnPanel();
+          }
+        } else if (r.status != 409) {  // 409: the server has it already
+          engine::log::warning("leaderboard: the server refused a run: " +
+                               jsonString(r.body, "reason").value_or(std::to_string(r.status)));
+        }
+      });
 }
 
 void LeaderboardSession::poll() {

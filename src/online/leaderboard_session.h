@@ -74,7 +74,7 @@ class LeaderboardSession {
   std::optional<std::string> nonce_;  // the server's nonce for the next battle
   std::chrono::steady_clock::time_point nonceAt_;
   bool askingNonce_ = false;
-  std::string battleNonce_;  // the nonce of the battle being played
+  std::string battleNonce_;   // the nonce of the battle being played
   std::vector<int> sending_;  // queue slots whose submission is under way
   // The last run the server took: polled until it has a verdict.
   std::string pollId_;

@@ -35,7 +35,8 @@ long codePointAt(std::string_view s, std::size_t& at) {
   const auto b = static_cast<unsigned char>(s[at]);
   const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
   long cp = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int i = 1; i < length; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]) & 0x3F);
+  for (int i = 1; i < length; ++i)
+    cp = cp << 6 | (static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]) & 0x3F);
   at += static_cast<std::size_t>(length);
   return cp;
 }

@@ -406,8 +406,8 @@ std::string encodeRunLog(const RunLog& log) {
   w.byte(static_cast<std::uint8_t>(s.set));
   w.varint(static_cast<std::uint64_t>(s.level));
   w.u64(s.seed);
-  for (int v : {s.moveSpeed, s.lifes, s.powerupChance, s.stars, s.kaska, s.timer, s.lopata, s.bomba, s.lifePowerUp,
-                s.lives})
+  for (int v :
+       {s.moveSpeed, s.lifes, s.powerupChance, s.stars, s.kaska, s.timer, s.lopata, s.bomba, s.lifePowerUp, s.lives})
     w.varint(static_cast<std::uint64_t>(v));
   w.f32(s.score);
   w.varint(static_cast<std::uint64_t>(s.waveTimer));

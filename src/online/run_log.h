@@ -17,8 +17,8 @@
 //     ("MoveSpeed", "Lifes", "PowerupChance", "Stars"), the five stocks ("Kaska", "Timer",
 //     "Lopata", "Bomba", "LifePowerUp"), the spare lives, the stored "Score" (f32), the count of
 //     the pause between waves it inherits, the battle starts since the last skippable
-//     advertisement, flags (bit 0 the game counts as offline, bit 1 advertisements are offline), the advertisement form (u8: 0 the game's own
-//     overlay, 1 to 3 every request answered finished, skipped or failed), the screen's width and
+//     advertisement, flags (bit 0 the game counts as offline, bit 1 advertisements are offline), the advertisement form
+//     (u8: 0 the game's own overlay, 1 to 3 every request answered finished, skipped or failed), the screen's width and
 //     height, the physics-step clock (f64), the time scale (f32), then the input carried into the
 //     battle: held keys (count, key indices), touches (count, each id, x, y, phase), the stick
 //     (x, y), the mouse (x, y, u8 flags: bit 0 held, bit 1 present), and the events waiting in the
@@ -79,10 +79,10 @@ struct RunStart {
   std::uint64_t seed = 0;
   int moveSpeed = 1, lifes = 1, powerupChance = 1, stars = 1;  // upgrade levels
   int kaska = 0, timer = 0, lopata = 0, bomba = 0, lifePowerUp = 0;
-  int lives = 1;       // spare lives at the start, as the upgrade gives them
-  float score = 0;     // the stored "Score" the battle adds to
-  int waveTimer = 0;   // the pause count between waves that the battle inherits
-  int adsShown = 0;    // battle starts since the last skippable advertisement
+  int lives = 1;            // spare lives at the start, as the upgrade gives them
+  float score = 0;          // the stored "Score" the battle adds to
+  int waveTimer = 0;        // the pause count between waves that the battle inherits
+  int adsShown = 0;         // battle starts since the last skippable advertisement
   bool offline = false;     // the game counts as offline (no extra-life offer)
   bool adsOffline = false;  // every advertisement request fails at once
   RunAds ads = RunAds::Overlay;

@@ -1,7 +1,7 @@
 // A mutation fuzzer for the readers of outside input: level texts (custom slots in the store),
-// input scripts (--replay) and run logs (what the leaderboard server is sent). Each round mutates a seed, feeds it to the reader and
-// checks what the reader promises, so a sanitizer build catches memory faults and the checks
-// catch wrong results. Runs without any other tool:
+// input scripts (--replay) and run logs (what the leaderboard server is sent). Each round mutates a seed, feeds it to
+// the reader and checks what the reader promises, so a sanitizer build catches memory faults and the checks catch wrong
+// results. Runs without any other tool:
 //
 //   tankwaves_fuzz level|script|runlog ROUNDS [SEED]
 //
@@ -214,7 +214,8 @@ std::vector<std::string> seeds(const std::string& target) {
       e.input = {kind, std::move(key), id, p};
       return e;
     };
-    log.events = {input(engine::InputEvent::KeyDown, "left", 0, {}), input(engine::InputEvent::TouchDown, {}, 1, {5, 6}),
+    log.events = {input(engine::InputEvent::KeyDown, "left", 0, {}),
+                  input(engine::InputEvent::TouchDown, {}, 1, {5, 6}),
                   input(engine::InputEvent::MouseUp, {}, 0, {7, 8}), input(engine::InputEvent::Text, "ab", 0, {})};
     log.events.push_back({online::RunEvent::Kind::Click, {}, {}, "Bomba"});
     log.events.push_back({online::RunEvent::Kind::Screen, {}, {640, 480}, {}});
@@ -256,8 +257,8 @@ int main(int argc, char** argv) {
     const auto result = std::from_chars(text, end, out);
     return result.ec == std::errc() && result.ptr == end;
   };
-  if ((target != "level" && target != "script" && target != "runlog") || argc < 3 || argc > 4 || !number(argv[2], rounds) || rounds < 1 ||
-      (argc == 4 && !number(argv[3], seed))) {
+  if ((target != "level" && target != "script" && target != "runlog") || argc < 3 || argc > 4 ||
+      !number(argv[2], rounds) || rounds < 1 || (argc == 4 && !number(argv[3], seed))) {
     std::cerr << "usage: tankwaves_fuzz level|script|runlog ROUNDS [SEED]\n";
     return 2;
   }

@@ -97,12 +97,12 @@ TEST(RunLog, RefusesWhatItsRulesSay) {
   RunLog plain;
   plain.frames = {{1.0f / 60, 0}};
   const std::string good = unpacked(plain);
-  auto with = [&](std::size_t at, std::string bytes) {
+  auto with = [&](std::size_t at, const std::string& bytes) {
     std::string s = good;
     s.replace(at, bytes.size(), bytes);
     return online::pack(s);
   };
-  auto appended = [&](std::string tail) { return online::pack(good + tail); };
+  auto appended = [&](const std::string& tail) { return online::pack(good + tail); };
   auto logWith = [](auto change) {
     RunLog log;
     log.frames = {{1.0f / 60, 0}};
@@ -135,10 +135,19 @@ TEST(RunLog, RefusesWhatItsRulesSay) {
       {logWith([](RunLog& l) { l.start.screenWidth = 16385; }), "screen width out of range"},
       {logWith([](RunLog& l) { l.start.stepClock = 0.03; }), "step clock out of range"},
       {logWith([](RunLog& l) { l.start.timeScale = 2; }), "time scale out of range"},
-      {logWith([](RunLog& l) { l.start.input.held = {"up", "left", "down"}; }), "held keys not in increasing order"},
+      {logWith([](RunLog& l) {
+         l.start.input.held = {"up", "left", "down"};
+       }),
+       "held keys not in increasing order"},
       {logWith([](RunLog& l) { l.start.input.touches.assign(17, {}); }), "touches out of range"},
-      {logWith([](RunLog& l) { l.start.input.stick = {1.5f, 0}; }), "stick out of range"},
-      {logWith([](RunLog& l) { l.start.input.mouse = {1e6f, 0}; }), "mouse position out of range"},
+      {logWith([](RunLog& l) {
+         l.start.input.stick = {1.5f, 0};
+       }),
+       "stick out of range"},
+      {logWith([](RunLog& l) {
+         l.start.input.mouse = {1e6f, 0};
+       }),
+       "mouse position out of range"},
       {logWith([](RunLog& l) { l.frames[0].step = 0.2f; }), "step out of range"},
       {appended("\xC1" + nan + "\x80"), "step not a finite number"},
       {appended("\xFF"), "unknown operation 255"},
@@ -169,11 +178,23 @@ TEST(RunLog, PackingRoundTripsAndRefusesBadCopies) {
   EXPECT_EQ(std::get<std::string>(online::unpack(packed, text.size())), text);
   EXPECT_EQ(std::get<online::UnpackError>(online::unpack(packed, text.size() - 1)).reason,
             "unpacks to more than the limit");
-  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00" "a\x80\x00", 4), 99)).reason,
+  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00"
+                                                                     "a\x80\x00",
+                                                                     4),
+                                                         99))
+                .reason,
             "copy from before the start");
-  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00" "a\x80", 3), 99)).reason,
+  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00"
+                                                                     "a\x80",
+                                                                     3),
+                                                         99))
+                .reason,
             "copy distance cut short");
-  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00" "a\x80\x81\x00", 5), 99)).reason,
+  EXPECT_EQ(std::get<online::UnpackError>(online::unpack(std::string("\x00"
+                                                                     "a\x80\x81\x00",
+                                                                     5),
+                                                         99))
+                .reason,
             "copy distance not in its shortest form");
   EXPECT_EQ(std::get<std::string>(online::unpack("", 0)), "");
 }
@@ -201,10 +222,10 @@ TEST(RunLog, DisplayNamesAndJsonFields) {
     const char* typed;
     const char* kept;  // nullptr: refused
   };
-  const Name names[] = {{"  Ada  ", "Ada"},        {"Żółw żwawy", "Żółw żwawy"}, {"戦車の名手", "戦車の名手"},
-                        {"", nullptr},             {"   ", nullptr},             {"0123456789abcdefg", nullptr},
-                        {"tab\there", nullptr},    {"bell\x07", nullptr},        {"\xC2\x85next", nullptr},
-                        {"evil\u202Eeman", nullptr}, {"iso\u2067late", nullptr}, {"\xFF", nullptr}};
+  const Name names[] = {
+      {"  Ada  ", "Ada"},        {"Żółw żwawy", "Żółw żwawy"},   {"戦車の名手", "戦車の名手"}, {"", nullptr},
+      {"   ", nullptr},          {"0123456789abcdefg", nullptr}, {"tab\there", nullptr},       {"bell\x07", nullptr},
+      {"\xC2\x85next", nullptr}, {"evil\u202Eeman", nullptr},    {"iso\u2067late", nullptr},   {"\xFF", nullptr}};
   for (const Name& n : names) {
     const auto kept = online::displayName(n.typed);
     if (n.kept)

@@ -64,7 +64,8 @@ TEST(RunReplay, TheBotsBattleReplaysToTheSameResult) {
     h.store().setInt("Stars", 2);
     for (const char* stock : {"Kaska", "Timer", "Bomba"}) h.store().setInt(stock, 3);
     autoplay::Autoplay bot;
-    online::RunRecorder recorder(h.engine(), online::RunAds::Finished, [] { return 4242u; }, keep(recorded));
+    online::RunRecorder recorder(
+        h.engine(), online::RunAds::Finished, [] { return 4242u; }, keep(recorded));
     bot.onClick = [&recorder](const std::string& name) { recorder.clicked(name); };
     h.load(0);
     h.step(2);

@@ -42,7 +42,8 @@ std::string board(int classicLevel) { return std::string(online::kClassicLeaderb
 
 // An idle battle (nobody at the keys: the base falls within a minute of game time) on classic
 // `level`, recorded with the seed of `token` and `nonce`, and optionally a session beside it.
-Battle idleBattle(int level, std::uint64_t seed, online::LeaderboardSession* session = nullptr, Harness* given = nullptr) {
+Battle idleBattle(int level, std::uint64_t seed, online::LeaderboardSession* session = nullptr,
+                  Harness* given = nullptr) {
   std::optional<Harness> own;
   Harness& h = given ? *given : own.emplace(true, 3);
   std::optional<Battle> run;
@@ -124,9 +125,9 @@ TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
   // No server answers at first (nothing listens on port 1): the battle is played offline and its
   // run kept in the store.
   const std::string data = (game.path() / "store").string();
-  auto first = testing_support::runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--seed", "3", "--server",
-                                                          "http://127.0.0.1:1", "--replay", script, "--dump-store",
-                                                          "--dump-ui"});
+  auto first = testing_support::runProcess(
+      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--seed", "3", "--server", "http://127.0.0.1:1", "--replay",
+                      script, "--dump-store", "--dump-ui"});
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_NE(storedValue(first.out, "QueuedRun1"), "");
   const std::string token = storedValue(first.out, "PlayerToken");
@@ -136,8 +137,8 @@ TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
 
   // With a server set and up, the next start sends it: verified, first on the board, untimed.
   ServerProcess server;
-  auto second = testing_support::runProcess(
-      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--frames", "30", "--server", server.address(), "--dump-store"});
+  auto second = testing_support::runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--frames", "30",
+                                                            "--server", server.address(), "--dump-store"});
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(storedValue(second.out, "QueuedRun1"), "");
   int status = 0;
@@ -192,8 +193,10 @@ TEST(LeaderboardServer, ForgedRunsAreRejectedEachWithItsReason) {
 
   Battle claimed = run;
   claimed.result.kills += 1;
-  EXPECT_EQ(reasonOf(body(claimed, token, nonce)).rfind("the replay gives 0 waves, 0 kills and a score of 0; the claim "
-                                                        "was 0, 1 and 0", 0),
+  EXPECT_EQ(reasonOf(body(claimed, token, nonce))
+                .rfind("the replay gives 0 waves, 0 kills and a score of 0; the claim "
+                       "was 0, 1 and 0",
+                       0),
             0u);
   Battle cut = run;
   cut.log.frames.resize(cut.log.frames.size() - 30);
@@ -279,7 +282,8 @@ TEST(LeaderboardServer, BadInputIsA4xxWithAReason) {
   EXPECT_EQ(get(server, "/v1/leaderboards/" + board(1) + "?top=0", status)["reason"],
             "top must be a whole number from 1 to 100");
   EXPECT_EQ(status, 400);
-  EXPECT_EQ(get(server, "/v1/leaderboards/" + board(1) + "?around=me", status)["reason"], "around must be a player token");
+  EXPECT_EQ(get(server, "/v1/leaderboards/" + board(1) + "?around=me", status)["reason"],
+            "around must be a player token");
 }
 
 TEST(LeaderboardServer, FuzzedRequestsGetNoServerError) {
@@ -287,8 +291,8 @@ TEST(LeaderboardServer, FuzzedRequestsGetNoServerError) {
   const std::string token = online::freshToken(), nonce = online::freshToken();
   const std::string good = body(idleBattle(1, online::battleSeed(token, nonce)), token, nonce);
   std::mt19937 random(24);
-  const std::string paths[] = {"/v1/runs", "/v1/nonces", "/v1/runs/" + token, "/v1/leaderboards/" + board(3) + "?top=",
-                               "/v1/health"};
+  const std::string paths[] = {"/v1/runs", "/v1/nonces", "/v1/runs/" + token,
+                               "/v1/leaderboards/" + board(3) + "?top=", "/v1/health"};
   for (int round = 0; round < 300; ++round) {
     std::string text = good;
     const int edits = 1 + static_cast<int>(random() % 6);

@@ -22,9 +22,9 @@ class ServerProcess {
  public:
   explicit ServerProcess(std::vector<std::string> options = {}) {
     // Tests poll: a high address limit unless the options say otherwise (a later option wins).
-    std::vector<std::string> args{TANKWAVES_SERVER_EXE, "--data-dir", (folder_.path() / "data").string(),
-                                  "--port",           "0",          "--requests-per-minute",
-                                  "100000"};
+    std::vector<std::string> args{
+        TANKWAVES_SERVER_EXE,    "--data-dir", (folder_.path() / "data").string(), "--port", "0",
+        "--requests-per-minute", "100000"};
     args.insert(args.end(), options.begin(), options.end());
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");

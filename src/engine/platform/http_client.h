@@ -44,8 +44,8 @@ class HttpClient {
   virtual Response get(const std::string& address, std::size_t maxBodyBytes) = 0;
   /// Sends `body` as a POST of `contentType`, with the same rules as get(). A client that cannot
   /// post (the browser's, today) answers with `ok` false.
-  virtual Response post(const std::string& /*address*/, const std::string& /*body*/,
-                        const std::string& /*contentType*/, std::size_t /*maxBodyBytes*/) {
+  virtual Response post(const std::string& /*address*/, const std::string& /*body*/, const std::string& /*contentType*/,
+                        std::size_t /*maxBodyBytes*/) {
     return {false, 0, {}, "this client cannot post"};
   }
 };
