@@ -48,6 +48,8 @@ class PhysicsWorld {
   /// Whether colliders on layers a and b touch (both ways). Every pair touches by default.
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const { return (matrix_[a] & layerBit(b)) != 0; }
+  /// Makes layer `layer` touch exactly the layers in `with` (both ways), refiltering once.
+  void setLayerCollisions(int layer, LayerMask with);
   /// Re-tests the matrix for every existing contact, e.g. after an object changed its layer.
   void refilterAll();
 
