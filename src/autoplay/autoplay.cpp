@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/battle_controller.h"
+#include "actors/tank_moves.h"
 #include "engine/ui/ui_button.h"
 #include "state/battle_counters.h"
 #include "state/level_set.h"
@@ -17,10 +18,10 @@ constexpr int kCustomBattle = 10;
 
 const char* keyOf(int direction) {
   switch (direction) {
-    case 8: return "up";
-    case 2: return "down";
-    case 4: return "left";
-    case 6: return "right";
+    case actors::kDirUp: return "up";
+    case actors::kDirDown: return "down";
+    case actors::kDirLeft: return "left";
+    case actors::kDirRight: return "right";
     default: return nullptr;
   }
 }
@@ -55,7 +56,7 @@ void Autoplay::startBattle(engine::Engine& engine, engine::ObjectId controller) 
   battle_ = controller;
   running_ = true;
   bot_ = Bot{};
-  sight_.reset();
+  watch_.reset();
   hadTank_ = false;
   BattleRecord r;
   r.scene = engine.scenes().current();
@@ -132,7 +133,7 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   BattleRecord& record = battles_.back();
   ++record.frames;
   const float seconds = engine.time().delta();
-  FieldSight sight = look(engine.world(), sight_ ? &*sight_ : nullptr, seconds);
+  const FieldSight& sight = watch_.look(engine.world(), seconds);
   updateRecord();
   // At the end the battle takes the last tank off the field itself: that is no life lost.
   if (controller->gameOver) {
@@ -149,7 +150,6 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   if (move.stock >= 0)
     if (engine::Object* o = engine.world().find(kStockButtons[static_cast<std::size_t>(move.stock)]))
       if (auto* button = o->get<engine::UiButton>()) button->click();
-  sight_ = std::move(sight);
 }
 
 }  // namespace autoplay

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "engine/platform/sprite_renderer.h"
@@ -33,6 +34,8 @@ void mark(FieldSight& sight, engine::Vec2 centre, float side, Cell kind) {
     }
 }
 
+SeenTank seenTank(const engine::Object& o) { return {o.id(), o.position().xy(), facingOf(o.angle())}; }
+
 const SeenBullet* previous(const FieldSight* before, engine::ObjectId id) {
   if (!before) return nullptr;
   for (const SeenBullet& b : before->enemyBullets)
@@ -40,13 +43,26 @@ const SeenBullet* previous(const FieldSight* before, engine::ObjectId id) {
   return nullptr;
 }
 
-void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before, float seconds) {
+SeenBullet seenBullet(const engine::Object& o, const FieldSight* before, float seconds) {
+  SeenBullet b{o.id(), o.position().xy(), {}};
+  // Bodies move only in physics steps, and some frames have none: a bullet that did not move
+  // since the last sight keeps the flight it had.
+  if (const SeenBullet* was = previous(before, o.id()); was && seconds > 0)
+    b.velocity = b.at == was->at ? was->velocity : (b.at - was->at) * (1.0f / seconds);
+  return b;
+}
+
+void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before, float seconds,
+           FieldWatch::Walk* walk) {
   if (!o.activeInHierarchy() || o.removalPending()) return;
   const std::string& tag = o.tag();
   if (tag.empty()) {  // groups, tiles without pieces, the interface: only the force field counts
     if (o.name() == "ForceField")
-      if (const auto* sprite = o.get<engine::SpriteRenderer>(); sprite && sprite->visible) sight.shielded = true;
-    for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds);
+      if (const auto* sprite = o.get<engine::SpriteRenderer>()) {
+        if (sprite->visible) sight.shielded = true;
+        if (walk) walk->forceFields.push_back(sprite);
+      }
+    for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds, walk);
     return;
   }
   const engine::Vec2 at = o.position().xy();
@@ -60,25 +76,78 @@ void visit(const engine::Object& o, FieldSight& sight, const FieldSight* before,
     sight.hasBase = true;
     sight.base = at;
     mark(sight, at, kBaseSide, Cell::Base);
+    if (walk) walk->base = &o;
   } else if (tag == "Player") {
     sight.hasPlayer = true;
-    sight.player = {o.id(), at, facingOf(o.angle())};
+    sight.player = seenTank(o);
+    if (walk) walk->player = &o;
   } else if (tag == "Enemy") {
-    sight.enemies.push_back({o.id(), at, facingOf(o.angle())});
+    sight.enemies.push_back(seenTank(o));
+    if (walk) walk->enemies.push_back(&o);
     return;  // its children are its sensor and its sight, nothing to see
   } else if (tag == "EnemyBullet") {
-    SeenBullet b{o.id(), at, {}};
-    // Bodies move only in physics steps, and some frames have none: a bullet that did not move
-    // since the last sight keeps the flight it had.
-    if (const SeenBullet* was = previous(before, o.id()); was && seconds > 0)
-      b.velocity = at == was->at ? was->velocity : (at - was->at) * (1.0f / seconds);
-    sight.enemyBullets.push_back(b);
+    sight.enemyBullets.push_back(seenBullet(o, before, seconds));
+    if (walk) walk->enemyBullets.push_back(&o);
   } else if (tag == "PlayerBullet") {
     ++sight.playerBullets;
+    if (walk) ++walk->playerBullets;
   } else if (tag == "Powerup") {
     sight.pickups.push_back(at);
+    if (walk) walk->pickups.push_back(&o);
   }
-  for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds);
+  for (const engine::Object* child : o.children()) visit(*child, sight, before, seconds, walk);
+}
+
+void lookInto(FieldSight& sight, const engine::World& world, const FieldSight* before, float seconds,
+              FieldWatch::Walk* walk) {
+  sight.cells.fill(Cell::Open);
+  sight.hasPlayer = false;
+  sight.player = {};
+  sight.shielded = false;
+  sight.enemies.clear();
+  sight.enemyBullets.clear();
+  sight.playerBullets = 0;
+  sight.pickups.clear();
+  sight.hasBase = false;
+  sight.base = {};
+  sight.stockUsable = {};
+  if (walk) {  // emptied, its lists keeping their room
+    walk->player = walk->base = nullptr;
+    walk->enemies.clear();
+    walk->enemyBullets.clear();
+    walk->pickups.clear();
+    walk->forceFields.clear();
+    walk->playerBullets = 0;
+    walk->stock = {};
+  }
+  for (const engine::Object* root : world.roots()) visit(*root, sight, before, seconds, walk);
+  for (std::size_t i = 0; i < kStockButtons.size(); ++i)
+    if (const engine::Object* o = world.find(kStockButtons[i]))
+      if (const auto* button = o->get<engine::UiButton>()) {
+        sight.stockUsable[i] = button->interactable;
+        if (walk) walk->stock[i] = button;
+      }
+  sight.lives = state::LevelManager::lifes;
+}
+
+void lookAgain(FieldSight& sight, const FieldSight& last, const FieldWatch::Walk& walk, float seconds) {
+  sight.cells = last.cells;
+  sight.hasPlayer = walk.player != nullptr;
+  sight.player = walk.player ? seenTank(*walk.player) : SeenTank{};
+  sight.shielded = std::any_of(walk.forceFields.begin(), walk.forceFields.end(),
+                               [](const engine::SpriteRenderer* s) { return s->visible; });
+  sight.enemies.clear();
+  for (const engine::Object* o : walk.enemies) sight.enemies.push_back(seenTank(*o));
+  sight.enemyBullets.clear();
+  for (const engine::Object* o : walk.enemyBullets) sight.enemyBullets.push_back(seenBullet(*o, &last, seconds));
+  sight.playerBullets = walk.playerBullets;
+  sight.pickups.clear();
+  for (const engine::Object* o : walk.pickups) sight.pickups.push_back(o->position().xy());
+  sight.hasBase = walk.base != nullptr;
+  sight.base = walk.base ? walk.base->position().xy() : engine::Vec2{};
+  for (std::size_t i = 0; i < kStockButtons.size(); ++i)
+    sight.stockUsable[i] = walk.stock[i] && walk.stock[i]->interactable;
+  sight.lives = state::LevelManager::lifes;
 }
 
 }  // namespace
@@ -91,18 +160,36 @@ int facingOf(float angle) {
   float a = std::fmod(angle, 360.0f);
   if (a < 0) a += 360.0f;
   const int quarter = static_cast<int>(std::lround(a / 90.0f)) % 4;
-  constexpr int kCodes[] = {8, 4, 2, 6};
+  constexpr int kCodes[] = {actors::kDirUp, actors::kDirLeft, actors::kDirDown, actors::kDirRight};
   return kCodes[quarter];
 }
 
 FieldSight look(const engine::World& world, const FieldSight* before, float seconds) {
   FieldSight sight;
-  for (const engine::Object* root : world.roots()) visit(*root, sight, before, seconds);
-  for (std::size_t i = 0; i < kStockButtons.size(); ++i)
-    if (const engine::Object* o = world.find(kStockButtons[i]))
-      if (const auto* button = o->get<engine::UiButton>()) sight.stockUsable[i] = button->interactable;
-  sight.lives = state::LevelManager::lifes;
+  lookInto(sight, world, before, seconds, nullptr);
   return sight;
+}
+
+void FieldWatch::reset() {
+  hasBefore_ = false;
+  walk_ = {};
+  world_.reset();
+}
+
+const FieldSight& FieldWatch::look(const engine::World& world, float seconds) {
+  const FieldSight* before = hasBefore_ ? &sights_[current_] : nullptr;
+  FieldSight& now = sights_[1 - current_];
+  const std::shared_ptr<engine::World* const> seen = world_.lock();
+  if (before && seen == world.token() && version_ == world.structureVersion()) {
+    lookAgain(now, *before, walk_, seconds);
+  } else {
+    lookInto(now, world, before, seconds, &walk_);
+    world_ = world.token();
+    version_ = world.structureVersion();
+  }
+  current_ = 1 - current_;
+  hasBefore_ = true;
+  return now;
 }
 
 }  // namespace autoplay

@@ -19,11 +19,18 @@ void Object::setName(std::string name) {
   world_->renamed(*this, std::move(name));
 }
 
+void Object::setTag(std::string tag) {
+  if (tag == tag_) return;
+  tag_ = std::move(tag);
+  ++world_->structureVersion_;
+}
+
 void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++world_->structureVersion_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -130,6 +137,7 @@ std::vector<Object*>& Object::siblings() { return parent_ ? parent_->children_ :
 
 void Object::setParent(Object* parent) {
   if (parent == parent_) return;
+  ++world_->structureVersion_;
   const Pose was = worldPose();
   auto& oldList = siblings();
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
@@ -147,6 +155,7 @@ std::size_t Object::siblingIndex() const {
 }
 
 void Object::setSiblingIndex(std::size_t index) {
+  ++world_->structureVersion_;
   auto& list = siblings();
   const auto at = std::find(list.begin(), list.end(), this);
   const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size() - 1));

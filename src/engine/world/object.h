@@ -40,7 +40,7 @@ class Object {
   /// Renames the object; searches by name see the new name at once.
   void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   /// Physics layer, 0 to 31. Colliders of the object use it from their next creation on.
   int layer() const { return layer_; }
   void setLayer(int layer);

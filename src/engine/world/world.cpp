@@ -69,6 +69,7 @@ World::Build::~Build() {
 
 Object& World::create(std::string name, Object* parent) {
   ObjectId id = nextId_++;
+  ++structureVersion_;
   auto owned = std::unique_ptr<Object>(new Object(*this, id, std::move(name)));
   Object& object = *owned;
   objects_.emplace(id, std::move(owned));
@@ -122,6 +123,7 @@ void World::unindexName(Object& object) {
 }
 
 void World::renamed(Object& object, std::string name) {
+  ++structureVersion_;
   unindexName(object);
   object.name_ = std::move(name);
   indexName(object);
@@ -177,6 +179,7 @@ CallbackList& World::typeListFor(const std::type_info& type) {
 }
 
 void World::registerComponent(Component* component, const std::type_info& type) {
+  ++structureVersion_;
   CallbackList& byType = typeListFor(type);
   component->typeList_ = &byType;
   listAdd(byType, component, component->slot_[Component::kTypeList]);
@@ -261,6 +264,7 @@ void World::collectDrawing(DrawList& list) {
 
 void World::markForRemoval(Object& root) {
   if (root.removalPending_) return;
+  ++structureVersion_;
   removals_.push_back(&root);
   std::vector<Object*> stack{&root};
   while (!stack.empty()) {
@@ -300,6 +304,7 @@ void World::destroyTree(Object& object) {
 }
 
 void World::buryTree(Object& object) {
+  ++structureVersion_;
   // The whole subtree goes, so only its root leaves its parent's list.
   for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) buryTree(**child);
   object.children_.clear();
