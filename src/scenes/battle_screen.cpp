@@ -357,6 +357,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
                        const BattleHooks& hooks, const BattleTuning& tuning) {
   const BattleLayout& l = kLayout;
   levels::applyLayerRules(world.engine().physics());
+  world.engine().physics().setTimeOfImpact(tuning.timeOfImpact);
   engine::Object& canvas = battleScreen(world);
   addFieldView(world);
   world.copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);

@@ -58,6 +58,12 @@ class PhysicsWorld {
   void setSubsteps(int substeps) { substeps_ = substeps < 1 ? 1 : substeps; }
   int substeps() const { return substeps_; }
 
+  /// Box2D's time of impact (on by default): a body moving into a fixed collider is stopped at the
+  /// moment it touches within the step, instead of ending the step a little inside it and being
+  /// pushed out by the solver. Worth its cost only where a body can cross a collider in one step.
+  void setTimeOfImpact(bool on) { world_.SetContinuousPhysics(on); }
+  bool timeOfImpact() const { return world_.GetContinuousPhysics(); }
+
   /// Runs one fixed step and collects the trigger contacts that began in it.
   void step();
   /// The trigger contacts of the last step, each pair once, in the order Box2D began them.
