@@ -13,6 +13,7 @@
 #include "levels/physics_layers.h"
 #include "levels/tile_templates.h"
 #include "scenes/battle_templates.h"
+#include "scenes/battle_tuning.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void BM_BattleActorsFrame(benchmark::State& state) {
   BenchEngine b;
   engine::World& world = b.world();
   levels::applyLayerRules(b.engine->physics());
+  b.engine->physics().setTimeOfImpact(scenes::kBattleTuning.timeOfImpact);
   world.create("Battle").add<BenchBattle>();
   const scenes::BattleTemplates templates = scenes::makeBattleTemplates();
   const levels::TileTemplates tiles = levels::makeTileTemplates({});
