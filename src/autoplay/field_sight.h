@@ -93,11 +93,13 @@ int facingOf(float angle);
 FieldSight look(const engine::World& world, const FieldSight* before, float seconds);
 
 /// The sights of one battle frame after frame: each the same as look() with the sight before it.
-/// While the world's structure stays as it was at the last walk (World::structureVersion), the
+/// While the world's structure stays as it was at the last look (World::structureVersion), the
 /// walls and the list of tanks, bullets, pickups, the base and the stock buttons stand as they
-/// were found, and only their positions, angles and flags are read again. That the walls need no
-/// reading holds because the field's pieces (brick, metal, water, the base) never move: they are
-/// fixed colliders, made and removed but never moved.
+/// were found, and only their positions, angles and flags are read again. When it changed but
+/// no root's tree with walls did (Object::treeVersion: a bullet fired, an explosion gone), only
+/// the trees that changed or hold moving things are walked again. That the walls need no reading
+/// holds because the field's pieces (brick, metal, water, the base) never move: they are fixed
+/// colliders, made and removed but never moved.
 class FieldWatch {
  public:
   /// The sight of `world` now, `seconds` after the last one (the first has no bullet flights).
@@ -106,6 +108,14 @@ class FieldWatch {
   /// Forgets the last sight: the next one is a first.
   void reset();
 
+  /// What one root's tree gave the last walk: walls (brick, metal, water, the base), moving
+  /// things and flags (tanks, bullets, pickups, the force field), both, or nothing.
+  struct Tree {
+    enum class Kind : std::uint8_t { Nothing, Walls, Finds, Mixed };
+    engine::ObjectId id = 0;
+    std::uint64_t version = 0;  // its Object::treeVersion() then
+    Kind kind = Kind::Nothing;
+  };
   /// What the last walk found, in the order of the walk.
   struct Walk {
     const engine::Object* player = nullptr;  // the last "Player" found
@@ -114,6 +124,13 @@ class FieldWatch {
     std::vector<const engine::SpriteRenderer*> forceFields;
     int playerBullets = 0;
     std::array<const engine::UiButton*, 5> stock{};
+    int marks = 0, finds = 0;            // walls marked and things found so far, to tell what each tree gave
+    std::vector<Tree> trees, lastTrees;  // the roots in order, now and at the look before
+    template <typename T>
+    void found(std::vector<T>& list, T thing) {
+      list.push_back(thing);
+      ++finds;
+    }
   };
 
  private:

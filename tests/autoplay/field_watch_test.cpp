@@ -16,6 +16,7 @@
 #include "levels/level_grid.h"
 #include "levels/slot_keys.h"
 #include "levels/tile_code.h"
+#include "levels/tile_templates.h"
 
 using testing_support::Harness;
 
@@ -100,6 +101,67 @@ TEST(FieldWatch, SeesMovesTurnsAndFlagsWithoutAWalk) {
     const autoplay::FieldSight walked = autoplay::look(h.world(), &before, dt);
     const autoplay::FieldSight& watched = watch.look(h.world(), dt);
     EXPECT_FALSE(walked == before) << "the change shows";
+    EXPECT_TRUE(watched == walked);
+    before = walked;
+  }
+}
+
+// Walls that come and go between two looks are seen, whatever else changed with them: a tile
+// placed, a piece shot away, a tile taken off, a tile moved among the roots, and a frame with
+// only a bullet made.
+TEST(FieldWatch, SeesWallsComeAndGo) {
+  Harness h(true, 5);
+  h.load(core::RandomLevel);
+  h.step(300);
+  const float dt = Harness::kFrameSeconds;
+  auto* enemy = h.world().findComponent<actors::EnemyController>();
+  ASSERT_NE(enemy, nullptr);
+  engine::Object* tile = nullptr;
+  // A cell of the grid that stands open.
+  const autoplay::FieldSight first = autoplay::look(h.world(), nullptr, dt);
+  levels::CellCentre open{};
+  bool found = false;
+  for (int r = 2; r < levels::kGridRows - 2 && !found; ++r)
+    for (int c = 0; c < levels::kGridColumns && !found; ++c) {
+      open = levels::cellCentre(r, c);
+      const float x = static_cast<float>(open.x), y = static_cast<float>(open.y);
+      found = true;
+      for (engine::Vec2 p :
+           {engine::Vec2{x - 0.5f, y - 0.5f}, {x + 0.5f, y - 0.5f}, {x - 0.5f, y + 0.5f}, {x + 0.5f, y + 0.5f}})
+        found = found && first.atPoint(p) == autoplay::Cell::Open;
+    }
+  ASSERT_TRUE(found);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool shows;
+  } cases[] = {
+      {"a bullet made",
+       [&] {
+         h.world().copy(enemy->bulletSlow, {-12, 0, 0}, 0);
+       },
+       true},
+      {"a brick tile placed",
+       [&] {
+         tile = &h.world().copy(levels::makeTileTemplate(levels::kBrick, {}),
+                                {static_cast<float>(open.x), static_cast<float>(open.y), 0}, 0);
+       },
+       true},
+      {"a piece shot away, its cell still brick", [&] { tile->children().front()->children().front()->remove(); },
+       false},
+      {"a quarter of the tile shot away", [&] { tile->children().front()->remove(); }, true},
+      {"the tile moved to the front of the roots", [&] { tile->setSiblingIndex(0); }, false},
+      {"the tile taken off", [&] { tile->remove(); }, true},
+  };
+  autoplay::FieldWatch watch;
+  autoplay::FieldSight before = watch.look(h.world(), dt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    h.world().flushRemovals();
+    const autoplay::FieldSight walked = autoplay::look(h.world(), &before, dt);
+    const autoplay::FieldSight& watched = watch.look(h.world(), dt);
+    EXPECT_EQ(walked == before, !c.shows);
     EXPECT_TRUE(watched == walked);
     before = walked;
   }

@@ -146,6 +146,7 @@ class World {
   /// that keeps pointers into the tree, and what it found by name, tag or place, knows them
   /// all still valid while this stays the same.
   std::uint64_t structureVersion() const { return structureVersion_; }
+  /// The same for the tree of one root object (Object::treeVersion()).
 
   // --- frame phases, driven by Engine ---
   /// Asks every active, created Drawable component for its drawing.
@@ -161,6 +162,9 @@ class World {
  private:
   friend class Object;
   void registerComponent(Component* component, const std::type_info& type);
+  /// Counts a change of shape at `where` (null: of the list of roots only): the world's version
+  /// and that of the tree holding `where` move.
+  void changed(const Object* where);
   const CallbackList* typeList(const std::type_info& type) const;
   CallbackList& typeListFor(const std::type_info& type);
   void renamed(Object& object, std::string name);
