@@ -65,7 +65,7 @@ int opposite(int direction) {
     default: return 0;
   }
 }
-// The two directions across `direction`, left or down first.
+// The two directions across `direction`: left then right, or up then down.
 std::array<int, 2> across(int direction) {
   return vertical(direction) ? std::array<int, 2>{kDirLeft, kDirRight} : std::array<int, 2>{kDirUp, kDirDown};
 }
