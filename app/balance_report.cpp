@@ -1,15 +1,18 @@
 #include "balance_report.h"
 
 #include <SDL_log.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <sstream>
 
 #include "autoplay/autoplay.h"
@@ -125,12 +128,15 @@ std::string workerLine(std::size_t index, const autoplay::BattleRecord& x) {
          std::to_string(x.livesUsed) + " " + std::to_string(x.score) + " " + std::to_string(x.frames) + "\n";
 }
 
-// Plays battles job, job + jobs, … and writes their lines to `out`. True when all went well.
-bool runWorker(const std::vector<Battle>& battles, int job, int jobs, long long frames,
-               const std::filesystem::path& work) {
+// Plays the battles that `claim` hands out (the index of the next one nobody plays yet, or the
+// count when none is left) and writes their lines to its file. True when all went well. Each
+// battle is played on a fresh engine and store, so which worker plays it changes nothing.
+template <typename Claim>
+bool runWorker(const std::vector<Battle>& battles, int job, long long frames, const std::filesystem::path& work,
+               Claim claim) {
   std::string lines;
   try {
-    for (std::size_t i = static_cast<std::size_t>(job); i < battles.size(); i += static_cast<std::size_t>(jobs))
+    for (std::size_t i = claim(); i < battles.size(); i = claim())
       lines += workerLine(i, playBattle(battles[i], frames, work / ("store-" + std::to_string(job) + ".db")));
   } catch (const std::exception& e) {
     std::cerr << "tankwaves: a balance battle failed: " << e.what() << "\n";
@@ -163,16 +169,28 @@ bool readWorkerFiles(const std::vector<Battle>& battles, int jobs, const std::fi
 bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config, const std::filesystem::path& work,
                 std::vector<autoplay::BattleRecord>& records) {
 #ifdef TANKWAVES_NO_THREADS
-  return runWorker(battles, 0, 1, config.frames, work) && readWorkerFiles(battles, 1, work, records);
+  std::size_t next = 0;
+  return runWorker(battles, 0, config.frames, work, [&next] { return next++; }) &&
+         readWorkerFiles(battles, 1, work, records);
 #else
   const int jobs = std::max(1, std::min<int>(config.jobs, static_cast<int>(battles.size())));
+  // The workers take the next battle from one counter they share, so none stands idle while
+  // another still has a queue of long battles (which a fixed share of the list would leave).
+  void* shared =
+      mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    std::cerr << "tankwaves: cannot share the balance battles between workers\n";
+    return false;
+  }
+  static_assert(std::atomic<std::size_t>::is_always_lock_free, "the counter is shared between processes");
+  auto* next = new (shared) std::atomic<std::size_t>(0);
   std::cout.flush();
   std::cerr.flush();
   std::vector<pid_t> children;
   bool ok = true;
   for (int job = 0; job < jobs; ++job) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(runWorker(battles, job, jobs, config.frames, work) ? 0 : 1);
+    if (pid == 0) _exit(runWorker(battles, job, config.frames, work, [next] { return next->fetch_add(1); }) ? 0 : 1);
     if (pid < 0) {
       std::cerr << "tankwaves: cannot start a balance worker\n";
       ok = false;
@@ -184,6 +202,7 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
   }
+  munmap(shared, sizeof(std::atomic<std::size_t>));
   return ok && readWorkerFiles(battles, jobs, work, records);
 #endif
 }

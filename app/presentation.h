@@ -3,7 +3,8 @@
 // one for headless screenshots), the window itself and the pacing of windowed frames.
 //
 // With a window every frame is drawn and presented from the engine's draw hook. Headless, no
-// frame is drawn (tests stay fast); takeScreenshot() draws the current state offscreen.
+// frame is drawn (tests stay fast); takeScreenshot() draws the current state offscreen, with a
+// renderer made for it and freed once the PNG is written.
 
 #include <SDL_events.h>
 

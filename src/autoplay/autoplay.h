@@ -74,7 +74,7 @@ class Autoplay {
   std::optional<engine::ObjectId> battle_;  // the battle controller's object while one runs
   bool running_ = false;                    // its record is still open
   Bot bot_;
-  std::optional<FieldSight> sight_;
+  FieldWatch watch_;
   std::set<std::string> held_;  // keys this player holds down
   bool hadTank_ = false;
   std::vector<BattleRecord> battles_;

@@ -15,6 +15,7 @@
 #include "core/functions.h"
 #include "core/scene_numbers.h"
 #include "editor/ui_save_code_level.h"
+#include "engine/engine.h"
 #include "engine/platform/sound_player.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
@@ -204,7 +205,7 @@ Base addBase(engine::World& world) {
   engine::Object& eagle = world.create("eagle");
   eagle.setPosition(at(kPlaces.base));
   eagle.setTag("Finish");
-  eagle.setLayer(levels::kLayerWall);
+  eagle.setLayer(levels::kLayerBase);
   eagle.add<engine::RigidBody>(engine::RigidBody::Settings{engine::RigidBody::Kind::Static});
   eagle.add<engine::BoxCollider>(Vec2{levels::kCellSize, levels::kCellSize});
   eagle.add<engine::SpriteRenderer>("base");
@@ -359,6 +360,8 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, ba
 void buildBattleScreen(engine::World& world, BattleField field, const BattleTemplates& templates,
                        const BattleHooks& hooks, const BattleTuning& tuning) {
   const BattleLayout& l = kLayout;
+  levels::applyLayerRules(world.engine().physics());
+  world.engine().physics().setTimeOfImpact(tuning.timeOfImpact);
   engine::Object& canvas = battleScreen(world);
   addFieldView(world);
   world.copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);

@@ -8,6 +8,8 @@
 // Failure modes:
 //   - an address that is not an http(s) URL with a host throws InvalidAddress before anything
 //     is sent (the caller made a mistake);
+//   - without a usable libcurl on the system (loaded at the first request, not at start) every
+//     request comes back with `ok` false and the reason;
 //   - everything after that (no route, refused, time-out, TLS failure, a broken transfer)
 //     comes back as a Response with `ok` false and a one-line `error`; get() does not throw.
 // Blocking: the call waits up to the connect and total time-outs. One client is used by one
@@ -54,7 +56,7 @@ class HttpClient {
 /// browser build (http_client_web.cpp).
 std::unique_ptr<HttpClient> makeSystemHttpClient();
 
-/// The real client, on libcurl.
+/// The real client, on libcurl, which it loads when the first request is made.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(Timeouts timeouts = {}) : timeouts_(timeouts) {}
