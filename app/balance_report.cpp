@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -28,6 +31,7 @@
 #include "scenes/class_wide_fields.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_registry.h"
+#include "stop_signals.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -160,18 +164,24 @@ bool readWorkerFiles(const std::vector<Battle>& battles, int jobs, const std::fi
 // process can be started (the browser build), one worker plays every battle in this process;
 // the rows are the same.
 bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config, const std::filesystem::path& work,
-                std::vector<autoplay::BattleRecord>& records) {
+                std::vector<autoplay::BattleRecord>& records, const StopSignals& stop) {
 #ifdef TANKWAVES_NO_THREADS
+  (void)stop;
   return runWorker(battles, 0, 1, config.frames, work) && readWorkerFiles(battles, 1, work, records);
 #else
   const int jobs = std::max(1, std::min<int>(config.jobs, static_cast<int>(battles.size())));
   std::cout.flush();
   std::cerr.flush();
+  const pid_t parent = getpid();
   std::vector<pid_t> children;
   bool ok = true;
-  for (int job = 0; job < jobs; ++job) {
+  for (int job = 0; job < jobs && !stop.caught(); ++job) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(runWorker(battles, job, jobs, config.frames, work) ? 0 : 1);
+    if (pid == 0) {
+      // A worker dies with the report, however it ends.
+      if (!StopSignals::prepareChild(parent)) _exit(1);
+      _exit(runWorker(battles, job, jobs, config.frames, work) ? 0 : 1);
+    }
     if (pid < 0) {
       std::cerr << "tankwaves: cannot start a balance worker\n";
       ok = false;
@@ -179,10 +189,21 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     }
     children.push_back(pid);
   }
-  for (pid_t pid : children) {
+  for (std::size_t i = 0; i < children.size();) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    const pid_t done = waitpid(children[i], &status, 0);
+    if (done < 0 && errno == EINTR && !stop.caught()) continue;
+    if (stop.caught()) {
+      // Stopped: the workers end now (those not yet waited for), and are waited for, so that
+      // none writes into the work folder while it is removed.
+      for (std::size_t j = i; j < children.size(); ++j) kill(children[j], SIGKILL);
+      for (std::size_t j = i; j < children.size(); ++j) waitpid(children[j], &status, 0);
+      return false;
+    }
+    if (done != children[i] || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    ++i;
   }
+  if (stop.caught()) return false;
   return ok && readWorkerFiles(battles, jobs, work, records);
 #endif
 }
@@ -421,7 +442,10 @@ PictureSize balancePictureSize(const std::vector<BalanceLevel>& levels) {
           2 * kMargin + kTitleH + static_cast<int>(blocks.size()) * blockH};
 }
 
-int runBalanceReport(const BalanceConfig& config) {
+namespace {
+
+// The report itself; its work folder is gone when it returns.
+int makeBalanceReport(const BalanceConfig& config, const StopSignals& stop) {
   std::error_code ec;
   std::filesystem::create_directories(config.folder, ec);
   if (!std::filesystem::is_directory(config.folder, ec)) {
@@ -431,13 +455,13 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   WorkFolder work;
   {
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec) /
-                                       ("tankwaves-balance-" + std::to_string(static_cast<long long>(getpid())));
-    if (ec || !std::filesystem::create_directories(base, ec) || ec) {
+    // A fresh folder of its own (mkdtemp), never one that somebody else made under the name.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tankwaves-balance-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
       std::cerr << "tankwaves: cannot make a work folder for the balance report\n";
       return 1;
     }
-    work.path = base;
+    work.path = pattern;
   }
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // a battle's information lines, many times over
 
@@ -446,8 +470,9 @@ int runBalanceReport(const BalanceConfig& config) {
     for (int u = 0; u < kUpgradeSets; ++u)
       for (int seed = 1; seed <= config.seeds; ++seed) battles.push_back({level, u, seed});
   std::vector<autoplay::BattleRecord> records;
-  if (!runWorkers(battles, config, work.path, records)) {
-    std::cerr << "tankwaves: the balance battles did not all finish\n";
+  if (!runWorkers(battles, config, work.path, records, stop)) {
+    std::cerr << (stop.caught() ? "tankwaves: the balance report was stopped\n"
+                                : "tankwaves: the balance battles did not all finish\n");
     return 1;
   }
   std::vector<Row> rows;
@@ -467,6 +492,17 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   std::cout << summary(config.levels, rows, config.frames);
   return 0;
+}
+
+}  // namespace
+
+int runBalanceReport(const BalanceConfig& config) {
+  // A stop (Ctrl+C, SIGTERM) ends the workers and removes the work folder, then ends the
+  // report by that signal.
+  StopSignals stop;
+  const int exitCode = makeBalanceReport(config, stop);
+  stop.endByCaughtSignal();
+  return exitCode;
 }
 
 }  // namespace app

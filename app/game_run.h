@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/input_script.h"
+#include "engine/store/store_folder_lock.h"
 #include "presentation.h"
+#include "scenes/save_notice.h"
 
 namespace app {
 
@@ -43,6 +45,9 @@ class GameRun {
  private:
   /// Real seconds since the frame before, from SDL's performance counter.
   float measureRealSeconds();
+  /// What the run did not do: script steps left (exit 1 when a check or file is among them) and
+  /// failed writes of the store (exit 1); one line on standard error each.
+  int reportWhatWasLost();
 
   struct SdlSession {
     bool started = false;
@@ -53,6 +58,7 @@ class GameRun {
 
   const Options& options_;  // outlives the run
   SdlSession sdl_;
+  std::unique_ptr<engine::StoreFolderLock> folderLock_;  // held until the store has closed
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Presentation> presentation_;
   std::optional<engine::SdlInput> deviceInput_;
@@ -60,6 +66,7 @@ class GameRun {
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
   std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
+  scenes::SaveNoticeWatch saveNotice_;
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends

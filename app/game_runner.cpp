@@ -20,12 +20,13 @@
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
-#include "engine/store/store_folder.h"
 #include "presentation.h"
+#include "scenes/attract_demo.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "store_access.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -129,16 +130,12 @@ std::optional<int> GameRun::start() {
     }
   }
 
-  std::unique_ptr<engine::Store> store;
-  try {
-    store = engine::Store::open(engine::storeFolder(options_.dataDir) / engine::kStoreFileName);
-  } catch (const std::exception& e) {
-    std::cerr << "tankwaves: cannot open the save store: " << e.what() << "\n";
-    return 1;
-  }
+  auto opened = openStoreToWrite(options_, !options_.headless);
+  if (!opened) return 1;
+  folderLock_ = std::move(opened->lock);
 
   engine::Engine::Services services;
-  services.store = std::move(store);
+  services.store = std::move(opened->store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
   if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
   services.seed = options_.seed ? *options_.seed : freshSeed();
@@ -207,6 +204,7 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
+    host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
     player_.emplace(std::move(*script), std::move(host));
   }
 
@@ -258,6 +256,8 @@ GameRun::Next GameRun::frame() {
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
   }
 
+  saveNotice_.update(engine());
+
   // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
   const float real = measureRealSeconds();
   presentation_->beginFrame();
@@ -303,7 +303,24 @@ int GameRun::finish() {
     std::cerr << "tankwaves: cannot write the dump to standard output\n";
     return 1;
   }
-  return 0;
+  return reportWhatWasLost();
+}
+
+int GameRun::reportWhatWasLost() {
+  int exitCode = 0;
+  if (player_ && player_->stepsLeft() > 0) {
+    const std::size_t checks = player_->checksLeft();
+    std::cerr << "tankwaves: " << engine::excerptForMessage(options_.replay->string()) << ": the run ended with "
+              << player_->stepsLeft() << " script steps left";
+    if (checks > 0) std::cerr << ", " << checks << " of them checks or files (expect-store, screenshot, dump-*)";
+    std::cerr << "\n";
+    if (checks > 0) exitCode = 1;
+  }
+  if (const long long lost = engine().store().failedWrites(); lost > 0) {
+    std::cerr << "tankwaves: " << lost << " writes to the save store failed; what they changed was not saved\n";
+    exitCode = 1;
+  }
+  return exitCode;
 }
 
 }  // namespace app

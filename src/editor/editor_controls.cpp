@@ -26,11 +26,13 @@ bool EditorControls::cellAt(engine::Vec2 point, int& row, int& column) const {
   if (!camera) return false;
   const engine::Vec2 at = camera->screenToWorld(point);
   const CellCentre first = cellCentre(0, 0);
-  const int c = static_cast<int>(std::floor((at.x - static_cast<float>(first.x)) / kCellStep + 0.5f));
-  const int r = static_cast<int>(std::floor((static_cast<float>(first.y) - at.y) / kCellStep + 0.5f));
-  if (r < 0 || r >= kGridRows || c < 0 || c >= kGridColumns) return false;
-  row = r;
-  column = c;
+  const float c = std::floor((at.x - static_cast<float>(first.x)) / kCellStep + 0.5f);
+  const float r = std::floor((static_cast<float>(first.y) - at.y) / kCellStep + 0.5f);
+  // Compared as floats first: a point far off the window (or not a number) has no cell, and
+  // would not fit an int.
+  if (!(r >= 0 && r < static_cast<float>(kGridRows) && c >= 0 && c < static_cast<float>(kGridColumns))) return false;
+  row = static_cast<int>(r);
+  column = static_cast<int>(c);
   return true;
 }
 

@@ -12,7 +12,7 @@ void LoadLanguge_Text::refresh() {
   if (!label) return;
   label->text = TextLibrary::Text(ElementText);
   label->font = TextLibrary::publicFont;
-  const bool en = sizeFieldForTableLabel(engine().store().getString("LoadLanguage")) == FontSizeField::EnSize;
+  const bool en = sizeFieldForTableLabel(engine().store().getStringView("LoadLanguage")) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
 }
 

@@ -10,7 +10,7 @@ namespace text {
 void Load_Text::onCreate() {
   auto* label = object().get<engine::UiLabel>();
   if (!label) return;
-  const bool en = sizeFieldForFixedLabel(engine().store().getString("LoadLanguage")) == FontSizeField::EnSize;
+  const bool en = sizeFieldForFixedLabel(engine().store().getStringView("LoadLanguage")) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
   label->font = TextLibrary::publicFont;
 }

@@ -64,6 +64,10 @@ void Input::mouseUp(Vec2 p) {
   queue_.push_back({Event::MouseUp, {}, 0, p});
   record("mouse up " + xy(p));
 }
+void Input::mouseClick(Vec2 p) {
+  queue_.push_back({Event::MouseClick, {}, 0, p});
+  record("mouse click " + xy(p));
+}
 
 void Input::textInput(const std::string& utf8) {
   if (utf8.empty()) return;
@@ -147,6 +151,17 @@ void Input::beginFrame() {
         mousePresent_ = true;
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
+        break;
+      case Event::MouseClick:
+        if (mousePressed_ || mouseReleased_) {
+          nextFrame.push_back(e);
+          break;
+        }
+        mouse_ = e.position;
+        mousePresent_ = true;
+        mousePressed_ = mouseReleased_ = true;
+        mouseHeld_ = false;
+        playerPressed_ = true;
         break;
       case Event::Text: typed_ += e.key; break;
     }
