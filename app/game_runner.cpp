@@ -309,12 +309,16 @@ int GameRun::finish() {
 int GameRun::reportWhatWasLost() {
   int exitCode = 0;
   if (player_ && player_->stepsLeft() > 0) {
+    const std::size_t steps = player_->stepsLeft();
     const std::size_t checks = player_->checksLeft();
     std::cerr << "tankwaves: " << engine::excerptForMessage(options_.replay->string()) << ": the run ended with "
-              << player_->stepsLeft() << " script steps left";
-    if (checks > 0) std::cerr << ", " << checks << " of them checks or files (expect-store, screenshot, dump-*)";
+              << steps << (steps == 1 ? " script step" : " script steps") << " left";
+    if (checks > 0) {
+      std::cerr << ", " << checks << (checks == 1 ? " of them a check or a file" : " of them checks or files")
+                << " (expect-store, screenshot, dump-*) that never ran";
+      exitCode = 1;
+    }
     std::cerr << "\n";
-    if (checks > 0) exitCode = 1;
   }
   if (const long long lost = engine().store().failedWrites(); lost > 0) {
     std::cerr << "tankwaves: " << lost << " writes to the save store failed; what they changed was not saved\n";

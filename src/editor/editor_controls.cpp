@@ -5,6 +5,7 @@
 #include "editor/create_level_board.h"
 #include "engine/engine.h"
 #include "engine/ui/pointer_event_system.h"
+#include "engine/ui/pointer_input_module.h"
 #include "engine/ui/ui_focus_navigator.h"
 #include "engine/world/camera.h"
 #include "levels/level_grid.h"
@@ -49,16 +50,23 @@ bool EditorControls::keysBelongToField() const {
 void EditorControls::pointAtCell() {
   const engine::Input& in = engine().input();
   const auto* events = object().world().findComponent<engine::PointerEventSystem>();
-  auto press = [&](engine::Vec2 point) {
-    if (events && events->raycast(point)) return;  // on a control or a panel, not on the field
+  auto press = [&](engine::Vec2 point, int pointer) {
+    if (events) {
+      // On a control or a panel, not on the field: what was under the pointer when it went down,
+      // before any handler ran (a click can close the panel it was on within its frame).
+      const auto& records = events->inputModule().pointerRecords();
+      const auto record = records.find(pointer);
+      if (record != records.end() ? record->second.pressHit.get() != nullptr : events->raycast(point) != nullptr)
+        return;
+    }
     int row = 0, column = 0;
     if (!cellAt(point, row, column)) return;
     editor_->ArrayIndexY = row;
     editor_->ArrayIndexX = column;
   };
-  if (in.mousePressed()) press(in.mousePosition());
+  if (in.mousePressed()) press(in.mousePosition(), engine::kMousePointerId);
   for (const engine::Touch& t : in.touches())
-    if (t.phase == engine::TouchPhase::Began) press(t.position);
+    if (t.phase == engine::TouchPhase::Began) press(t.position, t.id);
 }
 
 void EditorControls::onFrame() {

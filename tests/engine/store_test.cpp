@@ -363,6 +363,18 @@ TEST(StoreDump, MessagesQuoteAtMost200EscapedBytes) {
   for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
 }
 
+TEST(StoreDump, MessagesLetNoControlCharacterThroughButDumpsKeepTheirForm) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b[31mred\x07", "\\x1B[31mred\\x07"},  // a terminal's colour and bell
+      {"a\rb\x7f", "a\\x0Db\\x7F"},
+      {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},  // the one-character escape of the C1 set
+      {"tab\tnl\n", "tab\\tnl\\n"},        // as the dumps write them
+      {"\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},  // printable characters stay
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
+  EXPECT_EQ(engine::escapeDumpText("\x1b[31m"), "\x1b[31m") << "the dump format is unchanged";
+}
+
 TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
   struct Case {
     const char* name;

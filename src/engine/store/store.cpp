@@ -275,6 +275,25 @@ void createStoreFile(const fs::path& file) {
   }
 }
 
+// `file` as an SQLite URI: every byte but letters, digits and "/._-~" percent-encoded, so no
+// part of a path can read as a parameter of the URI.
+std::string fileUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri;
+}
+
 // Whether `path` lies inside `folder` (both already resolved).
 bool inside(const fs::path& path, const fs::path& folder) {
   const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
@@ -312,7 +331,8 @@ void reportLink(const fs::path& file) {
 
 // Whether a failed write ran out of room: on the disk, in the quota, or under the file size limit
 // (SQLite reports a short write as full, a refused one as an I/O error with the system's cause).
-// `systemError` counts only with an I/O error: it is the cause of the last failed system call.
+// `systemError` counts only with an I/O error: it is the cause of the last failed system call on
+// the store's files.
 bool isFullDisk(int rc, int systemError) {
   return (rc & 0xff) == SQLITE_FULL ||
          ((rc & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
@@ -487,8 +507,13 @@ std::unique_ptr<Store> Store::openReadOnly(const fs::path& file) {
   if (!present(file)) throw std::runtime_error("no store at " + shown(file));
   std::unique_ptr<Store> store(new Store(file));
   store->readOnly_ = true;
+  // A running game keeps its log beside the file. Without one no game has the file open, and
+  // the file alone is the whole store: it is read as unchanging, which makes no side files.
+  const bool alone = !present(withSuffix(file, "-wal"));
+  const std::string uri = fileUri(file) + (alone ? "?immutable=1" : "");
   try {
-    const int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(uri.c_str(), &store->db_,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) fail(store->db_, "cannot open the file", rc);
     sqlite3_extended_result_codes(store->db_, 1);
     sqlite3_busy_timeout(store->db_, kBusyTimeoutMs);
@@ -610,9 +635,9 @@ void Store::write(std::string_view key, Value value) {
   std::string message;
   const int rc = stepPut(key, value, message);
   if (rc != SQLITE_DONE) {
-    reportFailure(key,
-                  "store: writing key \"" + excerptForMessage(key) + "\" to " + shown(file_) + " failed: " + message,
-                  isFullDisk(rc, sqlite3_system_errno(db_)));
+    const bool full = explainFailure(rc, message);
+    reportFailure(
+        key, "store: writing key \"" + excerptForMessage(key) + "\" to " + shown(file_) + " failed: " + message, full);
     return;
   }
   reportSuccess(key);
@@ -637,9 +662,10 @@ void Store::deleteKey(std::string_view key) {
   std::string message;
   const int rc = stepRemove(key, message);
   if (rc != SQLITE_DONE) {
+    const bool full = explainFailure(rc, message);
     reportFailure(key,
                   "store: deleting key \"" + excerptForMessage(key) + "\" from " + shown(file_) + " failed: " + message,
-                  isFullDisk(rc, sqlite3_system_errno(db_)));
+                  full);
     return;
   }
   reportSuccess(key);
@@ -727,7 +753,7 @@ bool Store::commit(const StoreBatch& batch) {
   if (rc != SQLITE_OK) {
     if (message.empty()) message = sqlite3_errmsg(db_);
     // The cause is read before the rollback, which may fail a system call of its own.
-    const bool full = isFullDisk(rc, sqlite3_system_errno(db_));
+    const bool full = explainFailure(rc, message);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     reportFailure(keys, "store: writing the keys " + keys + " together to " + shown(file_) + " failed: " + message,
                   full);
@@ -740,6 +766,24 @@ bool Store::commit(const StoreBatch& batch) {
 }
 
 void Store::setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
+
+bool Store::explainFailure(int rc, std::string& message) const {
+  const int cause = (rc & 0xff) == SQLITE_IOERR ? lastFileError() : 0;
+  if (cause != 0) message += " (" + std::string(std::strerror(cause)) + ")";
+  return isFullDisk(rc, cause);
+}
+
+int Store::lastFileError() const {
+  // SQLite keeps the cause of a failed call with each file, not with the connection (whose
+  // sqlite3_system_errno is often 0 by the time the error is reported): the log first, where
+  // commits go, then the main file.
+  int error = 0;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+    log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+  if (error == 0) sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
+}
 
 bool Store::refuseReadOnly(std::string_view key) {
   if (!readOnly_) return false;

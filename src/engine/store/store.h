@@ -130,9 +130,9 @@ class Store {
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
 
   /// Opens an existing store for reading only, also while a game has it open (a tool that reads
-  /// a save): nothing is created, moved aside, checked into or written (SQLite may add the log's
-  /// side files when they are missing), and only a malformed row is logged. Reads see the store
-  /// as of this open. Throws std::runtime_error with one line when the file is missing, damaged
+  /// a save): nothing is created, moved aside, checked into or written, and only a malformed row
+  /// is logged. Reads see the store as of this open. A store with no log beside it (no game has
+  /// it open) is read from its file alone, which makes no side files; with a log, through it. Throws std::runtime_error with one line when the file is missing, damaged
   /// or not a store, or can't be read. Every write, delete and batch of the returned store is
   /// refused like a failed one (one error line per key, the copy unchanged, `commit` false).
   static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file);
@@ -230,6 +230,11 @@ class Store {
   // Logs a failed write of `key` unless the last write of that key failed too, and keeps the
   // write state.
   void reportFailure(std::string_view key, const std::string& line, bool diskFull);
+  // The system's error of the last failed call on the store's files, or 0.
+  int lastFileError() const;
+  // Adds the system's cause of a failed write (result code `rc`) to `message`; true when the
+  // write found no room.
+  bool explainFailure(int rc, std::string& message) const;
   // Refuses a write of a read-only store as a failed one; true when it refused.
   bool refuseReadOnly(std::string_view key);
   void reportSuccess(std::string_view key);
