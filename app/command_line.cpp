@@ -73,6 +73,10 @@ std::string usage() {
          "  --balance-seeds N  with --balance-report: seeds 1 to N (default 3)\n"
          "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
          "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
+         "  --export-level N  print the level code of custom slot N and end\n"
+         "  --import-level CODE --slot N  write the level of CODE into custom slot N and end\n"
+         "  --play-level CODE  open the custom battle on the level of CODE (the store's slots\n"
+         "                   and \"LevelsEditLoad\" are left as they are)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -137,6 +141,20 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       if (!value(v) || !parseNumber(v, n) || n < 1 || n > 64)
         return ParseError{"--balance-jobs needs a number from 1 to 64"};
       o.balanceJobs = n;
+    } else if (arg == "--export-level") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n)) return ParseError{"--export-level needs a slot number"};
+      o.exportLevel = n;
+    } else if (arg == "--import-level") {
+      if (!value(v)) return ParseError{"--import-level needs a level code"};
+      o.importLevel = v;
+    } else if (arg == "--slot") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n)) return ParseError{"--slot needs a slot number"};
+      o.slot = n;
+    } else if (arg == "--play-level") {
+      if (!value(v)) return ParseError{"--play-level needs a level code"};
+      o.playLevel = v;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -189,6 +207,13 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     return ParseError{
         "--balance-levels, --balance-seeds, --balance-frames and --balance-jobs go with --balance-report"};
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
+  if (o.importLevel && !o.slot) return ParseError{"--import-level needs --slot N: the slot to write"};
+  if (o.slot && !o.importLevel) return ParseError{"--slot names the slot of --import-level: add it"};
+  if (o.importLevel && o.exportLevel) return ParseError{"--import-level and --export-level: one at a time"};
+  if (o.playLevel && (sceneGiven || o.storePanel))
+    return ParseError{"--play-level opens the custom battle (scene 10): leave out --scene and --store-panel"};
+  if (o.playLevel && (o.importLevel || o.exportLevel))
+    return ParseError{"--play-level plays a code; --import-level and --export-level go on their own"};
   return o;
 }
 

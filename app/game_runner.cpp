@@ -10,6 +10,7 @@
 
 #include "autoplay/autoplay.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/file_write.h"
 #include "engine/log.h"
@@ -20,6 +21,8 @@
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
+#include "level_code_commands.h"
+#include "levels/load_board.h"
 #include "presentation.h"
 #include "scenes/attract_demo.h"
 #include "scenes/game_assets.h"
@@ -103,6 +106,12 @@ void addGameFonts(Presentation& presentation) {
 
 std::optional<int> GameRun::start() {
   const Uint64 started = SDL_GetPerformanceCounter();
+  if (options_.playLevel) {
+    // Refused before anything opens; taken, it is the level the custom battle builds.
+    std::optional<levels::LevelGrid> level = levelToPlay(options_);
+    if (!level) return 1;
+    levels::LoadBoard::LevelFromCode = *level;
+  }
   std::optional<std::vector<engine::ScriptStep>> script;
   if (options_.replay) {
     int exitCode = 0;
@@ -138,6 +147,7 @@ std::optional<int> GameRun::start() {
   services.store = std::move(opened->store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
   if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
+  if (!options_.headless) services.clipboard = engine::makeSystemClipboard();  // SDL's needs video
   services.seed = options_.seed ? *options_.seed : freshSeed();
   engine::OverlayAdvertisements* overlay = nullptr;
   if (options_.ads) {
@@ -209,7 +219,9 @@ std::optional<int> GameRun::start() {
   }
 
   if (options_.autoplay) autoplay_.emplace();
-  engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
+  int firstScene = options_.storePanel ? scenes::kStorePanelScene : options_.scene;
+  if (options_.playLevel) firstScene = core::CustomBattle;
+  engine().loadScene(firstScene);
 
   fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
   // A headless screenshot without a frame count or a script is of the first frame.

@@ -6,6 +6,7 @@
 #include "balance_report.h"
 #include "command_line.h"
 #include "game_runner.h"
+#include "level_code_commands.h"
 #include "level_sheet.h"
 #include "tankwaves_version.h"
 
@@ -35,6 +36,8 @@ int run(int argc, char** argv) {
     }
     return 0;
   }
+  if (options.exportLevel) return app::exportLevel(options);
+  if (options.importLevel) return app::importLevel(options);
   if (options.balanceReport) {
     app::BalanceConfig config;
     config.folder = *options.balanceReport;

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "core/stored_keys.h"
 #include "engine/platform/platform_services.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/store/store_folder.h"
@@ -13,14 +14,14 @@
 namespace app {
 
 std::string alreadyRunningText(const std::filesystem::path& storeFile, const std::string& systemLanguage) {
-  std::optional<text::Language> language;
+  const text::LanguageInfo* language = nullptr;
   try {
-    language = text::languageFromCode(engine::Store::openReadOnly(storeFile)->getString("LoadLanguage"));
+    language = text::languageFromCode(engine::Store::openReadOnly(storeFile)->getString(core::keys::kLoadLanguage));
   } catch (const std::exception&) {
     // No store yet, or one that can't be read now: the system's language says it as well.
   }
-  if (!language) language = text::languageFromSystemName(systemLanguage);
-  return std::string(text::extraTable(*language)[text::kExtraTextAlreadyRunning]);
+  if (!language) language = &text::languageFromSystemName(systemLanguage);
+  return std::string(language->extraTexts[text::kExtraTextAlreadyRunning]);
 }
 
 std::optional<WritableStore> openStoreToWrite(const Options& options, bool withWindow) {

@@ -2,7 +2,7 @@
 //
 // - The command line comes from the address: ?arg=--scene&arg=5 passes "--scene 5" (only the
 //   options that write no file); ?script=URL fetches an input script from this site and plays
-//   it (--replay).
+//   it (--replay); ?level=CODE opens the battle on a shared level code (--play-level).
 // - The store folder /store is kept in the browser's storage (IndexedDB). It is read before
 //   the game starts; after every frame that wrote to the store, and when the page is hidden or
 //   left, the files are copied back. Copies that overlap are coalesced; a failed one is logged.
@@ -50,10 +50,20 @@ var Module = typeof Module != "undefined" ? Module : {};
   Module.canvas = canvas;
   Module.arguments = ["--data-dir", "/store"].concat(refused ? [] : given);
   if (script && !refused) Module.arguments.push("--replay", "/input/script.txt");
+  // ?level=CODE: the custom level battle on a shared level code (--play-level), which writes no
+  // file and changes no slot; the game refuses, with its reason, a code it cannot read.
+  const level = params.get("level");
+  if (level !== null && !refused) Module.arguments.push("--play-level", level.slice(0, 1000));
   Module.print = (line) => { page.output.push(line); console.log(line); };
-  Module.printErr = (line) => { console.warn(line); };
+  let lastError = "";
+  Module.printErr = (line) => { lastError = line; console.warn(line); };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
-  Module.tankwavesFinished = (code) => { page.exitCode = code; };
+  Module.tankwavesFinished = (code) => {
+    page.exitCode = code;
+    // A link whose level code the game refused: say why instead of leaving the page blank.
+    if (code !== 0 && level !== null && page.firstFrameMs === null)
+      showNotice("The level in this link cannot be opened: " + lastError.replace(/^tankwaves: /, ""));
+  };
   // Milliseconds from the start of the page's navigation to the end of the game's first frame.
   Module.tankwavesFirstFrame = () => { page.firstFrameMs = performance.now(); };
   Module.tankwavesIcon = (bytes) => {

@@ -16,6 +16,7 @@ Engine::Engine(Services services)
       vibration_(services.vibration ? std::move(services.vibration) : std::make_unique<HeadlessVibration>()),
       language_(services.language ? std::move(services.language) : std::make_unique<FixedSystemLanguage>()),
       http_(services.http ? std::move(services.http) : makeSystemHttpClient()),
+      clipboard_(services.clipboard ? std::move(services.clipboard) : std::make_unique<MemoryClipboard>()),
       physics_(std::make_unique<PhysicsWorld>()),
       world_(std::make_unique<World>(*this)),
       ads_(services.ads ? std::move(services.ads) : std::make_unique<OverlayAdvertisements>()) {

@@ -1,5 +1,6 @@
 #include "online/ui_leaderboard.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "levels/classic_levels.h"
@@ -22,7 +23,7 @@ std::string entryAt(const std::vector<std::string>& table, int index) {
 void UI_leaderboard::onCreate() {
   leaderboard_kill_tanks_level.assign(kClassicLeaderboards.begin(), kClassicLeaderboards.end());
   leaderboard_kill_tanks_Newlevel.assign(kNewLeaderboards.begin(), kNewLeaderboards.end());
-  const int level = engine().store().getInt("LevelToLoad");
+  const int level = engine().store().getInt(core::keys::kLevelToLoad);
   const int newSet = levels::Levels::newlevelload;
   const int classicSet = levels::ClassicLevels::classiclevelload;
   if (newSet == 1 && classicSet == 0) {

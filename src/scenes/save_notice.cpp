@@ -10,8 +10,8 @@
 #include "engine/ui/ui_rect.h"
 #include "scenes/ui_builder.h"
 #include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_library.h"
-#include "text/text_tables.h"
 
 namespace scenes {
 
@@ -20,17 +20,16 @@ namespace {
 constexpr const char* kNoticeName = "SaveNotice";
 
 // The language whose table the labels show now (English before one is chosen).
-text::Language currentLanguage() {
-  for (text::Language l : text::kLanguages)
-    if (text::TextLibrary::load == &text::table(l)) return l;
-  return text::Language::English;
+const text::LanguageInfo& currentLanguage() {
+  const text::LanguageInfo* language = text::languageOfTable(text::TextLibrary::load);
+  return language ? *language : text::kLanguages.front();
 }
 
 std::string noticeText(engine::StoreWrites state) {
   std::size_t index = text::kExtraTextSavingWorksAgain;
   if (state == engine::StoreWrites::DiskFull) index = text::kExtraTextCannotSaveDiskFull;
   if (state == engine::StoreWrites::Failing) index = text::kExtraTextCannotSave;
-  return std::string(text::extraTable(currentLanguage())[index]);
+  return std::string(currentLanguage().extraTexts[index]);
 }
 
 }  // namespace

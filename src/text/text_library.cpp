@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scripts/store_dump.h"
+#include "text/extra_texts.h"
 
 namespace text {
 
@@ -14,19 +16,25 @@ std::string_view TextLibrary::Text(int index) {
   return (*load)[static_cast<std::size_t>(index)];
 }
 
+std::string_view TextLibrary::ExtraText(std::size_t index) {
+  const LanguageInfo* language = languageOfTable(load);
+  const ExtraTextTable& texts = language ? language->extraTexts : kLanguages[0].extraTexts;
+  return index < texts.size() ? texts[index] : std::string_view();
+}
+
 void TextLibrary::onCreate() {
   engine::Store& store = engine().store();
-  if (!store.hasKey("LoadLanguage")) {
-    Language first = languageFromSystemName(engine().systemLanguage().name());
-    store.setString("LoadLanguage", codeOf(first));
+  if (!store.hasKey(core::keys::kLoadLanguage)) {
+    const LanguageInfo& first = languageFromSystemName(engine().systemLanguage().name());
+    store.setString(core::keys::kLoadLanguage, first.code);
   }
   SetLanguage();
 }
 
 void TextLibrary::SetLanguage() {
   // Read in place: an edited store may hold a long value here, and a copy of it costs.
-  const std::string_view code = engine().store().getStringView("LoadLanguage");
-  auto language = languageFromCode(code);
+  const std::string_view code = engine().store().getStringView(core::keys::kLoadLanguage);
+  const LanguageInfo* language = languageFromCode(code);
   if (!language) {
     // An old or edited store may hold a code the game never writes. With a table already in
     // use it stays; with none yet every caption would be blank, so English stands in. The
@@ -39,10 +47,10 @@ void TextLibrary::SetLanguage() {
                            "\": " + (fallBack ? "showing English" : "keeping the language in use"));
     }
     if (!fallBack) return;
-    language = Language::English;
+    language = &kLanguages.front();  // English
   }
-  load = &table(*language);
-  switch (fontFor(*language)) {
+  load = &language->texts;
+  switch (language->font) {
     case FontFamily::Latin: publicFont = ENFont; break;
     case FontFamily::Cyrillic: publicFont = UA_RUFont; break;
     case FontFamily::Japanese: publicFont = JAFont; break;

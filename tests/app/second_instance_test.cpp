@@ -14,6 +14,9 @@
 #include "engine/store/store.h"
 #include "engine/store/store_folder_lock.h"
 #include "engine/store_test_support.h"
+#include "levels/level_code.h"
+#include "levels/level_grid.h"
+#include "levels/slot_keys.h"
 
 namespace {
 
@@ -74,6 +77,12 @@ TEST(SecondInstance, RefusesInTheSavesLanguageWithOneLineAndChangesNothing) {
 
 TEST(SecondInstance, ARunningGameHoldsItsFolderUntilItEnds) {
   TempFolder folder;
+  levels::LevelGrid field;
+  field.cells[0][0] = 1;
+  const std::string code = levels::writeLevelCode(field);
+  ASSERT_EQ(
+      runProcess(TANKWAVES_EXE, {"--data-dir", folder.path().string(), "--import-level", code, "--slot", "1"}).exitCode,
+      0);
   // The first game: the menu without a frame count, until it is stopped.
   std::fflush(stdout);
   std::fflush(stderr);
@@ -107,6 +116,15 @@ TEST(SecondInstance, ARunningGameHoldsItsFolderUntilItEnds) {
     if (!read) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(read);
+  // Exporting a level reads beside it; importing one writes, and refuses as a second game does.
+  const auto exported = runProcess(TANKWAVES_EXE, {"--data-dir", folder.path().string(), "--export-level", "1"});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_EQ(exported.out, code + "\n");
+  const auto imported =
+      runProcess(TANKWAVES_EXE, {"--data-dir", folder.path().string(), "--import-level", code, "--slot", "2"},
+                 {"LANG=C.UTF-8", "LANGUAGE="});
+  EXPECT_EQ(imported.exitCode, 1);
+  EXPECT_NE(imported.err.find("Tank Waves is already running with this save"), std::string::npos) << imported.err;
 
   ::kill(first, SIGTERM);
   int status = 0;
@@ -115,4 +133,5 @@ TEST(SecondInstance, ARunningGameHoldsItsFolderUntilItEnds) {
   const auto next = runProcess(TANKWAVES_EXE, gameArgs(folder.path()));
   EXPECT_EQ(next.exitCode, 0) << next.err;
   EXPECT_NE(next.out.find("Coins\tint\t50"), std::string::npos) << next.out;
+  EXPECT_EQ(next.out.find(levels::slotKey(2) + "\t"), std::string::npos) << "the refused import wrote nothing";
 }

@@ -52,8 +52,9 @@ std::int64_t nowNs() {
 }
 
 // The child: purchase after purchase (coins down, helmets up, together), each acknowledged
-// with the moment its commit returned, a short pause between them as a player's taps.
-[[noreturn]] void purchaseForever(const fs::path& file, int ackFd) {
+// with the moment its commit returned, a short pause between them as a player's taps; after
+// `stopAfter` purchases (0: never) it waits idle, so its last commit is followed by none.
+[[noreturn]] void purchase(const fs::path& file, int ackFd, int stopAfter) {
   store_test::HookedVfs::installAsDefault([](store_test::FileCall call, const std::string& path) {
     if (call == store_test::FileCall::Sync) keepImage(path);
   });
@@ -65,7 +66,8 @@ std::int64_t nowNs() {
       if (!store->commit(batch)) ::_exit(3);
       const Ack ack{n, nowNs()};
       if (::write(ackFd, &ack, sizeof ack) != static_cast<ssize_t>(sizeof ack)) ::_exit(3);
-      std::this_thread::sleep_for(std::chrono::milliseconds(n % 7));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5 + n % 7));
+      if (n == stopAfter) ::pause();  // until the cut
     }
   } catch (...) {
     ::_exit(2);
@@ -89,8 +91,14 @@ void cutPower(const fs::path& file) {
 }
 
 TEST(StorePowerCut, EveryCommitSomeTimeBeforeTheCutSurvivesAndPurchasesStayWhole) {
-  for (const int cutAfter : {1, 4, 25, 80}) {
-    SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " purchases");
+  // A last purchase alone (its sync must come without another commit to wake it, also when it
+  // came soon after the previous sync), and a cut in the middle of purchases going on.
+  const struct {
+    int cutAfter;
+    bool buyingOn;
+  } rounds[] = {{1, false}, {2, false}, {5, false}, {25, false}, {3, true}, {40, true}};
+  for (const auto [cutAfter, buyingOn] : rounds) {
+    SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " purchases" + (buyingOn ? ", buying on" : ""));
     TempFolder folder;
     const fs::path file = folder / "store.sqlite3";
     // A store closed cleanly: everything in the main file, which is on the disk.
@@ -103,7 +111,7 @@ TEST(StorePowerCut, EveryCommitSomeTimeBeforeTheCutSurvivesAndPurchasesStayWhole
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeFds[0]);
-      purchaseForever(file, pipeFds[1]);
+      purchase(file, pipeFds[1], buyingOn ? 0 : cutAfter);
     }
     ::close(pipeFds[1]);
     std::vector<Ack> acks;
@@ -112,7 +120,7 @@ TEST(StorePowerCut, EveryCommitSomeTimeBeforeTheCutSurvivesAndPurchasesStayWhole
            ::read(pipeFds[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack)) {
       acks.push_back(ack);
     }
-    // The last acknowledged purchase is given its moment; the child buys on meanwhile.
+    // The last acknowledged purchase is given its moment.
     std::this_thread::sleep_for(kDurableAfter);
     const std::int64_t cut = nowNs();
     ::kill(child, SIGKILL);
@@ -136,6 +144,9 @@ TEST(StorePowerCut, EveryCommitSomeTimeBeforeTheCutSurvivesAndPurchasesStayWhole
     EXPECT_GE(mustHave, cutAfter) << "the wait before the cut was too short to test anything";
     EXPECT_GE(helmets, mustHave) << "lost purchases made at least 100 ms before the cut";
     EXPECT_LE(helmets, static_cast<std::int32_t>(acks.size()) + 1);
+    if (!buyingOn) {
+      EXPECT_EQ(helmets, cutAfter);
+    }
   }
 }
 

@@ -521,6 +521,20 @@ TEST(Store, AForeignFileWithItsOwnLogGoesAsideWithIt) {
   sqlite3_close(db);
 }
 
+// Closing right after a write meets the store's thread in the middle of its sync: the close
+// must still end (a notice lost while the sync ran once left it waiting for good) and keep the
+// write.
+TEST(Store, ClosingRightAfterAWriteEndsAndKeepsIt) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  for (int round = 0; round < 300; ++round) {
+    auto store = Store::open(file);
+    store->setInt("Coins", round);
+    if (round % 3 == 0) store->setInt("Kaska", round);  // a second commit while the first syncs
+  }
+  EXPECT_EQ(Store::open(file)->getInt("Coins"), 299);
+}
+
 TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
   const char* rows[] = {
       "('Odd', 7, 1, NULL, NULL)",           // unknown kind

@@ -103,11 +103,6 @@ long long StoreCheckpointer::completed() {
 void StoreCheckpointer::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    // A sync waits out the spacing since the last one; a checkpoint request wakes at once.
-    const auto dueBy = lastSync_ + kSyncSpacing;
-    wake_.wait_until(lock, syncRequested_ ? dueBy : std::chrono::steady_clock::time_point::max(), [&] {
-      return requested_ || stopping_ || (syncRequested_ && std::chrono::steady_clock::now() >= dueBy);
-    });
     if (stopping_) {
       // The last commits reach the disk before the store closes.
       if (syncRequested_) {
@@ -117,7 +112,17 @@ void StoreCheckpointer::run() {
       return;
     }
     syncIfDue(lock);
-    if (!requested_) continue;
+    if (!requested_) {
+      // A sync asked for waits out the spacing since the last one; a checkpoint request, a
+      // sync request or the end wakes the thread at once. The predicates look again before
+      // blocking: a notice may have come while a sync ran with the mutex released.
+      if (syncRequested_) {
+        wake_.wait_until(lock, lastSync_ + kSyncSpacing, [this] { return requested_ || stopping_; });
+      } else {
+        wake_.wait(lock, [this] { return requested_ || stopping_ || syncRequested_; });
+      }
+      continue;
+    }
     requested_ = false;
     lock.unlock();
     // Passes until the whole log is in the main file, then starts the log over, which keeps
