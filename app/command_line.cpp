@@ -77,6 +77,11 @@ std::string usage() {
          "  --import-level CODE --slot N  write the level of CODE into custom slot N and end\n"
          "  --play-level CODE  open the custom battle on the level of CODE (the store's slots\n"
          "                   and \"LevelsEditLoad\" are left as they are)\n"
+         "  --record-run F   write the run log of each battle on a built-in level to F when it\n"
+         "                   ends (the last one stays; one still running at the end, so far)\n"
+         "  --replay-run F   replay the run log F headless, print what the battle came to, end\n"
+         "  --server URL     the leaderboard server (kept in the store for later starts;\n"
+         "                   --server none forgets it)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -111,6 +116,14 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     } else if (arg == "--replay") {
       if (!value(v) || v.empty()) return ParseError{"--replay needs an input script"};
       o.replay = v;
+    } else if (arg == "--record-run" || arg == "--replay-run") {
+      if (!value(v) || v.empty()) return ParseError{arg + " needs a run log file"};
+      (arg == "--record-run" ? o.recordRun : o.replayRun) = v;
+    } else if (arg == "--server") {
+      if (!value(v) || (v != "none" && !((v.rfind("http://", 0) == 0 && v.size() > 7) ||
+                                         (v.rfind("https://", 0) == 0 && v.size() > 8))))
+        return ParseError{"--server needs an http:// or https:// address, or none"};
+      o.server = v;
     } else if (arg == "--ads") {
       if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))
         return ParseError{"--ads needs finished, skipped or failed"};

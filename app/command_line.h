@@ -46,6 +46,9 @@ struct Options {
   std::optional<std::string> importLevel;               // write this level code into --slot and end
   std::optional<int> slot;                              // the slot --import-level writes
   std::optional<std::string> playLevel;                 // the custom battle on this level code
+  std::optional<std::filesystem::path> recordRun;       // the run log of each level battle that ends
+  std::optional<std::filesystem::path> replayRun;       // replay a run log headless and end
+  std::optional<std::string> server;                    // the leaderboard server's address, or "none"
   bool help = false;
   bool version = false;
 };

@@ -11,9 +11,12 @@
 #include "autoplay/autoplay.h"
 #include "command_line.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_step_snapper.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/input_script.h"
 #include "engine/store/store_folder_lock.h"
+#include "online/leaderboard_session.h"
+#include "online/run_recorder.h"
 #include "presentation.h"
 #include "scenes/save_notice.h"
 
@@ -43,8 +46,10 @@ class GameRun {
   Presentation& presentation() { return *presentation_; }
 
  private:
+  /// The leaderboard session (with a server) and the battle recorder (with one, or --record-run).
+  void startLeaderboard();
   /// Real seconds since the frame before, from SDL's performance counter.
-  float measureRealSeconds();
+  double measureRealSeconds();
   /// What the run did not do: script steps left (exit 1 when a check or file is among them) and
   /// failed writes of the store (exit 1); one line on standard error each.
   int reportWhatWasLost();
@@ -65,8 +70,12 @@ class GameRun {
   std::string recording_;  // the recorded script, written whole when the run ends
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
-  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
-  scenes::SaveNoticeWatch saveNotice_;
+  std::optional<autoplay::Autoplay> autoplay_;               // under --autoplay
+  std::unique_ptr<online::LeaderboardSession> leaderboard_;  // with a leaderboard server
+  std::unique_ptr<online::RunRecorder> runRecorder_;         // under --record-run or with a server
+  std::string lastRunLog_;                                   // the packed log of the last battle that ended
+  engine::FrameStepSnapper snapper_;                         // a window's measured frame times into steps
+  scenes::SaveNoticeWatch saveNotice_;                       // the notice when saving stops or works again
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends

@@ -23,6 +23,7 @@
 #include "engine/scripts/ui_dump.h"
 #include "level_code_commands.h"
 #include "levels/load_board.h"
+#include "online/online_keys.h"
 #include "presentation.h"
 #include "scenes/attract_demo.h"
 #include "scenes/game_assets.h"
@@ -30,6 +31,7 @@
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
 #include "store_access.h"
+#include "tankwaves_version.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -219,6 +221,7 @@ std::optional<int> GameRun::start() {
   }
 
   if (options_.autoplay) autoplay_.emplace();
+  startLeaderboard();
   int firstScene = options_.storePanel ? scenes::kStorePanelScene : options_.scene;
   if (options_.playLevel) firstScene = core::CustomBattle;
   engine().loadScene(firstScene);
@@ -232,9 +235,37 @@ std::optional<int> GameRun::start() {
   return std::nullopt;
 }
 
-float GameRun::measureRealSeconds() {
+void GameRun::startLeaderboard() {
+  engine::Store& store = engine().store();
+  const std::string key(online::kServerKey);
+  if (options_.server && *options_.server == "none") store.deleteKey(key);
+  if (options_.server && *options_.server != "none") store.setString(key, *options_.server);
+  const std::string server = store.getString(key);
+#ifndef TANKWAVES_NO_THREADS  // the session's requests need a thread of their own; the page has none
+  if (!server.empty() && !options_.offline) {
+    leaderboard_ = std::make_unique<online::LeaderboardSession>(engine(), server, TANKWAVES_VERSION,
+                                                                engine::makeSystemHttpClient());
+    leaderboard_->start();
+  }
+#endif
+  if (!leaderboard_ && !options_.recordRun) return;
+  const auto ads = !options_.ads                 ? online::RunAds::Overlay
+                   : *options_.ads == "finished" ? online::RunAds::Finished
+                   : *options_.ads == "skipped"  ? online::RunAds::Skipped
+                                                 : online::RunAds::Failed;
+  online::RunRecorder::SeedSource seed;
+  if (leaderboard_) seed = [this] { return leaderboard_->seedForBattle(); };
+  runRecorder_ = std::make_unique<online::RunRecorder>(
+      engine(), ads, seed, [this](const online::RunLog& log, const online::RunResult& result) {
+        if (options_.recordRun) lastRunLog_ = online::encodeRunLog(log);
+        if (leaderboard_) leaderboard_->runEnded(log, result);
+      });
+  if (autoplay_) autoplay_->onClick = [this](const std::string& name) { runRecorder_->clicked(name); };
+}
+
+double GameRun::measureRealSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const float real = static_cast<float>((now - lastCounter_) / ticksPerSecond_);
+  const double real = static_cast<double>(now - lastCounter_) / ticksPerSecond_;
   lastCounter_ = now;
   return real;
 }
@@ -263,6 +294,7 @@ GameRun::Next GameRun::frame() {
     }
     if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
   }
+  if (leaderboard_) leaderboard_->beforeFrame();
   if (autoplay_) {
     autoplay_->beforeFrame(engine());
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
@@ -270,10 +302,14 @@ GameRun::Next GameRun::frame() {
 
   saveNotice_.update(engine());
 
-  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
-  const float real = measureRealSeconds();
+  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock, and a
+  // window's measured times are snapped to the display's period.
+  const double real = measureRealSeconds();
   presentation_->beginFrame();
-  engine().frame(fixedDt_ > 0 ? fixedDt_ : real);
+  const float step = fixedDt_ > 0 ? fixedDt_ : snapper_.step(real);
+  if (runRecorder_) runRecorder_->beforeFrame(step);
+  engine().frame(step);
+  if (runRecorder_) runRecorder_->afterFrame();
   presentation_->endFrame();
   if (presentation_->window()) deviceInput_->syncTextInput();
   ++frame_;
@@ -282,9 +318,20 @@ GameRun::Next GameRun::frame() {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
+  if (leaderboard_) leaderboard_->finish(std::chrono::seconds(5));  // the run under way reaches the server
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
+
+  // A battle still running when the run ends leaves its log as far as it got.
+  if (options_.recordRun && runRecorder_ && runRecorder_->current())
+    lastRunLog_ = online::encodeRunLog(*runRecorder_->current());
+  if (options_.recordRun && !lastRunLog_.empty()) {
+    if (const std::string error = engine::writeWholeFile(*options_.recordRun, lastRunLog_); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the run log: " << error << "\n";
       return 1;
     }
   }

@@ -8,6 +8,7 @@
 #include "game_runner.h"
 #include "level_code_commands.h"
 #include "level_sheet.h"
+#include "run_file.h"
 #include "tankwaves_version.h"
 
 namespace {
@@ -38,6 +39,7 @@ int run(int argc, char** argv) {
   }
   if (options.exportLevel) return app::exportLevel(options);
   if (options.importLevel) return app::importLevel(options);
+  if (options.replayRun) return app::replayRunFile(*options.replayRun);
   if (options.balanceReport) {
     app::BalanceConfig config;
     config.folder = *options.balanceReport;

@@ -151,7 +151,10 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   if (move.stock >= 0)
     if (engine::Object* o =
             engine.world().find(std::string(core::kPowerups[static_cast<std::size_t>(move.stock)].battleButton)))
-      if (auto* button = o->get<engine::UiButton>()) button->click();
+      if (auto* button = o->get<engine::UiButton>()) {
+        if (onClick) onClick(o->name());
+        button->click();
+      }
   sight_ = std::move(sight);
 }
 

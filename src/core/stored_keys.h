@@ -43,6 +43,12 @@ inline constexpr std::string_view kLevelsSlotPrefix = "Levels";
 inline constexpr std::string_view kScore = "Score";
 inline constexpr std::string_view kTanksKills = "TanksKills";
 inline constexpr std::string_view kTotaltankKill = "TotaltankKill";
+// The online leaderboard's.
+inline constexpr std::string_view kLeaderboardServer = "LeaderboardServer";
+inline constexpr std::string_view kPlayerToken = "PlayerToken";
+inline constexpr std::string_view kPlayerDisplayName = "PlayerDisplayName";
+/// Runs waiting to be sent keep their submission under this prefix followed by 1 to 8.
+inline constexpr std::string_view kQueuedRunPrefix = "QueuedRun";
 // The store panel's own.
 inline constexpr std::string_view kProgress = "Progress";
 inline constexpr std::string_view kIsSoundMuted = "IsSoundMuted";
@@ -62,7 +68,7 @@ struct StoredKey {
   FirstRun firstRun;
   std::string_view meaning;
   KeyOwner owner = KeyOwner::Game;
-  /// One key per custom slot: `name` followed by the slot number.
+  /// One key per slot (a custom level's, a queued run's): `name` followed by the number.
   bool perSlot = false;
 };
 
@@ -92,6 +98,10 @@ inline constexpr std::array kStoredKeys{
     StoredKey{kScore, StoreKind::Float, kNoFirstRun, "score a battle starts from; battles on random and custom fields leave theirs here"},
     StoredKey{kTanksKills, StoreKind::Int, kNoFirstRun, "enemy tanks destroyed over all battles, as the battle controller counts them"},
     StoredKey{kTotaltankKill, StoreKind::Int, kNoFirstRun, "enemy tanks destroyed over all battles, as the kill statistics show them"},
+    StoredKey{kLeaderboardServer, StoreKind::String, kNoFirstRun, "address of the leaderboard server (--server); absent: no leaderboard"},
+    StoredKey{kPlayerToken, StoreKind::String, kNoFirstRun, "the player's random token for the leaderboard, 32 hex digits, made at the first submission"},
+    StoredKey{kPlayerDisplayName, StoreKind::String, kNoFirstRun, "the name the leaderboards show; absent: PLAYER"},
+    StoredKey{kQueuedRunPrefix, StoreKind::String, kNoFirstRun, "a run not sent yet (the whole submission), n from 1 to 8", KeyOwner::Game, true},
     StoredKey{kProgress, StoreKind::Float, kNoFirstRun, "the store panel's slider, 0 to 1", KeyOwner::StorePanel},
     StoredKey{kIsSoundMuted, StoreKind::Int, kNoFirstRun, "the store panel's switch, 0 or 1", KeyOwner::StorePanel},
     StoredKey{kHighscore, StoreKind::Int, kNoFirstRun, "the store panel's number", KeyOwner::StorePanel},

@@ -447,7 +447,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, l.conectedY}, l.rankSize,
                                                l.scoreTextSize, l.scoreTextSizeOther);
     lm.Conected = &conected;
-    board.add<online::UI_leaderboard>(&rankArea, &rank);
+    board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
     board.setActive(false);
     lm.Leaderboard = &board;
   }

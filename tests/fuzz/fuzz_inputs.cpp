@@ -1,11 +1,12 @@
-// A mutation fuzzer for the three readers of outside text: level texts (custom slots in the
-// store), input scripts (--replay) and level codes (pasted, typed, in a link or on the command
-// line). Each round mutates a seed, feeds it to the reader and checks what the reader promises,
-// so a sanitizer build catches memory faults and the checks catch wrong results. Level codes
-// also get rounds of random bytes, and mutants of format 1 whose check is made to match again
-// (so the reader's unpacking, behind the check, sees them). Runs without any other tool:
+// A mutation fuzzer for the readers of outside text: level texts (custom slots in the store),
+// input scripts (--replay), level codes (pasted, typed, in a link or on the command line) and run
+// logs (what the leaderboard server is sent). Each round mutates a seed, feeds it to the reader and
+// checks what the reader promises, so a sanitizer build catches memory faults and the checks catch
+// wrong results. Level codes also get rounds of random bytes, and mutants of format 1 whose check is
+// made to match again (so the reader's unpacking, behind the check, sees them). Runs without any
+// other tool:
 //
-//   tankwaves_fuzz level|script|code ROUNDS [SEED]
+//   tankwaves_fuzz level|script|code|runlog ROUNDS [SEED]
 //
 // Exit code 0 when every round held, 1 with the failing input written to
 // "fuzz-failure-<target>.txt" (escaped on the line printed) otherwise, 2 on bad arguments.
@@ -32,6 +33,8 @@
 #include "levels/level_code.h"
 #include "levels/level_grid.h"
 #include "levels/random_field.h"
+#include "online/byte_packing.h"
+#include "online/run_log.h"
 
 namespace {
 
@@ -243,8 +246,56 @@ std::string checkScript(const std::string& text) {
   return "";
 }
 
+// What the run log reader promises, for one input: the packed bytes, or (with a leading 'U')
+// unpacked bytes that are packed first, so mutations reach past the packing. Empty when it held.
+std::string checkRunLog(const std::string& raw) {
+  const std::string packed = !raw.empty() && raw[0] == 'U' ? online::pack(raw.substr(1)) : raw;
+  const auto parsed = online::parseRunLog(packed);
+  const auto again = online::parseRunLog(packed);
+  if (parsed.index() != again.index()) return "two reads of one log differ";
+  if (const auto* error = std::get_if<online::RunLogError>(&parsed)) {
+    if (error->reason.empty()) return "an error without a reason";
+    if (error->offset > online::kMaxUnpackedBytes) return "an error offset beyond the bytes";
+    return "";
+  }
+  const online::RunLog& log = std::get<online::RunLog>(parsed);
+  if (log.frames.empty() || log.frames.size() > online::kMaxFrames) return "a frame count outside the rules";
+  if (!(log.gameSeconds() <= online::kMaxGameSeconds)) return "more game time than the rules allow";
+  std::size_t events = 0;
+  for (const online::RunFrame& f : log.frames) {
+    if (!(f.step >= 0 && f.step <= 0.1f)) return "a step outside the rules";
+    events += f.events;
+  }
+  if (events != log.events.size()) return "frames that claim other events than there are";
+  const auto back = online::parseRunLog(online::encodeRunLog(log));
+  if (!std::holds_alternative<online::RunLog>(back) || std::get<online::RunLog>(back) != log)
+    return "a log read does not write and read back the same";
+  return "";
+}
+
 std::vector<std::string> seeds(const std::string& target) {
   std::vector<std::string> result;
+  if (target == "runlog") {
+    online::RunLog log;
+    log.start.input.held = {"space", "up"};
+    log.start.input.touches = {{2, {3, 4}, engine::TouchPhase::Began}};
+    log.start.input.pending = {{engine::InputEvent::KeyUp, "up", 0, {}}};
+    auto input = [](engine::InputEvent::Kind kind, std::string key, int id, engine::Vec2 p) {
+      online::RunEvent e;
+      e.input = {kind, std::move(key), id, p};
+      return e;
+    };
+    log.events = {input(engine::InputEvent::KeyDown, "left", 0, {}),
+                  input(engine::InputEvent::TouchDown, {}, 1, {5, 6}),
+                  input(engine::InputEvent::MouseUp, {}, 0, {7, 8}), input(engine::InputEvent::Text, "ab", 0, {})};
+    log.events.push_back({online::RunEvent::Kind::Click, {}, {}, "Bomba"});
+    log.events.push_back({online::RunEvent::Kind::Screen, {}, {640, 480}, {}});
+    for (int i = 0; i < 300; ++i) log.frames.push_back({i < 200 ? 1.0f / 60 : 1.0f / 144, i % 50 == 0 ? 1u : 0u});
+    const std::string packed = online::encodeRunLog(log);
+    result.push_back(packed);
+    result.push_back("U" + std::get<std::string>(online::unpack(packed, online::kMaxUnpackedBytes)));
+    return result;
+  }
   if (target == "level") {
     for (levels::LevelSet set : {levels::LevelSet::Classic, levels::LevelSet::New})
       for (int n = 1; n <= levels::levelCount(set); n += 7)
@@ -293,13 +344,16 @@ int main(int argc, char** argv) {
     const auto result = std::from_chars(text, end, out);
     return result.ec == std::errc() && result.ptr == end;
   };
-  if ((target != "level" && target != "script" && target != "code") || argc < 3 || argc > 4 ||
+  if ((target != "level" && target != "script" && target != "code" && target != "runlog") || argc < 3 || argc > 4 ||
       !number(argv[2], rounds) || rounds < 1 || (argc == 4 && !number(argv[3], seed))) {
-    std::cerr << "usage: tankwaves_fuzz level|script|code ROUNDS [SEED]\n";
+    std::cerr << "usage: tankwaves_fuzz level|script|code|runlog ROUNDS [SEED]\n";
     return 2;
   }
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // the readers' warnings for every round
-  const auto check = target == "level" ? checkLevelText : target == "code" ? checkLevelCode : checkScript;
+  const auto check = target == "level"    ? checkLevelText
+                     : target == "code"   ? checkLevelCode
+                     : target == "script" ? checkScript
+                                          : checkRunLog;
   const std::vector<std::string> pool = seeds(target);
   Mutator mutator(seed);
   std::vector<std::string> corpus = pool;
