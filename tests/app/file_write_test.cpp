@@ -178,7 +178,7 @@ TEST(FileWrites, TheProcesssOwnDescriptorsAreWrittenThroughNeverRenamedOver) {
       if (target == "L" || target == "L2") target = (folder / target).string();
       std::string redirect = c.redirect;
       redirect.replace(redirect.find('F'), 1, "\"" + log.string() + "\"");
-      std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" " + redirect, TANKWAVES_EXE, "--headless",
+      std::vector<std::string> args = {"-c",         "exec \"$0\" \"$@\" " + redirect, TANKWAVES_EXE, "--headless",
                                        "--data-dir", (folder / "data").string()};
       if (byScript) {
         writeBytes(folder / "script.txt", "wait 1\ndump-store " + target + "\n");
@@ -208,9 +208,9 @@ TEST(FileWrites, ADescriptorTheGameWasNotStartedWithIsRefused) {
   ASSERT_EQ(first.exitCode, 0) << first.err;
   for (int fd = 3; fd <= 9; ++fd) {  // the shell redirects one-digit descriptors
     SCOPED_TRACE("/dev/fd/" + std::to_string(fd));
-    const auto run = runProcess("/bin/sh", {"-c", "exec \"$0\" \"$@\" " + std::to_string(fd) + ">&-", TANKWAVES_EXE,
-                                            "--headless", "--data-dir", folder.path().string(), "--frames", "30",
-                                            "--record", "/dev/fd/" + std::to_string(fd)});
+    const auto run = runProcess(
+        "/bin/sh", {"-c", "exec \"$0\" \"$@\" " + std::to_string(fd) + ">&-", TANKWAVES_EXE, "--headless", "--data-dir",
+                    folder.path().string(), "--frames", "30", "--record", "/dev/fd/" + std::to_string(fd)});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("not started with that descriptor"), std::string::npos) << run.err;
   }

@@ -47,14 +47,15 @@ TEST(SaveFailure, TheNoticeTellsWhenSavingStopsAndWhenItWorksAgain) {
     const auto dump = [&folder](const char* name) { return "dump-ui " + (folder / name).string() + "\n"; };
     writeBytes(folder / "script.txt",
                "wait 2\nset-store Small int 1\n"
-               "set-store Big string " + big + "\nwait 1\n" + dump("failed.txt") +
-               // a screen that keeps retrying shows the notice once: it is gone after its six seconds
-               "wait 200\nset-store Big string " + big + "\nwait 200\n" + dump("still-failing.txt") +
-               "set-store Small int 2\nwait 1\n" + dump("working.txt") + "wait 400\n" + dump("later.txt"));
+               "set-store Big string " +
+                   big + "\nwait 1\n" + dump("failed.txt") +
+                   // a screen that keeps retrying shows the notice once: it is gone after its six seconds
+                   "wait 200\nset-store Big string " + big + "\nwait 200\n" + dump("still-failing.txt") +
+                   "set-store Small int 2\nwait 1\n" + dump("working.txt") + "wait 400\n" + dump("later.txt"));
     // 200 blocks of 512 bytes: room for the store, its log index and the dumps, not for the value.
-    const auto run = runProcess("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 200; exec \"$0\" \"$@\"", TANKWAVES_EXE,
-                                            "--headless", "--data-dir", folder.path().string(), "--replay",
-                                            (folder / "script.txt").string()});
+    const auto run =
+        runProcess("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 200; exec \"$0\" \"$@\"", TANKWAVES_EXE, "--headless",
+                               "--data-dir", folder.path().string(), "--replay", (folder / "script.txt").string()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("tankwaves: 2 writes to the save store failed"), std::string::npos) << run.err;
     EXPECT_EQ(noticeIn(readBytes(folder / "failed.txt")), c.failed);

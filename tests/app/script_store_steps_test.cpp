@@ -22,8 +22,8 @@ TEST(ScriptStoreSteps, AStoreStepEndsTheDemoFirst) {
   writeBytes(folder / "script.txt", "set-store Coins int 77\nwait 1900\ndump-scene " + at("demo.txt") +
                                         "\nexpect-store VibrateOption 1\nset-store Coins int 78\ndump-scene " +
                                         at("after.txt") + "\nexpect-store Coins 78\nwait 2\nquit\n");
-  const auto run = runProcess(TANKWAVES_EXE, {"--headless", "--seed", "5", "--data-dir", at("data"), "--replay",
-                                              at("script.txt")});
+  const auto run =
+      runProcess(TANKWAVES_EXE, {"--headless", "--seed", "5", "--data-dir", at("data"), "--replay", at("script.txt")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   ASSERT_NE(readBytes(folder / "demo.txt").find("AttractDemo"), std::string::npos) << "the demo ran";
   EXPECT_EQ(readBytes(folder / "after.txt").find("AttractDemo"), std::string::npos) << "and ended before the step";

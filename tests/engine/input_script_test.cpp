@@ -220,9 +220,9 @@ TEST(InputScript, StepsLeftCountWhatARunEndedBeforeAndWhichOfThemAreChecks) {
       {"wait 2\nkey press a\nexpect-store Coins 1\nscreenshot x.png\ndump-ui u.txt\nwait 5\n", 1, 5, 3},
       {"wait 2\nkey press a\nwait 3\nmouse click 1 1\n", 1, 3, 0},
       {"wait 1\ndump-store s.txt\ndump-scene c.txt\n", 1, 2, 2},
-      {"wait 1\nset-store Coins int 5\n", 1, 1, 0},  // a write the script makes, not one it checks
+      {"wait 1\nset-store Coins int 5\n", 1, 1, 0},       // a write the script makes, not one it checks
       {"wait 1\nquit\nexpect-store Coins 1\n", 3, 0, 0},  // quit ends the script
-      {"wait 1\nkey press a\n", 5, 0, 0},                // played to the end
+      {"wait 1\nkey press a\n", 5, 0, 0},                 // played to the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
