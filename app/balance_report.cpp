@@ -190,16 +190,22 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     }
     children.push_back(pid);
   }
+  // Looked at every few milliseconds rather than waited for: a stop that comes just before a
+  // blocking wait would otherwise go unseen until a worker ends (minutes).
+  constexpr useconds_t kLookEveryUs = 10'000;
   for (std::size_t i = 0; i < children.size();) {
     int status = 0;
-    const pid_t done = waitpid(children[i], &status, 0);
-    if (done < 0 && errno == EINTR && !stop.caught()) continue;
     if (stop.caught()) {
       // Stopped: the workers end now (those not yet waited for), and are waited for, so that
       // none writes into the work folder while it is removed.
       for (std::size_t j = i; j < children.size(); ++j) kill(children[j], SIGKILL);
       for (std::size_t j = i; j < children.size(); ++j) waitpid(children[j], &status, 0);
       return false;
+    }
+    const pid_t done = waitpid(children[i], &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+      usleep(kLookEveryUs);  // a stop cuts the pause short
+      continue;
     }
     if (done != children[i] || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
     ++i;

@@ -132,9 +132,10 @@ class Store {
   /// Opens an existing store for reading only, also while a game has it open (a tool that reads
   /// a save): nothing is created, moved aside, checked into or written, and only a malformed row
   /// is logged. Reads see the store as of this open. A store with no log beside it (no game has
-  /// it open) is read from its file alone, which makes no side files; with a log, through it. Throws std::runtime_error
-  /// with one line when the file is missing, damaged or not a store, or can't be read. Every write, delete and batch of
-  /// the returned store is refused like a failed one (one error line per key, the copy unchanged, `commit` false).
+  /// it open) is read from its file alone, which makes no side files; with a log, through it.
+  /// Throws std::runtime_error with one line when the file is missing, damaged or not a store,
+  /// or can't be read. Every write, delete and batch of the returned store is refused like a
+  /// failed one (one error line per key, the copy unchanged, `commit` false).
   static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file);
 
   /// Finalizes the statements and closes the file. Every write has already been committed.
