@@ -20,7 +20,8 @@ void BM_MenuFrameByLanguageCode(benchmark::State& state) {
   engine::Engine& e = *bench.engine;
   scenes::resetClassWideFields();
   scenes::registerScenes(e.scenes());
-  e.store().setString("LoadLanguage", state.range(0) == 0 ? std::string("EN") : std::string(10'000'000, 'Z'));
+  const std::string huge(10'000'000, 'Z');  // NOLINT(bugprone-string-constructor): ten megabytes on purpose
+  e.store().setString("LoadLanguage", state.range(0) == 0 ? std::string("EN") : huge);
   e.loadScene(core::Options);
   for (int i = 0; i < 5; ++i) e.frame(1.0f / 60);
   for (auto _ : state) e.frame(1.0f / 60);
