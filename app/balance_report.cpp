@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -32,6 +35,7 @@
 #include "scenes/class_wide_fields.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_registry.h"
+#include "stop_signals.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -167,8 +171,9 @@ bool readWorkerFiles(const std::vector<Battle>& battles, int jobs, const std::fi
 // process can be started (the browser build), one worker plays every battle in this process;
 // the rows are the same.
 bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config, const std::filesystem::path& work,
-                std::vector<autoplay::BattleRecord>& records) {
+                std::vector<autoplay::BattleRecord>& records, const StopSignals& stop) {
 #ifdef TANKWAVES_NO_THREADS
+  (void)stop;
   std::size_t next = 0;
   return runWorker(battles, 0, config.frames, work, [&next] { return next++; }) &&
          readWorkerFiles(battles, 1, work, records);
@@ -186,11 +191,16 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
   auto* next = new (shared) std::atomic<std::size_t>(0);
   std::cout.flush();
   std::cerr.flush();
+  const pid_t parent = getpid();
   std::vector<pid_t> children;
   bool ok = true;
-  for (int job = 0; job < jobs; ++job) {
+  for (int job = 0; job < jobs && !stop.caught(); ++job) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(runWorker(battles, job, config.frames, work, [next] { return next->fetch_add(1); }) ? 0 : 1);
+    if (pid == 0) {
+      // A worker dies with the report, however it ends.
+      if (!StopSignals::prepareChild(parent)) _exit(1);
+      _exit(runWorker(battles, job, config.frames, work, [next] { return next->fetch_add(1); }) ? 0 : 1);
+    }
     if (pid < 0) {
       std::cerr << "tankwaves: cannot start a balance worker\n";
       ok = false;
@@ -198,11 +208,30 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     }
     children.push_back(pid);
   }
-  for (pid_t pid : children) {
+  // Looked at every few milliseconds rather than waited for: a stop that comes just before a
+  // blocking wait would otherwise go unseen until a worker ends (minutes).
+  constexpr useconds_t kLookEveryUs = 10'000;
+  bool stopped = false;
+  for (std::size_t i = 0; i < children.size();) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    if (stop.caught()) {
+      // Stopped: the workers end now (those not yet waited for), and are waited for, so that
+      // none writes into the work folder while it is removed.
+      for (std::size_t j = i; j < children.size(); ++j) kill(children[j], SIGKILL);
+      for (std::size_t j = i; j < children.size(); ++j) waitpid(children[j], &status, 0);
+      stopped = true;
+      break;
+    }
+    const pid_t done = waitpid(children[i], &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+      usleep(kLookEveryUs);  // a stop cuts the pause short
+      continue;
+    }
+    if (done != children[i] || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    ++i;
   }
   munmap(shared, sizeof(std::atomic<std::size_t>));
+  if (stopped || stop.caught()) return false;
   return ok && readWorkerFiles(battles, jobs, work, records);
 #endif
 }
@@ -441,7 +470,10 @@ PictureSize balancePictureSize(const std::vector<BalanceLevel>& levels) {
           2 * kMargin + kTitleH + static_cast<int>(blocks.size()) * blockH};
 }
 
-int runBalanceReport(const BalanceConfig& config) {
+namespace {
+
+// The report itself; its work folder is gone when it returns.
+int makeBalanceReport(const BalanceConfig& config, const StopSignals& stop) {
   std::error_code ec;
   std::filesystem::create_directories(config.folder, ec);
   if (!std::filesystem::is_directory(config.folder, ec)) {
@@ -451,13 +483,13 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   WorkFolder work;
   {
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec) /
-                                       ("tankwaves-balance-" + std::to_string(static_cast<long long>(getpid())));
-    if (ec || !std::filesystem::create_directories(base, ec) || ec) {
+    // A fresh folder of its own (mkdtemp), never one that somebody else made under the name.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tankwaves-balance-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
       std::cerr << "tankwaves: cannot make a work folder for the balance report\n";
       return 1;
     }
-    work.path = base;
+    work.path = pattern;
   }
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // a battle's information lines, many times over
 
@@ -466,8 +498,9 @@ int runBalanceReport(const BalanceConfig& config) {
     for (int u = 0; u < kUpgradeSets; ++u)
       for (int seed = 1; seed <= config.seeds; ++seed) battles.push_back({level, u, seed});
   std::vector<autoplay::BattleRecord> records;
-  if (!runWorkers(battles, config, work.path, records)) {
-    std::cerr << "tankwaves: the balance battles did not all finish\n";
+  if (!runWorkers(battles, config, work.path, records, stop)) {
+    std::cerr << (stop.caught() ? "tankwaves: the balance report was stopped\n"
+                                : "tankwaves: the balance battles did not all finish\n");
     return 1;
   }
   std::vector<Row> rows;
@@ -487,6 +520,17 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   std::cout << summary(config.levels, rows, config.frames);
   return 0;
+}
+
+}  // namespace
+
+int runBalanceReport(const BalanceConfig& config) {
+  // A stop (Ctrl+C, SIGTERM) ends the workers and removes the work folder, then ends the
+  // report by that signal.
+  StopSignals stop;
+  const int exitCode = makeBalanceReport(config, stop);
+  stop.endByCaughtSignal();
+  return exitCode;
 }
 
 }  // namespace app

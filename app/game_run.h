@@ -14,9 +14,11 @@
 #include "engine/platform/frame_step_snapper.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/input_script.h"
+#include "engine/store/store_folder_lock.h"
 #include "online/leaderboard_session.h"
 #include "online/run_recorder.h"
 #include "presentation.h"
+#include "scenes/save_notice.h"
 
 namespace app {
 
@@ -48,6 +50,9 @@ class GameRun {
   void startLeaderboard();
   /// Real seconds since the frame before, from SDL's performance counter.
   double measureRealSeconds();
+  /// What the run did not do: script steps left (exit 1 when a check or file is among them) and
+  /// failed writes of the store (exit 1); one line on standard error each.
+  int reportWhatWasLost();
 
   struct SdlSession {
     bool started = false;
@@ -58,6 +63,7 @@ class GameRun {
 
   const Options& options_;  // outlives the run
   SdlSession sdl_;
+  std::unique_ptr<engine::StoreFolderLock> folderLock_;  // held until the store has closed
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Presentation> presentation_;
   std::optional<engine::SdlInput> deviceInput_;
@@ -69,6 +75,7 @@ class GameRun {
   std::unique_ptr<online::RunRecorder> runRecorder_;         // under --record-run or with a server
   std::string lastRunLog_;                                   // the packed log of the last battle that ended
   engine::FrameStepSnapper snapper_;                         // a window's measured frame times into steps
+  scenes::SaveNoticeWatch saveNotice_;                       // the notice when saving stops or works again
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends

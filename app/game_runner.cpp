@@ -21,15 +21,16 @@
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
-#include "engine/store/store_folder.h"
 #include "level_code_commands.h"
 #include "levels/load_board.h"
 #include "online/online_keys.h"
 #include "presentation.h"
+#include "scenes/attract_demo.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "store_access.h"
 #include "tankwaves_version.h"
 #include "text/font_files.h"
 
@@ -140,16 +141,12 @@ std::optional<int> GameRun::start() {
     }
   }
 
-  std::unique_ptr<engine::Store> store;
-  try {
-    store = engine::Store::open(engine::storeFolder(options_.dataDir) / engine::kStoreFileName);
-  } catch (const std::exception& e) {
-    std::cerr << "tankwaves: cannot open the save store: " << e.what() << "\n";
-    return 1;
-  }
+  auto opened = openStoreToWrite(options_, !options_.headless);
+  if (!opened) return 1;
+  folderLock_ = std::move(opened->lock);
 
   engine::Engine::Services services;
-  services.store = std::move(store);
+  services.store = std::move(opened->store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
   if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
   if (!options_.headless) services.clipboard = engine::makeSystemClipboard();  // SDL's needs video
@@ -219,6 +216,7 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
+    host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
     player_.emplace(std::move(*script), std::move(host));
   }
 
@@ -302,6 +300,8 @@ GameRun::Next GameRun::frame() {
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
   }
 
+  saveNotice_.update(engine());
+
   // The engine's time clamps, scales and steps; a fixed frame time replaces the clock, and a
   // window's measured times are snapped to the display's period.
   const double real = measureRealSeconds();
@@ -362,7 +362,28 @@ int GameRun::finish() {
     std::cerr << "tankwaves: cannot write the dump to standard output\n";
     return 1;
   }
-  return 0;
+  return reportWhatWasLost();
+}
+
+int GameRun::reportWhatWasLost() {
+  int exitCode = 0;
+  if (player_ && player_->stepsLeft() > 0) {
+    const std::size_t steps = player_->stepsLeft();
+    const std::size_t checks = player_->checksLeft();
+    std::cerr << "tankwaves: " << engine::excerptForMessage(options_.replay->string()) << ": the run ended with "
+              << steps << (steps == 1 ? " script step" : " script steps") << " left";
+    if (checks > 0) {
+      std::cerr << ", " << checks << (checks == 1 ? " of them a check or a file" : " of them checks or files")
+                << " (expect-store, screenshot, dump-*) that never ran";
+      exitCode = 1;
+    }
+    std::cerr << "\n";
+  }
+  if (const long long lost = engine().store().failedWrites(); lost > 0) {
+    std::cerr << "tankwaves: " << lost << " writes to the save store failed; what they changed was not saved\n";
+    exitCode = 1;
+  }
+  return exitCode;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "levels/level_code.h"
 #include "levels/slot_keys.h"
 #include "scenes/slot_grid.h"
+#include "store_access.h"
 
 namespace app {
 
@@ -21,11 +22,12 @@ std::string slotProblem(int slot) {
          std::to_string(scenes::kSlotCount);
 }
 
-std::unique_ptr<engine::Store> openStore(const Options& options) {
+// The store to read a slot from: read only, so it works beside a running game.
+std::unique_ptr<engine::Store> openStoreToRead(const Options& options) {
   try {
-    return engine::Store::open(engine::storeFolder(options.dataDir) / engine::kStoreFileName);
+    return engine::Store::openReadOnly(engine::storeFolder(options.dataDir) / engine::kStoreFileName);
   } catch (const std::exception& e) {
-    std::cerr << "tankwaves: cannot open the save store: " << e.what() << "\n";
+    std::cerr << "tankwaves: cannot read the save store: " << e.what() << "\n";
     return nullptr;
   }
 }
@@ -49,7 +51,7 @@ int exportLevel(const Options& options) {
     std::cerr << "tankwaves: --export-level: " << problem << "\n";
     return 1;
   }
-  const std::unique_ptr<engine::Store> store = openStore(options);
+  const std::unique_ptr<engine::Store> store = openStoreToRead(options);
   if (!store) return 1;
   if (!levels::slotHoldsLevel(*store, slot)) {
     std::cerr << "tankwaves: --export-level: slot " << slot << " holds no level\n";
@@ -80,8 +82,10 @@ int importLevel(const Options& options) {
     std::cerr << "tankwaves: --slot: " << problem << "\n";
     return 1;
   }
-  const std::unique_ptr<engine::Store> store = openStore(options);
-  if (!store) return 1;
+  // A write, with the data folder's lock: beside a running game it refuses as a second game does.
+  const std::optional<WritableStore> opened = openStoreToWrite(options, false);
+  if (!opened) return 1;
+  engine::Store* store = opened->store.get();
   engine::StoreBatch batch;
   batch.setString(levels::slotKey(slot), levels::writeLevelText(*grid));
   if (!store->commit(batch)) {

@@ -13,15 +13,17 @@
 
 namespace app {
 
-/// --export-level N: the code of slot N and a line break on standard output. 1 for a slot
-/// outside 1 to 12 or one that holds no level, or a store that cannot be opened. Cells of the
+/// --export-level N: the code of slot N and a line break on standard output, read through a
+/// read-only store, so it works beside a running game. 1 for a slot outside 1 to 12 or one that
+/// holds no level, or a store that is missing or cannot be read. Cells of the
 /// slot's text without a tile (a text damaged outside the game) go into the code as the empty
 /// cells the battle builds there, with a warning.
 int exportLevel(const Options& options);
 
 /// --import-level CODE --slot N: writes the code's level into slot N in one commit of the store,
-/// replacing what the slot held. 1, with nothing written, for a refused code or slot or a store
-/// that cannot be opened or refused the write.
+/// replacing what the slot held, under the data folder's lock. 1, with nothing written, for a
+/// refused code or slot, a game running on the folder (its line, as a second game says it), or a
+/// store that cannot be opened or refused the write.
 int importLevel(const Options& options);
 
 /// --play-level CODE: the code's level, or nothing after printing why it was refused.

@@ -91,6 +91,13 @@ void Engine::requestSideWorldEnd(std::function<void()> done) {
   sideWorldDone_ = done ? std::move(done) : [] {};
 }
 
+void Engine::endSideWorldNow(std::function<void()> done) {
+  if (!aside_) return;
+  sideWorldDone_ = done ? std::move(done) : [] {};
+  sideWorldReady_ = nullptr;
+  swapSideWorld();
+}
+
 void Engine::swapSideWorld() {
   scenes_.pending_.reset();
   if (auto done = std::move(sideWorldDone_)) {

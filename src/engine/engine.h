@@ -104,6 +104,9 @@ class Engine {
   /// exactly as it was, with its scene number, time scale and listener volume; then `done` runs.
   /// A scene load the side world asked for is dropped. Without a side world it does nothing.
   void requestSideWorldEnd(std::function<void()> done);
+  /// Between frames only: ends the side world at once, as requestSideWorldEnd does after a frame
+  /// (an input script's step that must reach the world in play). Without one it does nothing.
+  void endSideWorldNow(std::function<void()> done);
   /// True while a side world stands in for the world in play.
   bool inSideWorld() const { return aside_ != nullptr; }
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).

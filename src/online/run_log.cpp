@@ -38,6 +38,7 @@ enum Op : std::uint8_t {
   kStick = 0xCA,
   kClick = 0xCB,
   kScreen = 0xCC,
+  kMouseClick = 0xCD,  // a script's click: its press and release in one frame
 };
 constexpr std::uint32_t kShortFrames = 64;
 constexpr std::size_t kMaxText = 256;
@@ -116,6 +117,10 @@ class Writer {
       case K::MouseDown:
       case K::MouseUp:
         byte(in.kind == K::MouseMove ? kMouseMove : in.kind == K::MouseDown ? kMouseDown : kMouseUp);
+        xy(in.position);
+        return;
+      case K::MouseClick:
+        byte(kMouseClick);
         xy(in.position);
         return;
       case K::Text:
@@ -295,6 +300,10 @@ bool readEvent(Reader& r, std::uint8_t op, RunEvent& e) {
     case kMouseDown:
     case kMouseUp:
       e.input.kind = op == kMouseMove ? K::MouseMove : op == kMouseDown ? K::MouseDown : K::MouseUp;
+      e.input.position = r.position("mouse position");
+      return true;
+    case kMouseClick:
+      e.input.kind = K::MouseClick;
       e.input.position = r.position("mouse position");
       return true;
     case kText: {

@@ -33,6 +33,7 @@
 //     0xC9       the focus was lost               0xCA x y   the stick
 //     0xCB n bytes  a button clicked by name (the bot's stock buttons)
 //     0xCC w h   the screen's size from this frame on
+//     0xCD x y   a press and a release of the mouse in one frame (a script's click)
 // Whole numbers are little-endian base-128 varints (ids zigzag-coded), f32 and f64 the IEEE bits,
 // little-endian. Key indices follow kRunLogKeys.
 //

@@ -27,7 +27,14 @@ inline constexpr std::size_t kExtraTextLevelImported = 14;   // after "SLOT n: "
 inline constexpr std::size_t kExtraTextBaseOutOfReach = 15;  // an import done; some entry is cut off
 inline constexpr std::size_t kExtraTextSaveToSlot = 16;      // the game-over offer after a level code
 inline constexpr std::size_t kExtraTextClipboardEmpty = 17;  // PASTE found no text
-inline constexpr std::size_t kExtraTextCount = 18;
+// The notice when a write finds no room, when it fails for another reason, and when a write
+// succeeds again.
+inline constexpr std::size_t kExtraTextCannotSaveDiskFull = 18;
+inline constexpr std::size_t kExtraTextCannotSave = 19;
+inline constexpr std::size_t kExtraTextSavingWorksAgain = 20;
+// A sentence for a system dialog and standard error, not a label: in the sentence's own case.
+inline constexpr std::size_t kExtraTextAlreadyRunning = 21;
+inline constexpr std::size_t kExtraTextCount = 22;
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
 

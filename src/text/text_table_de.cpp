@@ -99,6 +99,10 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "VON EINIGEN EINGÄNGEN IST DIE BASIS NICHT ERREICHBAR",
     /* 16 */ "IN SLOT SPEICHERN",
     /* 17 */ "DIE ZWISCHENABLAGE IST LEER",
+    /* 18 */ "SPEICHERN NICHT MÖGLICH: DER DATENTRÄGER IST VOLL",
+    /* 19 */ "SPEICHERN NICHT MÖGLICH",
+    /* 20 */ "SPEICHERN FUNKTIONIERT WIEDER",
+    /* 21 */ "Tank Waves läuft bereits mit diesem Spielstand",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,10 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "THE BASE CANNOT BE REACHED FROM EVERY ENTRY",
     /* 16 */ "SAVE TO SLOT",
     /* 17 */ "THE CLIPBOARD IS EMPTY",
+    /* 18 */ "CANNOT SAVE: THE DISK IS FULL",
+    /* 19 */ "CANNOT SAVE THE GAME",
+    /* 20 */ "SAVING WORKS AGAIN",
+    /* 21 */ "Tank Waves is already running with this save",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,10 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "一部の出現地点から基地に到達できません",
     /* 16 */ "スロットに保存",
     /* 17 */ "クリップボードは空です",
+    /* 18 */ "保存できません：ディスクがいっぱいです",
+    /* 19 */ "ゲームを保存できません",
+    /* 20 */ "保存できるようになりました",
+    /* 21 */ "Tank Waves はこのセーブデータですでに起動しています",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

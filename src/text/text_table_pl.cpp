@@ -99,6 +99,10 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "Z NIEKTÓRYCH WEJŚĆ NIE DA SIĘ DOTRZEĆ DO BAZY",
     /* 16 */ "ZAPISZ W SLOCIE",
     /* 17 */ "SCHOWEK JEST PUSTY",
+    /* 18 */ "NIE MOŻNA ZAPISAĆ: DYSK JEST PEŁNY",
+    /* 19 */ "NIE MOŻNA ZAPISAĆ GRY",
+    /* 20 */ "ZAPISYWANIE ZNOWU DZIAŁA",
+    /* 21 */ "Tank Waves jest już uruchomiony z tym zapisem",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -53,6 +53,7 @@ RunLog sampleLog() {
                 input(engine::InputEvent::MouseMove, {}, 0, {5, 6}),
                 input(engine::InputEvent::MouseDown, {}, 0, {5, 6}),
                 input(engine::InputEvent::MouseUp, {}, 0, {5, 6}),
+                input(engine::InputEvent::MouseClick, {}, 0, {7, 8}),
                 input(engine::InputEvent::Text, "ü é"),
                 input(engine::InputEvent::FocusLost),
                 RunEvent{RunEvent::Kind::Stick, {}, {0.25f, 0.75f}, {}},
@@ -61,7 +62,7 @@ RunLog sampleLog() {
   // Frames: a long run of equal steps, the events spread over a few, a change of step.
   for (int i = 0; i < 500; ++i) log.frames.push_back({1.0f / 144, 0});
   log.frames[10].events = 2;
-  log.frames[11].events = 10;
+  log.frames[11].events = 11;
   log.frames[499].events = 1;
   log.frames.push_back({0.1f, 0});
   log.frames.push_back({0, 0});

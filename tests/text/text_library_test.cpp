@@ -143,3 +143,29 @@ TEST(TextLibrary, AnUnknownStoredCodeOnAFreshRunShowsEnglishAndSaysSoOnce) {
     EXPECT_EQ(h.store().getString("LoadLanguage"), code) << "the stored code is left as it is";
   }
 }
+
+TEST(TextLibrary, AHugeUnknownCodeIsQuotedShortAndEscapedInItsOneLine) {
+  // An edited store: ten megabytes of code with a terminal's escapes in it.
+  const std::string code = "\x1b[2J\x1b]0;owned\x07" + std::string(10'000'000, 'Z');  // NOLINT: ten megabytes
+  Harness h;
+  h.store().setString("LoadLanguage", code);
+  TextLibrary::load = nullptr;
+  std::vector<std::string> warnings;
+  engine::log::setSink([&warnings](engine::log::Level level, const std::string& line) {
+    if (level == engine::log::Level::Warning && line.find("LoadLanguage") != std::string::npos) {
+      warnings.push_back(line);
+    }
+  });
+  h.load(core::Menu);
+  h.step(30);
+  ASSERT_TRUE(h.click("OPTIONS"));
+  h.step(30);
+  engine::log::setSink({});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_LT(warnings[0].size(), 400u) << warnings[0].substr(0, 400);
+  EXPECT_EQ(warnings[0].find('\x1b'), std::string::npos) << "no escape reaches the terminal";
+  EXPECT_EQ(warnings[0].find('\x07'), std::string::npos);
+  EXPECT_NE(warnings[0].find("\\x1B[2J"), std::string::npos) << warnings[0].substr(0, 400);
+  EXPECT_NE(warnings[0].find("(10000014 bytes)"), std::string::npos) << warnings[0].substr(0, 400);
+  EXPECT_TRUE(engine::findControlByCaption(h.world(), "BACK")) << "English stands in";
+}

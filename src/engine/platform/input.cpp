@@ -69,6 +69,10 @@ void Input::mouseUp(Vec2 p) {
   queue({Event::MouseUp, {}, 0, p});
   record("mouse up " + xy(p));
 }
+void Input::mouseClick(Vec2 p) {
+  queue({Event::MouseClick, {}, 0, p});
+  record("mouse click " + xy(p));
+}
 
 void Input::textInput(const std::string& utf8) {
   if (utf8.empty()) return;
@@ -88,6 +92,7 @@ void Input::feed(const InputEvent& e) {
     case Event::MouseMove: mouseMove(e.position); return;
     case Event::MouseDown: mouseDown(e.position); return;
     case Event::MouseUp: mouseUp(e.position); return;
+    case Event::MouseClick: mouseClick(e.position); return;
     case Event::Text: textInput(e.key); return;
     case Event::FocusLost: loseFocus(); return;
   }
@@ -195,6 +200,17 @@ void Input::beginFrame() {
         mousePresent_ = true;
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
+        break;
+      case Event::MouseClick:
+        if (mousePressed_ || mouseReleased_) {
+          nextFrame.push_back(e);
+          break;
+        }
+        mouse_ = e.position;
+        mousePresent_ = true;
+        mousePressed_ = mouseReleased_ = true;
+        mouseHeld_ = false;
+        playerPressed_ = true;
         break;
       case Event::Text: typed_ += e.key; break;
       case Event::FocusLost: break;  // taken out above

@@ -43,7 +43,19 @@ struct Touch {
 
 /// One event as it is fed between frames. `key` is the key name, or the text of a Text event.
 struct InputEvent {
-  enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp, Text, FocusLost } kind;
+  enum Kind {
+    KeyDown,
+    KeyUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseClick,
+    Text,
+    FocusLost
+  } kind;
   std::string key;
   int id = 0;
   Vec2 position;
@@ -121,6 +133,11 @@ class Input {
   void mouseMove(Vec2 position);
   void mouseDown(Vec2 position);
   void mouseUp(Vec2 position);
+  /// A press and a release at `position` that both count in the next frame (the mouse there,
+  /// mousePressed and mouseReleased both true), so the control under it is clicked in that frame
+  /// and a click fed after it is a click of its own: a script's click. After a press or a release
+  /// of the same frame it waits for the frame after.
+  void mouseClick(Vec2 position);
   /// Text typed on the keyboard (one SDL text input event, or a script's `text` step).
   void textInput(const std::string& utf8);
   /// The window lost the focus, or the app is going to the background.

@@ -1,5 +1,6 @@
 #include "engine/scripts/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -176,8 +177,10 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
         s.kind = ScriptStep::Kind::MouseMove;
       else if (w[1] == "up")
         s.kind = ScriptStep::Kind::MouseUp;
+      else if (w[1] == "click")
+        s.kind = ScriptStep::Kind::MouseClick;
       else
-        return fail("mouse needs down, move or up, not " + inQuotes(w[1]));
+        return fail("mouse needs down, move, up or click, not " + inQuotes(w[1]));
       if (!position(2, s.position)) return fail("mouse " + w[1] + " needs X Y");
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
@@ -245,17 +248,16 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
   // What a press or click began before the last frame ends before this one.
   for (const std::string& key : keysToRelease_) input.keyUp(key);
   keysToRelease_.clear();
-  if (releaseClick_) {
-    input.mouseUp(clickAt_);
-    releaseClick_ = false;
-  }
   if (waitLeft_ > 0) {
     --waitLeft_;
     return Status::Continue;
   }
   while (next_ < steps_.size()) {
     const ScriptStep& step = steps_[next_++];
-    if (step.kind == ScriptStep::Kind::Quit) return Status::Finished;
+    if (step.kind == ScriptStep::Kind::Quit) {
+      quit_ = true;
+      return Status::Finished;
+    }
     if (step.kind == ScriptStep::Kind::Wait) {
       if (step.count == 0) continue;
       waitLeft_ = step.count - 1;
@@ -263,9 +265,21 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
     }
     if (!run(step, engine)) return Status::Failed;
     if (step.kind == ScriptStep::Kind::ClickText || step.kind == ScriptStep::Kind::ClickName)
-      return Status::Continue;  // the button goes down in this frame and up before the next
+      return Status::Continue;  // the button goes down and up in this frame
   }
   return Status::Finished;
+}
+
+std::size_t ScriptPlayer::stepsLeft() const { return quit_ ? 0 : steps_.size() - next_; }
+
+std::size_t ScriptPlayer::checksLeft() const {
+  if (quit_) return 0;
+  using K = ScriptStep::Kind;
+  return static_cast<std::size_t>(
+      std::count_if(steps_.begin() + static_cast<std::ptrdiff_t>(next_), steps_.end(), [](const ScriptStep& step) {
+        return step.kind == K::ExpectStore || step.kind == K::Screenshot || step.kind == K::DumpStore ||
+               step.kind == K::DumpScene || step.kind == K::DumpUi;
+      }));
 }
 
 bool ScriptPlayer::writeFile(const std::string& file, const std::string& contents, int line) {
@@ -279,6 +293,8 @@ bool ScriptPlayer::writeFile(const std::string& file, const std::string& content
 bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
   Input& input = engine.input();
   using K = ScriptStep::Kind;
+  if ((s.kind == K::SetStore || s.kind == K::ExpectStore || s.kind == K::DumpStore) && host_.beforeStoreStep)
+    host_.beforeStoreStep();
   switch (s.kind) {
     case K::KeyDown: input.keyDown(s.text); return true;
     case K::KeyUp: input.keyUp(s.text); return true;
@@ -292,6 +308,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     case K::MouseDown: input.mouseDown(s.position); return true;
     case K::MouseMove: input.mouseMove(s.position); return true;
     case K::MouseUp: input.mouseUp(s.position); return true;
+    case K::MouseClick: input.mouseClick(s.position); return true;
     case K::Text: input.textInput(s.text); return true;
     case K::ClickText:
     case K::ClickName: {
@@ -303,10 +320,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
                                            : "showing \"" + excerptForMessage(s.text) + "\"");
         return false;
       }
-      input.mouseMove(*at);
-      input.mouseDown(*at);
-      clickAt_ = *at;
-      releaseClick_ = true;
+      input.mouseClick(*at);
       return true;
     }
     case K::Screenshot:
