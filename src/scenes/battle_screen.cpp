@@ -7,6 +7,7 @@
 #include "battle/enemy_spawner.h"
 #include "battle/game_over_screen.h"
 #include "battle/level_manager.h"
+#include "battle/pause_menu.h"
 #include "battle/pause_toggle.h"
 #include "battle/sound_handler.h"
 #include "battle/ui_controller.h"
@@ -33,8 +34,10 @@
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "online/ui_leaderboard.h"
+#include "scenes/battle_score_view.h"
 #include "scenes/common_objects.h"
 #include "scenes/field_view.h"
+#include "scenes/pause_menu_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
@@ -401,11 +404,13 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   engine::Object& game = group(world, canvas, "UI_Game");
   engine::Object& control = group(world, canvas, "UI_Control");
   auto& functions = world.create("Navigation").add<core::Functions>(core::Menu);
+  battle::PauseMenu& pauseMenu = addPauseMenu(world, canvas, lm, functions);
   engine::UiButton& back = ui::textButton(world, game, "BackButton", text::kTextBack, {}, l.backSize,
-                                          [&functions] { functions.LoadLevelsINT(); });
+                                          [&pauseMenu] { pauseMenu.AskToLeaveBattle(); });
   left(back.object(), l.leftInset, l.backY, l.backSize);
   addCounters(world, game, display);
   const StockControls stock = addStock(world, game);
+  addBattleScore(world, game);
   if (hooks.wireStock) hooks.wireStock(world, stock);
   addPad(world, control);
 
@@ -415,8 +420,12 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   auto& pause = pauseObject.add<engine::UiToggle>();
   pause.offLook.image = "ui.button";
   pause.onLook.image = "ui.button.pressed";
-  ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
-  pauseObject.add<battle::PauseToggle>(&control, &game);
+  engine::UiLabel& pauseCaption =
+      ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
+  pauseObject.add<battle::PauseToggle>(&control, &game).menu = &pauseMenu;
+  pauseMenu.pauseSwitch = &pause;
+  pauseMenu.switchCaption = &pauseCaption;
+  pauseMenu.pauseSign = l.pauseCaption;
 
   // Over the field, shown at the end: scene 8's leaderboard panel and backdrop, the game-over
   // screen. Escape presses RETURN while the game-over screen is up.

@@ -82,6 +82,33 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "BELIEBIGE TASTE DRÜCKEN",
+    /* 1 */ "PAUSE",
+    /* 2 */ "WEITER",
+    /* 3 */ "BEENDEN",
+    /* 4 */ "ABSCHÜSSE",
+    /* 5 */ "PUNKTE",
+    /* 6 */ "REKORD",
+    /* 7 */ "DIE BASIS WURDE ZERSTÖRT",
+    /* 8 */ "KEINE LEBEN MEHR",
+    /* 9 */ "NEUER PUNKTEREKORD",
+    /* 10 */ "NEUER WELLENREKORD",
+    /* 11 */ "NEUER ABSCHUSSREKORD",
+    /* 12 */ "HELM",
+    /* 13 */ "UHR",
+    /* 14 */ "SCHAUFEL",
+    /* 15 */ "BOMBE",
+    /* 16 */ "EXTRALEBEN",
+    /* 17 */ "{1} S UNVERWUNDBAR",
+    /* 18 */ "GEGNER {1} S EINGEFROREN",
+    /* 19 */ "STAHLMAUERN UM DIE BASIS FÜR {1} S",
+    /* 20 */ "ZERSTÖRT ALLE GEGNER AUF DEM FELD",
+    /* 21 */ "EIN PANZER MEHR",
+    /* 22 */ "TEMPO: {1} FELDER/S",
+    /* 23 */ "PANZER PRO SCHLACHT: {1}",
+    /* 24 */ "GEGNER MIT BONUS: {1}",
+    /* 25 */ "STERNE ZU BEGINN: {1}",
+    /* 26 */ "GESPEICHERT",
+    /* 27 */ "PLATZ {1} IST LEER",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -82,6 +82,33 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "PRESS ANY KEY",
+    /* 1 */ "PAUSED",
+    /* 2 */ "RESUME",
+    /* 3 */ "QUIT",
+    /* 4 */ "KILLS",
+    /* 5 */ "SCORE",
+    /* 6 */ "BEST",
+    /* 7 */ "THE BASE WAS DESTROYED",
+    /* 8 */ "NO LIVES LEFT",
+    /* 9 */ "NEW BEST SCORE",
+    /* 10 */ "NEW BEST WAVE",
+    /* 11 */ "NEW MOST KILLS",
+    /* 12 */ "HELMET",
+    /* 13 */ "TIMER",
+    /* 14 */ "SHOVEL",
+    /* 15 */ "BOMB",
+    /* 16 */ "EXTRA LIFE",
+    /* 17 */ "INVINCIBLE FOR {1} S",
+    /* 18 */ "ENEMIES FROZEN FOR {1} S",
+    /* 19 */ "STEEL WALLS ROUND THE BASE FOR {1} S",
+    /* 20 */ "DESTROYS EVERY ENEMY ON THE FIELD",
+    /* 21 */ "ONE MORE TANK",
+    /* 22 */ "SPEED: {1} TILES/S",
+    /* 23 */ "TANKS PER BATTLE: {1}",
+    /* 24 */ "ENEMIES WITH A POWER-UP: {1}",
+    /* 25 */ "STARS AT START: {1}",
+    /* 26 */ "SAVED",
+    /* 27 */ "SLOT {1} IS EMPTY",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

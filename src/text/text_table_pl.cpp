@@ -82,6 +82,33 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "NACIŚNIJ DOWOLNY KLAWISZ",
+    /* 1 */ "PAUZA",
+    /* 2 */ "WZNÓW",
+    /* 3 */ "WYJDŹ",
+    /* 4 */ "ZNISZCZONE",
+    /* 5 */ "WYNIK",
+    /* 6 */ "REKORD",
+    /* 7 */ "BAZA ZOSTAŁA ZNISZCZONA",
+    /* 8 */ "BRAK ŻYĆ",
+    /* 9 */ "NOWY REKORD WYNIKU",
+    /* 10 */ "NOWY REKORD FALI",
+    /* 11 */ "NOWY REKORD ZNISZCZEŃ",
+    /* 12 */ "HEŁM",
+    /* 13 */ "ZEGAR",
+    /* 14 */ "ŁOPATA",
+    /* 15 */ "BOMBA",
+    /* 16 */ "DODATKOWE ŻYCIE",
+    /* 17 */ "NIEZNISZCZALNY PRZEZ {1} S",
+    /* 18 */ "WROGOWIE ZAMROŻENI NA {1} S",
+    /* 19 */ "STALOWE MURY WOKÓŁ BAZY NA {1} S",
+    /* 20 */ "NISZCZY WSZYSTKICH WROGÓW NA POLU",
+    /* 21 */ "JEDEN CZOŁG WIĘCEJ",
+    /* 22 */ "PRĘDKOŚĆ: {1} POLA/S",
+    /* 23 */ "CZOŁGI NA BITWĘ: {1}",
+    /* 24 */ "WROGOWIE Z BONUSEM: {1}",
+    /* 25 */ "GWIAZDKI NA STARCIE: {1}",
+    /* 26 */ "ZAPISANO",
+    /* 27 */ "SLOT {1} JEST PUSTY",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -13,13 +13,21 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    s.reserve(scenes::sceneRows().size() + 7);  // every scene, four panels, three game-over screens
+    s.reserve(scenes::sceneRows().size() + 17);  // every scene, its panels, three game-over screens
     for (const scenes::SceneRow& row : scenes::sceneRows())
       s.push_back({"scene " + std::to_string(row.number), row.number, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
     s.push_back({"editor, save panel", core::LevelEditor, {"#SaveButton"}, {}});
     s.push_back({"editor, save question", core::LevelEditor, {"#SaveButton", "#SlotButton3"}, {}});
     s.push_back({"editor, load panel", core::LevelEditor, {"#LoadButton"}, {}});
+    s.push_back({"menu, exit question", core::Menu, {"#ExitButton"}, {}});
+    // The pause menu, its options and its question, over each battle scene.
+    for (int n : {core::RandomLevel, core::LevelBattle, core::CustomBattle}) {
+      const std::string battle = "scene " + std::to_string(n);
+      s.push_back({battle + ", pause menu", n, {"#PauseButton"}, {}});
+      s.push_back({battle + ", pause options", n, {"#PauseButton", "#PauseOptionsButton"}, {}});
+      s.push_back({battle + ", leave question", n, {"#BackButton"}, {}});
+    }
     // The battle lost: the game-over screen up (and in scene 8 the leaderboard panel).
     const auto lose = [](Harness& h) {
       auto* lm = h.find<battle::LevelManager>();

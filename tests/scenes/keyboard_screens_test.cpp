@@ -157,7 +157,13 @@ TEST(KeyboardScreens, BattleScreensKeepTheArrowsAndSpaceForTheTank) {
     EXPECT_EQ(s.focused(), "-") << "after the last control the keys go back to the field";
     s.press({"rb", "return"});
     s.h.step();
-    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter leave scene " << scene;
+    EXPECT_EQ(s.scene(), scene) << "BACK asks before it leaves";
+    ASSERT_TRUE(s.h.object("LeaveQuestion") && s.h.object("LeaveQuestion")->activeInHierarchy());
+    EXPECT_EQ(s.order(), (std::vector<std::string>{"PauseButton", "NoButton", "YesButton"}))
+        << "the question covers the rest of the pause menu";
+    s.press({"rb", "rb", "rb", "return"});
+    s.h.step();
+    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter on YES leave scene " << scene;
   }
 }
 
