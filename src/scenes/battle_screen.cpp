@@ -37,6 +37,7 @@
 #include "scenes/battle_score_view.h"
 #include "scenes/common_objects.h"
 #include "scenes/field_view.h"
+#include "scenes/game_over_bests_view.h"
 #include "scenes/pause_menu_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
@@ -319,7 +320,8 @@ struct GameOverParts {
   engine::UiButton* returnButton;
 };
 
-GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm) {
+GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm,
+                                BattleField field) {
   const BattleLayout& l = kLayout;
   engine::Object& screen = ui::panel(world, canvas, "gameoverScreen", {0, l.gameOverY}, l.gameOverSize);
   ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY}, l.gameOverTitleSize,
@@ -328,6 +330,7 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, ba
       ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY}, l.scoreSize, l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
+  addGameOverBests(world, screen, field == BattleField::Level);
   ui::textButton(
       world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
       [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
@@ -444,7 +447,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     board.setActive(false);
     lm.Leaderboard = &board;
   }
-  const GameOverParts over = addGameOverScreen(world, canvas, lm);
+  const GameOverParts over = addGameOverScreen(world, canvas, lm, field);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;
