@@ -66,11 +66,18 @@ void GameOverBests::onStart() {
 }
 
 void GameOverBests::onFrame() {
-  setText(reason, reasonLine(state::LevelManager::lifes));
-  if (!level_) return;
   const auto* lm = dynamic_cast<const LevelManager*>(actors::BattleController::current.get());
   const core::LevelBests battle{lm ? lm->battleScore() : 0, state::WaveController::wavenum,
                                 state::LevelManager::TanksKills};
+  const bool livesRanOut = state::LevelManager::lifes < 0;
+  // The frozen screen changes only with the battle (an extra life and a second end) or the
+  // language: its lines are made again then, so a frame under it makes nothing.
+  if (shownFor_ == battle && shownLivesRanOut_ == livesRanOut && shownLanguage_ == text::TextLibrary::load) return;
+  shownFor_ = battle;
+  shownLivesRanOut_ = livesRanOut;
+  shownLanguage_ = text::TextLibrary::load;
+  setText(reason, reasonLine(state::LevelManager::lifes));
+  if (!level_) return;
   if (recorded_ != battle && core::recordBests(engine().store(), level_->set, level_->number, battle))
     recorded_ = battle;
   setText(bests, bestsLine(core::readBests(engine().store(), level_->set, level_->number)));

@@ -44,6 +44,9 @@ class GameOverBests : public engine::Component {
   std::optional<Level> level_;
   core::LevelBests before_;                   // the level's bests as this battle began
   std::optional<core::LevelBests> recorded_;  // the results last kept
+  std::optional<core::LevelBests> shownFor_;  // what the lines were made for
+  bool shownLivesRanOut_ = false;
+  const void* shownLanguage_ = nullptr;
 };
 
 }  // namespace battle

@@ -127,7 +127,11 @@ void PauseMenu::onFrame() {
   engine::UiLabel* label = line.get();
   if (!label) return;
   auto* lm = dynamic_cast<LevelManager*>(actors::BattleController::current.get());
-  label->text = statusLine(state::WaveController::wavenum, state::LevelManager::TanksKills, lm ? lm->battleScore() : 0);
+  const Shown now{state::WaveController::wavenum, state::LevelManager::TanksKills, lm ? lm->battleScore() : 0,
+                  text::TextLibrary::load};
+  if (now == shown_) return;  // a paused frame makes nothing
+  shown_ = now;
+  label->text = statusLine(now.wave, now.kills, now.score);
 }
 
 }  // namespace battle

@@ -67,6 +67,12 @@ class PauseMenu : public engine::Component {
  private:
   void showPanels();
 
+  struct Shown {
+    int wave = -1, kills = -1, score = -1;
+    const void* language = nullptr;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  Shown shown_;  // what the line says now
   bool paused_ = false;
   bool questionOpen_ = false;
   bool optionsOpen_ = false;

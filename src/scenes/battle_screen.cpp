@@ -39,6 +39,7 @@
 #include "scenes/field_view.h"
 #include "scenes/game_over_bests_view.h"
 #include "scenes/pause_menu_view.h"
+#include "scenes/stock_names_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
@@ -414,6 +415,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   addCounters(world, game, display);
   const StockControls stock = addStock(world, game);
   addBattleScore(world, game);
+  addStockNames(world, game, game.findChild("UsePowerupText"), stock);
   if (hooks.wireStock) hooks.wireStock(world, stock);
   addPad(world, control);
 

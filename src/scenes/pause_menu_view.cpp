@@ -117,7 +117,6 @@ battle::PauseMenu& addPauseMenu(engine::World& world, engine::Object& canvas, ba
       world, root, "LeaveQuestion", {}, text::kTextReallyLeave, [&menu] { menu.No(); }, [&menu] { menu.Yes(); });
   menu.question = question.panel;
   return menu;  // all shown: the menu hides them in its first frame, once their captions are set
-
 }
 
 }  // namespace scenes
