@@ -18,15 +18,15 @@ namespace scenes {
 
 /// The cell's measures, reference pixels from its centre.
 struct LevelButtonLayout {
-  engine::Vec2 buttonSize{180.0f, 120.0f};
-  float buttonY = -22.0f;
-  float numberBand = 38.0f;  // the number's band across the button's top
-  int numberTextSize = 34;
-  float previewInset = 6.0f;  // the preview inside the rest of the button
+  engine::Vec2 buttonSize{180.0f, 112.0f};
+  float buttonY = -26.0f;
+  float numberBand = 36.0f;  // the number's band across the button's top
+  int numberTextSize = 32;
+  float previewBottom = 10.0f;  // the preview keeps clear of the button's lower edge
   engine::Vec2 lockSize{48.0f, 48.0f};
-  engine::Vec2 bestsSize{190.0f, 40.0f};
-  float bestsY = 62.0f;
-  int bestsTextSize = 18, bestsTextSizeOther = 16;
+  engine::Vec2 bestsSize{190.0f, 50.0f};
+  float bestsY = 57.0f;
+  int bestsTextSize = 22, bestsTextSizeOther = 19;
   float height = 164.0f;  // from the button's top to the bests' bottom
 };
 

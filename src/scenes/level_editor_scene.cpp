@@ -12,10 +12,13 @@
 #include "editor/editor_grid_lines.h"
 #include "editor/editor_marks.h"
 #include "editor/ui_loader_level.h"
+#include "editor/ui_notice.h"
 #include "editor/ui_regime_text.h"
 #include "editor/ui_save_level_manager.h"
 #include "editor/ui_save_loader.h"
 #include "editor/ui_slot_panel_switch.h"
+#include "engine/engine.h"
+#include "engine/store/store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_focus_navigator.h"
@@ -24,8 +27,10 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "levels/slot_keys.h"
 #include "levels/tile_templates.h"
 #include "scenes/common_objects.h"
+#include "scenes/editor_places_view.h"
 #include "scenes/field_view.h"
 #include "scenes/screen_frame.h"
 #include "scenes/slot_grid.h"
@@ -33,6 +38,8 @@
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
+#include "text/extra_text.h"
+#include "text/extra_texts.h"
 #include "text/load_text.h"
 #include "text/text_ids.h"
 
@@ -76,6 +83,9 @@ struct EditorLayout {
   int questionTextSize = 48, questionTextSizeOther = 40;
   float answerX = 200.0f, answerY = 110.0f;  // NO left and YES right of the middle
   Vec2 answerSize{300.0f, 100.0f};
+  float noticeY = -380.0f;  // "SAVED" after a save, over the top of the field
+  Vec2 noticeSize{420.0f, 100.0f};
+  int noticeTextSize = 56, noticeTextSizeOther = 46;
 };
 
 constexpr EditorLayout kLayout{};
@@ -131,6 +141,19 @@ engine::UiButton& arrowButton(engine::World& world, engine::Object& parent, cons
   return button;
 }
 
+// "SAVED" for a moment after a save, on a small panel over the top of the field.
+levels::Ui_Notice& addNotice(engine::World& world, engine::Object& canvas) {
+  const EditorLayout& l = kLayout;
+  engine::Object& holder = world.create("Notice", &canvas);
+  holder.add<engine::UiRect>().fillParent();
+  engine::Object& panel = ui::panel(world, holder, "EditorNotice", {0, l.noticeY}, l.noticeSize);
+  auto& notice = holder.add<levels::Ui_Notice>();
+  notice.label = &ui::fixedLabel(world, panel, "NoticeText", "", {}, l.noticeSize, l.noticeTextSize,
+                                 l.noticeTextSizeOther, ui::kTitle);
+  notice.shown = &panel;
+  return notice;
+}
+
 }  // namespace
 
 void buildLevelEditor(engine::World& world) {
@@ -147,6 +170,7 @@ void buildLevelEditor(engine::World& world) {
   // No firing here: Space presses the focused control, or places the tile when none has it.
   world.findComponent<engine::FocusNavigator>()->spaceKey = true;
   world.create("GridLines").add<levels::EditorGridLines>();
+  addEditorPlaces(world);
 
   // The controls beside the field, which shrink on screens wider than the layout.
   std::vector<engine::ObjectRef> sideControls;
@@ -248,8 +272,18 @@ void buildLevelEditor(engine::World& world) {
   question.object().add<LabelStateView>(&loader.regime, true);
   auto& no = ui::textButton(world, confirmation, "NoButton", text::kTextNo, {-l.answerX, l.answerY}, l.answerSize,
                             [&panelSwitch] { panelSwitch.No(); });
+  levels::Ui_Notice& notice = addNotice(world, canvas);
   ui::textButton(world, confirmation, "YesButton", text::kTextYes, {l.answerX, l.answerY}, l.answerSize,
-                 [&panelSwitch] { panelSwitch.Yes(); });
+                 [&panelSwitch, &notice, &world] {
+                   const int slot = levels::Ui_LoaderLevel::LevelToSave;
+                   const bool saving = levels::UI_SaveLevelManager::regime == "SaveLevel" && slot >= 1;
+                   panelSwitch.Yes();
+                   // Said only when the slot now holds the level as it was saved.
+                   const engine::Store& store = world.engine().store();
+                   if (saving && levels::CreateLevelBoard::LvlString &&
+                       store.getString(levels::slotKey(slot)) == *levels::CreateLevelBoard::LvlString)
+                     notice.Show(std::string(text::extraText(text::kExtraTextSaved)));
+                 });
   confirmation.setActive(false);
 
   panelSwitch.panel = &panel;

@@ -13,7 +13,7 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    s.reserve(scenes::sceneRows().size() + 17);  // every scene, its panels, three game-over screens
+    s.reserve(scenes::sceneRows().size() + 19);  // every scene, its panels, three game-over screens
     for (const scenes::SceneRow& row : scenes::sceneRows())
       s.push_back({"scene " + std::to_string(row.number), row.number, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
@@ -21,6 +21,8 @@ const std::vector<TourStop>& screenTour() {
     s.push_back({"editor, save question", core::LevelEditor, {"#SaveButton", "#SlotButton3"}, {}});
     s.push_back({"editor, load panel", core::LevelEditor, {"#LoadButton"}, {}});
     s.push_back({"menu, exit question", core::Menu, {"#ExitButton"}, {}});
+    s.push_back({"editor, saved", core::LevelEditor, {"#SaveButton", "#SlotButton3", "#YesButton"}, {}});
+    s.push_back({"custom levels, an empty slot's play", core::CustomLevelSelect, {"#Slot5"}, {}});
     // The pause menu, its options and its question, over each battle scene.
     for (int n : {core::RandomLevel, core::LevelBattle, core::CustomBattle}) {
       const std::string battle = "scene " + std::to_string(n);

@@ -29,7 +29,7 @@ struct Shown {
 };
 
 constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard",
-                                            "PauseMenu", "PauseOptions", "LeaveQuestion"};
+                                            "PauseMenu", "PauseOptions", "LeaveQuestion",  "EditorNotice"};
 // A shade that takes every pointer with its question over a whole screen: while it is up, what it
 // covers is out of play, and only the question is checked.
 constexpr const char* kModalShades[] = {"ExitShade"};
