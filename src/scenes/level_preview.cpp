@@ -31,10 +31,11 @@ void drawShrunk(engine::Image& target, const engine::Image& source, int x, int y
       for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx) {
           const engine::Rgba p = source.at(sx, sy);
-          r += p.r * p.a;
-          g += p.g * p.a;
-          b += p.b * p.a;
-          a += p.a;
+          const long alphaHere = p.a;
+          r += p.r * alphaHere;
+          g += p.g * alphaHere;
+          b += p.b * alphaHere;
+          a += alphaHere;
           ++count;
         }
       if (a == 0) continue;

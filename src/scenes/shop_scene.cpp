@@ -1,5 +1,6 @@
 #include "scenes/shop_scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/powerup_kinds.h"
@@ -47,7 +48,7 @@ struct ShopLayout {
 // The seconds an effect lasts, from the battle's tuning; empty for one that does not last.
 std::string effectSeconds(core::PowerupEffect effect) {
   const BattleTuning& t = kBattleTuning;
-  auto seconds = [](float s) { return std::to_string(static_cast<int>(s + 0.5f)); };
+  auto seconds = [](float s) { return std::to_string(std::lround(s)); };
   switch (effect) {
     case core::PowerupEffect::Invincibility: return seconds(t.invincibilityTime);
     case core::PowerupEffect::FreezeEnemies: return seconds(t.paralyseTime);

@@ -2,7 +2,8 @@
 // A tour of every screen of the game as a player reaches it: each scene 0 to 10, the menu's play
 // page and its exit question, the editor with its slot panel open for saving and for loading,
 // with the save question up and with its note after a save, the custom level screen's note on an
-// empty slot, and each battle paused: its menu, its options and the question before leaving. Layout and readability tests walk it at several screen sizes in every language.
+// empty slot, and each battle paused: its menu, its options and the question before leaving.
+// Layout and readability tests walk it at several screen sizes in every language.
 
 #include <functional>
 #include <string>
