@@ -7,6 +7,7 @@
 #include "battle/enemy_spawner.h"
 #include "battle/game_over_screen.h"
 #include "battle/level_manager.h"
+#include "battle/pause_menu.h"
 #include "battle/pause_toggle.h"
 #include "battle/sound_handler.h"
 #include "battle/ui_controller.h"
@@ -35,8 +36,14 @@
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "online/ui_leaderboard.h"
+#include "scenes/battle_places.h"
+#include "scenes/battle_score_view.h"
 #include "scenes/common_objects.h"
+#include "scenes/extra_text_widgets.h"
 #include "scenes/field_view.h"
+#include "scenes/game_over_bests_view.h"
+#include "scenes/pause_menu_view.h"
+#include "scenes/stock_names_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
@@ -121,32 +128,6 @@ struct BattleLayout {
 };
 
 constexpr BattleLayout kLayout{};
-
-/// The field's places, from the level grid's kept-clear cells: the player starts left of the
-/// base with a free cell between; the base stands in the bottom row's middle column, walled on
-/// its left, top and right; the enemies enter at the three kept-clear cells of the top row.
-struct BattlePlaces {
-  levels::CellCentre playerStart = levels::cellCentre(12, 4);
-  levels::CellCentre base = levels::cellCentre(12, 7);
-  std::array<levels::CellCentre, 5> walls{levels::cellCentre(12, 6), levels::cellCentre(11, 6),
-                                          levels::cellCentre(11, 7), levels::cellCentre(11, 8),
-                                          levels::cellCentre(12, 8)};
-  std::array<levels::CellCentre, 3> entries{levels::cellCentre(0, 0), levels::cellCentre(0, 7),
-                                            levels::cellCentre(0, 14)};
-};
-
-constexpr BattlePlaces kPlaces{};
-
-static_assert(
-    [] {
-      for (levels::CellCentre c : kPlaces.walls)
-        if (!levels::isKeptClear(c.x, c.y)) return false;
-      for (levels::CellCentre c : kPlaces.entries)
-        if (!levels::isKeptClear(c.x, c.y)) return false;
-      return levels::isKeptClear(kPlaces.playerStart.x, kPlaces.playerStart.y) &&
-             levels::isKeptClear(kPlaces.base.x, kPlaces.base.y);
-    }(),
-    "the base, its walls, the player start and the entry points stand on kept-clear cells");
 
 Vec3 at(levels::CellCentre c) { return {static_cast<float>(c.x), static_cast<float>(c.y), 0}; }
 
@@ -323,7 +304,7 @@ struct GameOverParts {
 };
 
 GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm,
-                                bool saveToSlot) {
+                                BattleField field, bool saveToSlot) {
   const BattleLayout& l = kLayout;
   // With the offer the panel's top stays put and its parts keep their places on the screen.
   const float grown = saveToSlot ? l.saveToSlotRow : 0.0f;
@@ -336,6 +317,7 @@ GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, ba
                                           l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
+  addGameOverBests(world, screen, field == BattleField::Level);
   ui::textButton(
       world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY - up},
       l.gameOverButton, [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
@@ -420,11 +402,14 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   engine::Object& game = group(world, canvas, "UI_Game");
   engine::Object& control = group(world, canvas, "UI_Control");
   auto& functions = world.create("Navigation").add<core::Functions>(core::Menu);
+  battle::PauseMenu& pauseMenu = addPauseMenu(world, canvas, lm, functions);
   engine::UiButton& back = ui::textButton(world, game, "BackButton", text::kTextBack, {}, l.backSize,
-                                          [&functions] { functions.LoadLevelsINT(); });
+                                          [&pauseMenu] { pauseMenu.AskToLeaveBattle(); });
   left(back.object(), l.leftInset, l.backY, l.backSize);
   addCounters(world, game, display);
   const StockControls stock = addStock(world, game);
+  addBattleScore(world, game);
+  addStockNames(world, game, game.findChild("UsePowerupText"), stock);
   if (hooks.wireStock) hooks.wireStock(world, stock);
   addPad(world, control);
 
@@ -434,8 +419,12 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   auto& pause = pauseObject.add<engine::UiToggle>();
   pause.offLook.image = "ui.button";
   pause.onLook.image = "ui.button.pressed";
-  ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
-  pauseObject.add<battle::PauseToggle>(&control, &game);
+  engine::UiLabel& pauseCaption =
+      ui::fixedLabel(world, pauseObject, "Label", l.pauseCaption, {}, l.pauseSize, l.pauseTextSize, l.pauseTextSize);
+  pauseObject.add<battle::PauseToggle>(&control, &game).menu = &pauseMenu;
+  pauseMenu.pauseSwitch = &pause;
+  pauseMenu.switchCaption = &pauseCaption;
+  pauseMenu.pauseSign = l.pauseCaption;
 
   // Over the field, shown at the end: scene 8's leaderboard panel and backdrop, the game-over
   // screen. Escape presses RETURN while the game-over screen is up.
@@ -455,7 +444,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     lm.Leaderboard = &board;
   }
   const bool onCode = field == BattleField::Custom && levels::LoadBoard::LevelFromCode.has_value();
-  const GameOverParts over = addGameOverScreen(world, canvas, lm, onCode);
+  const GameOverParts over = addGameOverScreen(world, canvas, lm, field, onCode);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;

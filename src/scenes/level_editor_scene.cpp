@@ -14,11 +14,14 @@
 #include "editor/ui_code_panel_switch.h"
 #include "editor/ui_import_level.h"
 #include "editor/ui_loader_level.h"
+#include "editor/ui_notice.h"
 #include "editor/ui_regime_text.h"
 #include "editor/ui_save_level_manager.h"
 #include "editor/ui_save_loader.h"
 #include "editor/ui_share_level.h"
 #include "editor/ui_slot_panel_switch.h"
+#include "engine/engine.h"
+#include "engine/store/store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_focus_navigator.h"
@@ -28,8 +31,11 @@
 #include "engine/ui/ui_text_field.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "levels/slot_keys.h"
 #include "levels/tile_templates.h"
 #include "scenes/common_objects.h"
+#include "scenes/editor_places_view.h"
+#include "scenes/extra_text_widgets.h"
 #include "scenes/field_view.h"
 #include "scenes/screen_frame.h"
 #include "scenes/slot_grid.h"
@@ -37,6 +43,7 @@
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
+#include "text/extra_text.h"
 #include "text/extra_texts.h"
 #include "text/load_text.h"
 #include "text/text_ids.h"
@@ -104,6 +111,9 @@ struct EditorLayout {
   float codeButtonsY = 240.0f;  // the panels' buttons in a row
   float codeButtonStep = 260.0f;
   Vec2 codePanelButton{240.0f, 90.0f};
+  float noticeY = -380.0f;  // "SAVED" after a save, over the top of the field
+  Vec2 noticeSize{420.0f, 100.0f};
+  int noticeTextSize = 56, noticeTextSizeOther = 46;
 };
 
 constexpr EditorLayout kLayout{};
@@ -246,6 +256,19 @@ CodePanels addCodePanels(engine::World& world, engine::Object& modal, levels::Cr
   return {&panels, &share, &closeShare, &closeImport, &keep};
 }
 
+// "SAVED" for a moment after a save, on a small panel over the top of the field.
+levels::Ui_Notice& addNotice(engine::World& world, engine::Object& canvas) {
+  const EditorLayout& l = kLayout;
+  engine::Object& holder = world.create("Notice", &canvas);
+  holder.add<engine::UiRect>().fillParent();
+  engine::Object& panel = ui::panel(world, holder, "EditorNotice", {0, l.noticeY}, l.noticeSize);
+  auto& notice = holder.add<levels::Ui_Notice>();
+  notice.label = &ui::fixedLabel(world, panel, "NoticeText", "", {}, l.noticeSize, l.noticeTextSize,
+                                 l.noticeTextSizeOther, ui::kTitle);
+  notice.shown = &panel;
+  return notice;
+}
+
 }  // namespace
 
 void buildLevelEditor(engine::World& world) {
@@ -262,6 +285,7 @@ void buildLevelEditor(engine::World& world) {
   // No firing here: Space presses the focused control, or places the tile when none has it.
   world.findComponent<engine::FocusNavigator>()->spaceKey = true;
   world.create("GridLines").add<levels::EditorGridLines>();
+  addEditorPlaces(world);
 
   // The controls beside the field, which shrink on screens wider than the layout.
   std::vector<engine::ObjectRef> sideControls;
@@ -363,8 +387,18 @@ void buildLevelEditor(engine::World& world) {
   question.object().add<LabelStateView>(&loader.regime, true);
   auto& no = ui::textButton(world, confirmation, "NoButton", text::kTextNo, {-l.answerX, l.answerY}, l.answerSize,
                             [&panelSwitch] { panelSwitch.No(); });
+  levels::Ui_Notice& notice = addNotice(world, canvas);
   ui::textButton(world, confirmation, "YesButton", text::kTextYes, {l.answerX, l.answerY}, l.answerSize,
-                 [&panelSwitch] { panelSwitch.Yes(); });
+                 [&panelSwitch, &notice, &world] {
+                   const int slot = levels::Ui_LoaderLevel::LevelToSave;
+                   const bool saving = levels::UI_SaveLevelManager::regime == "SaveLevel" && slot >= 1;
+                   panelSwitch.Yes();
+                   // Said only when the slot now holds the level as it was saved.
+                   const engine::Store& store = world.engine().store();
+                   if (saving && levels::CreateLevelBoard::LvlString &&
+                       store.getString(levels::slotKey(slot)) == *levels::CreateLevelBoard::LvlString)
+                     notice.Show(std::string(text::extraText(text::kExtraTextSaved)));
+                 });
   confirmation.setActive(false);
 
   panelSwitch.panel = &panel;

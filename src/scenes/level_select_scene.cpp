@@ -14,6 +14,7 @@
 #include "progression/ui_level_unlocker.h"
 #include "progression/ui_levels_switch.h"
 #include "scenes/common_objects.h"
+#include "scenes/level_button_view.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
@@ -23,19 +24,18 @@ namespace scenes {
 
 namespace {
 
-// Pages of numbered level buttons (five by three), arrows to turn them, and the unlock control.
+// Pages of level buttons (five by three, each with its field and its bests: level_button_view.h),
+// arrows to turn them, and the unlock control.
 struct LevelSelectLayout {
   float coinsY = -310;
   engine::Vec2 coinsSize{800, 70};
   int columns = 5;
   int rows = 3;
-  float gridY = -30;  // centre of the middle row
-  engine::Vec2 buttonStep{190, 150};
-  engine::Vec2 buttonSize{160, 124};
-  int numberSize = 56;
+  float gridY = -24;  // centre of the middle row's cells
+  engine::Vec2 cellStep{200, 164};
   float arrowX = 590;
   engine::Vec2 arrowSize{110, 124};
-  float unlockY = 300;
+  float unlockY = 310;
   engine::Vec2 unlockSize{560, 150};
 };
 
@@ -69,12 +69,10 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
     for (int i = first; i < count && i < first + perPage; ++i) {
       const int column = (i - first) % layout.columns;
       const int row = (i - first) / layout.columns;
-      const engine::Vec2 at{layout.buttonStep.x * (static_cast<float>(column) - (layout.columns - 1) / 2.0f),
-                            layout.buttonStep.y * (static_cast<float>(row) - (layout.rows - 1) / 2.0f)};
+      const engine::Vec2 at{layout.cellStep.x * (static_cast<float>(column) - (layout.columns - 1) / 2.0f),
+                            layout.cellStep.y * (static_cast<float>(row) - (layout.rows - 1) / 2.0f)};
       const int level = i + 1;
-      const std::string number = std::to_string(level);
-      engine::UiButton& button = ui::symbolButton(world, page, "Level" + number, number, at, layout.buttonSize, {});
-      button.object().findChild("Label")->get<engine::UiLabel>()->fontSize = static_cast<float>(layout.numberSize);
+      engine::UiButton& button = addLevelButton(world, page, set, level, at);
       auto& loader = button.object().add<progression::Ui_LevelLoader>(level);
       button.onClick.emplace_back([&loader, loadSet] {
         loader.LoadLevel();

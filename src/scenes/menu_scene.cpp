@@ -5,6 +5,7 @@
 #include "core/functions.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "progression/coins_text.h"
@@ -12,6 +13,7 @@
 #include "scenes/attract_demo.h"
 #include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
+#include "scenes/question_panel.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
@@ -45,6 +47,8 @@ struct MenuLayout {
   int killsTextSizeOther = 30;
   int freeCoinsTextSize = 34;
   int freeCoinsTextSizeOther = 28;
+  float questionY = 0.0f;  // EXIT's question, over a shade of the whole screen
+  engine::Color questionShade{0, 0, 0, 170};
 };
 
 constexpr MenuLayout kLayout{};
@@ -81,12 +85,10 @@ void buildMenuScene(engine::World& world) {
   engine::Object& mainPage = ui::element(world, canvas, "MainPage", {0, 0}, l.pageSize);
   engine::Object& playPage = ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize);
   playPage.setActive(false);
-  auto& escape = world.create("EscapeKey").add<core::BackOnEscape>(nullptr);
 
-  auto show = [&mainPage, &playPage, &escape](bool play, engine::UiButton* back) {
+  auto show = [&mainPage, &playPage](bool play) {
     mainPage.setActive(!play);
     playPage.setActive(play);
-    escape.setTarget(back);
   };
   auto button = [&](engine::Object& page, const char* name, int textIndex, int i, std::function<void()> onClick) {
     return &ui::textButton(world, page, name, textIndex, row(i), l.buttonSize, std::move(onClick), l.buttonTextSize,
@@ -98,14 +100,24 @@ void buildMenuScene(engine::World& world) {
   button(playPage, "NewLevelsButton", kTextPlayNewLevels, 1, [&functions] { functions.LoadNewLevels(); });
   button(playPage, "RandomLevelButton", kTextPlayRandomLevel, 2, [&functions] { functions.LoadRandomLevel(); });
   button(playPage, "CustomLevelButton", kTextPlayCustomLevel, 3, [&functions] { functions.LoadCustomLevels(); });
-  engine::UiButton* back = button(playPage, "BackButton", kTextBack, 4, [show] { show(false, nullptr); });
+  engine::UiButton* back = button(playPage, "BackButton", kTextBack, 4, [show] { show(false); });
 
-  button(mainPage, "PlayGamesButton", kTextPlayGames, 0, [show, back] { show(true, back); });
+  button(mainPage, "PlayGamesButton", kTextPlayGames, 0, [show] { show(true); });
   button(mainPage, "UpgradeTankButton", kTextUpgradeTank, 1, [&functions] { functions.LoadTankUpgrade(); });
   button(mainPage, "BuyPowerupButton", kTextBuyPowerup, 2, [&functions] { functions.LoadPowerups(); });
   button(mainPage, "OptionsButton", kTextOptions, 3, [&functions] { functions.LoadOptions(); });
+  // EXIT asks first, over a shade that takes every pointer; Escape answers NO, goes back from
+  // the play page, and on the main page asks as EXIT does.
+  engine::Object& exitShade = ui::element(world, canvas, "ExitShade", {}, {});
+  exitShade.get<engine::UiRect>()->fillParent();
+  exitShade.add<engine::UiImage>().look = {"", l.questionShade};
   engine::Engine& engine = world.engine();
-  button(mainPage, "ExitButton", kTextExit, 4, [&engine] { engine.requestQuit(); });
+  const QuestionPanel question = addQuestion(
+      world, exitShade, "ExitQuestion", {0, l.questionY}, kTextReallyLeave,
+      [&exitShade] { exitShade.setActive(false); }, [&engine] { engine.requestQuit(); });
+  exitShade.setActive(false);
+  engine::UiButton* exit = button(mainPage, "ExitButton", kTextExit, 4, [&exitShade] { exitShade.setActive(true); });
+  world.create("EscapeKey").add<core::BackOnEscape>(std::vector<engine::UiButton*>{question.no, back, exit});
 
   // The balance, the lifetime kill total and the free-coins advertisement.
   engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize, l.coinsTextSize,

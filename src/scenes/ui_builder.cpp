@@ -118,15 +118,6 @@ engine::UiButton& textButton(World& world, Object& parent, const std::string& na
   return b;
 }
 
-engine::UiButton& extraTextButton(World& world, Object& parent, const std::string& name, std::size_t extraIndex,
-                                  Vec2 centre, Vec2 size, std::function<void()> onClick, int enSize, int uaSize) {
-  auto& b = button(world, parent, name, centre, size, std::move(onClick));
-  engine::UiLabel& label = caption(world, b.object());
-  label.text = text::TextLibrary::ExtraText(extraIndex);
-  label.object().add<text::Load_Text>(enSize, uaSize);
-  return b;
-}
-
 engine::UiButton& symbolButton(World& world, Object& parent, const std::string& name, const std::string& text,
                                Vec2 centre, Vec2 size, std::function<void()> onClick) {
   auto& b = button(world, parent, name, centre, size, std::move(onClick));

@@ -19,7 +19,7 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    s.reserve(scenes::sceneRows().size() + 12);  // every scene, eight panels, four game-over screens
+    s.reserve(scenes::sceneRows().size() + 24);  // every scene, its panels, four game-over screens
     for (const scenes::SceneRow& row : scenes::sceneRows())
       s.push_back({"scene " + std::to_string(row.number), row.number, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
@@ -48,6 +48,16 @@ const std::vector<TourStop>& screenTour() {
                  core::LevelEditor,
                  {"#ImportButton"},
                  import(levels::writeLevelCode(*levels::resolvedLevel(levels::LevelSet::New, 1)), 5)});
+    s.push_back({"menu, exit question", core::Menu, {"#ExitButton"}, {}});
+    s.push_back({"editor, saved", core::LevelEditor, {"#SaveButton", "#SlotButton3", "#YesButton"}, {}});
+    s.push_back({"custom levels, an empty slot's play", core::CustomLevelSelect, {"#Slot5"}, {}});
+    // The pause menu, its options and its question, over each battle scene.
+    for (int n : {core::RandomLevel, core::LevelBattle, core::CustomBattle}) {
+      const std::string battle = "scene " + std::to_string(n);
+      s.push_back({battle + ", pause menu", n, {"#PauseButton"}, {}});
+      s.push_back({battle + ", pause options", n, {"#PauseButton", "#PauseOptionsButton"}, {}});
+      s.push_back({battle + ", leave question", n, {"#BackButton"}, {}});
+    }
     // The battle lost: the game-over screen up (and in scene 8 the leaderboard panel).
     const auto lose = [](Harness& h) {
       auto* lm = h.find<battle::LevelManager>();

@@ -157,7 +157,13 @@ TEST(KeyboardScreens, BattleScreensKeepTheArrowsAndSpaceForTheTank) {
     EXPECT_EQ(s.focused(), "-") << "after the last control the keys go back to the field";
     s.press({"rb", "return"});
     s.h.step();
-    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter leave scene " << scene;
+    EXPECT_EQ(s.scene(), scene) << "BACK asks before it leaves";
+    ASSERT_TRUE(s.h.object("LeaveQuestion") && s.h.object("LeaveQuestion")->activeInHierarchy());
+    EXPECT_EQ(s.order(), (std::vector<std::string>{"PauseButton", "NoButton", "YesButton"}))
+        << "the question covers the rest of the pause menu";
+    s.press({"rb", "rb", "rb", "return"});
+    s.h.step();
+    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter on YES leave scene " << scene;
   }
 }
 
@@ -175,3 +181,18 @@ TEST(KeyboardScreens, TheMouseHoversThroughTheGamesPointerModule) {
 }
 
 }  // namespace
+
+// The menu's exit question by keys alone: Escape asks, the focus reaches only NO and YES while
+// it is up, and Enter on NO keeps the game and gives the menu the focus back.
+TEST(KeyboardScreens, TheExitQuestionTakesTheFocusWhileItIsUp) {
+  Screen s(core::Menu);
+  s.press({"escape"});
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"NoButton", "YesButton"}));
+  s.press({"down"});
+  EXPECT_EQ(s.focused(), "NoButton");
+  s.press({"return"});
+  EXPECT_FALSE(s.h.engine().quitRequested());
+  EXPECT_EQ(s.focused(), "PlayGamesButton") << "the focus goes on on the menu";
+  const std::vector<std::string> menu = s.order();
+  EXPECT_NE(std::find(menu.begin(), menu.end(), "ExitButton"), menu.end());
+}

@@ -29,8 +29,12 @@ struct Shown {
   bool overField() const { return !panel.empty(); }
 };
 
-constexpr const char* kOverFieldPanels[] = {"SlotPanel",       "Confirmation",   "SharePanel", "ImportPanel",
-                                            "ReplaceQuestion", "gameoverScreen", "Leaderboard"};
+constexpr const char* kOverFieldPanels[] = {"SlotPanel",       "Confirmation",   "SharePanel",  "ImportPanel",
+                                            "ReplaceQuestion", "gameoverScreen", "Leaderboard", "PauseMenu",
+                                            "PauseOptions",    "LeaveQuestion",  "EditorNotice"};
+// A shade that takes every pointer with its question over a whole screen: while it is up, what it
+// covers is out of play, and only the question is checked.
+constexpr const char* kModalShades[] = {"ExitShade"};
 
 bool inPanel(const std::string& path, const char* panel) {
   const std::string part = std::string("/") + panel;
@@ -53,6 +57,10 @@ std::vector<Shown> shownItems(Harness& h) {
     for (const char* panel : kOverFieldPanels)
       if (inPanel(s.path, panel)) s.panel = panel;
     out.push_back(s);
+  }
+  for (const char* shade : kModalShades) {
+    if (!h.object(shade)) continue;
+    std::erase_if(out, [shade](const Shown& s) { return !inPanel(s.path, shade); });
   }
   for (const char* panel : kOverFieldPanels) {
     const engine::Object* o = h.object(panel);

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
+#include "engine/scripts/ui_dump.h"
 #include "engine/std_compat.h"
 #include "engine/utf8.h"
 
@@ -213,6 +214,11 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       s.kind = ScriptStep::Kind::ExpectStore;
       s.text = w[1];
       s.value = restAfter(line, 2);
+    } else if (verb == "expect-text") {
+      if (w.size() < 2) return fail("expect-text needs an object name and a text");
+      s.kind = ScriptStep::Kind::ExpectText;
+      s.text = w[1];
+      s.value = unescapeLineBreaks(restAfter(line, 2));
     } else if (verb == "set-store") {
       if (w.size() < 3) return fail("set-store needs a key, a kind and a value");
       s.kind = ScriptStep::Kind::SetStore;
@@ -338,6 +344,14 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to be " +
                  excerptForMessage(s.value) + ", but it " +
                  (actual ? "is " + excerptForMessage(*actual) : "is not stored");
+      return false;
+    }
+    case K::ExpectText: {
+      const std::optional<std::string> shown = shownText(engine.world(), s.text);
+      if (shown && *shown == s.value) return true;
+      message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to show \"" +
+                 excerptForMessage(s.value) + "\", but it " +
+                 (shown ? "shows \"" + excerptForMessage(*shown) + "\"" : "is not shown");
       return false;
     }
     case K::SetStore: {

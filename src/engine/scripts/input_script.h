@@ -19,6 +19,9 @@
 //   screenshot FILE
 //   dump-store FILE | dump-scene FILE | dump-ui FILE
 //   expect-store KEY VALUE          stop with a message unless the stored value reads VALUE
+//   expect-text NAME TEXT           stop with a message unless the first shown object named NAME
+//                                   shows exactly TEXT in its label (rest of the line; \n is a
+//                                   line break; nothing after NAME: an empty label)
 //   set-store KEY int|float|string VALUE   write VALUE to the store (a situation slow to reach
 //                                   in play); a string is the rest of the line
 //   quit
@@ -62,6 +65,7 @@ struct ScriptStep {
     DumpScene,
     DumpUi,
     ExpectStore,
+    ExpectText,
     SetStore,
     Quit
   };
@@ -69,7 +73,7 @@ struct ScriptStep {
   int line = 0;           // in the script, for messages
   long long count = 0;    // wait
   std::string text;       // key name, click text or name, typed text, file, store key
-  std::string value;      // expect-store, set-store
+  std::string value;      // expect-store, expect-text, set-store
   std::string storeKind;  // set-store: "int", "float" or "string"
   int id = 0;             // touch
   Vec2 position;          // touch, mouse
