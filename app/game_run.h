@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ namespace app {
 class GameRun {
  public:
   explicit GameRun(const Options& options) : options_(options) {}
+
+  /// Before start(): where the files of a script's steps go, or why one may not be written
+  /// (engine::ScriptHost::placeFile). Without it a script's files go where it names them.
+  void setScriptFilePlacement(std::function<std::string(std::string& file)> place) {
+    placeScriptFile_ = std::move(place);
+  }
 
   /// Everything before the first frame. An exit code when the game cannot start.
   std::optional<int> start();
@@ -52,6 +59,7 @@ class GameRun {
   };
 
   const Options& options_;  // outlives the run
+  std::function<std::string(std::string& file)> placeScriptFile_;
   SdlSession sdl_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Presentation> presentation_;

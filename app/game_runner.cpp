@@ -207,6 +207,7 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
+    host.placeFile = placeScriptFile_;
     player_.emplace(std::move(*script), std::move(host));
   }
 

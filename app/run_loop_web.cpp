@@ -4,13 +4,16 @@
 //   - the store lives in the browser's storage: after a frame that wrote to it, the page copies
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
-//   - the run's end (exit code, dumps) is handed to the page; the game stays on screen.
+//   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
+//     after the game's own EXIT: then the game shuts down as the desktop's process would (the
+//     store closed, the sound stopped) and the page says that the game has ended.
 // The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/store/store.h"
 #include "game_run.h"
 #include "game_runner.h"
+#include "script_files.h"
 #include "window.h"
 
 namespace app {
@@ -46,6 +50,9 @@ BrowserRun* current = nullptr;
 EM_JS(void, tw_page_first_frame, (), { if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame(); });
 EM_JS(void, tw_page_store_changed, (), { if (Module.tankwavesStoreChanged) Module.tankwavesStoreChanged(); });
 EM_JS(void, tw_page_finished, (int code), { if (Module.tankwavesFinished) Module.tankwavesFinished(code); });
+EM_JS(void, tw_page_game_ended, (const char* language), {
+  if (Module.tankwavesGameEnded) Module.tankwavesGameEnded(UTF8ToString(language));
+});
 EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
   if (Module.tankwavesIcon) Module.tankwavesIcon(HEAPU8.slice(png, png + size));
 });
@@ -103,8 +110,19 @@ void frame() {
     tw_page_store_changed();
   }
   if (next == GameRun::Next::Finish) {
+    const bool exitPressed = state.run->engine().quitRequested();
     const int code = state.run->finish();
     std::fflush(stdout);
+    if (exitPressed) {
+      // As the desktop's process ends: everything is closed, the store's last writes included,
+      // which the page then copies out before it shows its ended page (in the game's language).
+      const std::string language = state.run->engine().store().getString("LoadLanguage");
+      state.started = false;
+      state.run.reset();
+      end(state, code);
+      tw_page_game_ended(language.c_str());
+      return;
+    }
     end(state, code);
   } else if (next == GameRun::Next::Fail) {
     end(state, 1);
@@ -114,8 +132,14 @@ void frame() {
 }  // namespace
 
 int runGame(const Options& options) {
+  // Emscripten's C library starts with a umask of 0777, which would leave the files the game
+  // writes (a script's screenshots and dumps) without any permission, unreadable: 022 instead.
+  ::umask(022);
   current = new BrowserRun(options);  // lives as long as the page
   current->run = std::make_unique<GameRun>(current->options);
+  current->run->setScriptFilePlacement([](std::string& file) {
+    return placeBrowserScriptFile(file, current->run->engine().store().file().parent_path());
+  });
   if (auto exitCode = current->run->start()) {
     current->finished = true;
     tw_page_finished(*exitCode);

@@ -1,8 +1,10 @@
 // The page around the game (placed before the game's own JavaScript).
 //
 // - The command line comes from the address: ?arg=--scene&arg=5 passes "--scene 5" (only the
-//   options that write no file); ?script=URL fetches an input script from this site and plays
-//   it (--replay).
+//   options that write no file); ?script=URL fetches an input script from this site, without
+//   following redirects, and plays it (--replay). A run that cannot start (a bad option value)
+//   shows its reason on the page.
+// - The page's own notices are in the game's language (web/page_texts.js).
 // - The store folder /store is kept in the browser's storage (IndexedDB). It is read before
 //   the game starts; after every frame that wrote to the store, and when the page is hidden or
 //   left, the files are copied back. Copies that overlap are coalesced; a failed one is logged.
@@ -19,6 +21,8 @@ var Module = typeof Module != "undefined" ? Module : {};
   const canvas = document.getElementById("canvas");
   const stage = document.getElementById("stage");
   const notice = document.getElementById("notice");
+  const noticeText = document.getElementById("notice-text");
+  const noticeButton = document.getElementById("notice-button");
   const japaneseFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
   const page = {
@@ -37,23 +41,56 @@ var Module = typeof Module != "undefined" ? Module : {};
   // options below, and scripts only from this site.
   const ALLOWED = { "--scene": 1, "--frames": 1, "--fixed-dt": 1, "--seed": 1, "--ads": 1, "--dump-store": 0,
                     "--dump-scene": 0, "--dump-ui": 0, "--offline": 0, "--autoplay": 0, "--store-panel": 0 };
-  let refused = null;
+  let refused = null;  // the notice's text and its detail
   const given = params.getAll("arg");
   for (let i = 0; i < given.length && !refused; i++) {
-    if (!Object.prototype.hasOwnProperty.call(ALLOWED, given[i])) refused = "the option " + given[i].slice(0, 60);
+    if (!Object.prototype.hasOwnProperty.call(ALLOWED, given[i])) refused = ["refusedOption", given[i].slice(0, 60)];
     else i += ALLOWED[given[i]];
   }
   if (!refused && script && new URL(script, window.location.href).origin !== window.location.origin) {
-    refused = "an input script from another site";
+    refused = ["refusedScript"];
+  }
+
+  // ---- the page's texts ----
+  // The language the game keeps in its store once it runs; before that the browser's first
+  // language among the six; English otherwise.
+  let endedLanguage = null;  // the game's language when it shut down
+  function pageLanguage() {
+    if (endedLanguage) return endedLanguage;
+    try {
+      const row = Module.calledRun && page.dump("store").split("\n").find((line) => line.startsWith("LoadLanguage\t"));
+      const code = row && row.split("\t")[2];
+      if (PAGE_TEXTS[code]) return code;
+    } catch (error) { /* the game is not there: the browser's language */ }
+    for (const tag of navigator.languages || [navigator.language]) {
+      const code = PAGE_LANGUAGE_OF_TAG[String(tag).toLowerCase().split("-")[0]];
+      if (code) return code;
+    }
+    return "EN";
+  }
+  function text(key, ...details) {
+    return PAGE_TEXTS[pageLanguage()][key].replace(/\{(\d)\}/g, (_, n) => details[Number(n)]);
   }
 
   Module.canvas = canvas;
   Module.arguments = ["--data-dir", "/store"].concat(refused ? [] : given);
   if (script && !refused) Module.arguments.push("--replay", "/input/script.txt");
+  const errors = [];  // the game's error output, for a run that cannot start
   Module.print = (line) => { page.output.push(line); console.log(line); };
-  Module.printErr = (line) => { console.warn(line); };
+  Module.printErr = (line) => { errors.push(line); console.warn(line); };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
-  Module.tankwavesFinished = (code) => { page.exitCode = code; };
+  // The run's end. One that ends before its first frame with an error (a bad option value,
+  // a failure while starting) says why on the page instead of leaving it black.
+  function runEnded(code) {
+    if (page.exitCode !== null) return;
+    page.exitCode = code;
+    if (code === 0 || page.firstFrameMs !== null) return;
+    const reason = errors.find((line) => line.startsWith("tankwaves: ")) || errors[errors.length - 1] || "exit code " + code;
+    showNotice(text("cannotStart", reason.replace(/^tankwaves: /, "")));
+  }
+  Module.tankwavesFinished = runEnded;
+  // main() returning without starting the game's loop ends the program here, with its code.
+  Module.quit = (code, toThrow) => { runEnded(code); throw toThrow; };
   // Milliseconds from the start of the page's navigation to the end of the game's first frame.
   Module.tankwavesFirstFrame = () => { page.firstFrameMs = performance.now(); };
   Module.tankwavesIcon = (bytes) => {
@@ -96,17 +133,52 @@ var Module = typeof Module != "undefined" ? Module : {};
       .catch((error) => { fontRequested = false; console.error("fonts: cannot fetch the Japanese font: " + error); });
   };
 
-  function showNotice(text) {
-    notice.textContent = text;
+  // A notice in place of the game, with a button when `button` ({label, action}) is given: a
+  // click, a finger, Enter or Space (it has the focus) or a controller's A or Start presses it.
+  function showNotice(message, button = null) {
+    noticeText.textContent = message;
+    noticeButton.hidden = !button;
+    if (button) {
+      noticeButton.textContent = button.label;
+      noticeButton.onclick = button.action;
+    }
     notice.style.display = "flex";
     stage.style.display = "none";
+    if (button) {
+      noticeButton.focus();
+      watchPadsForNoticeButton();
+    }
   }
+  function watchPadsForNoticeButton() {
+    let held = true;  // a button still down from before the notice does not count
+    const poll = () => {
+      if (noticeButton.hidden || notice.style.display !== "flex") return;
+      const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter(Boolean) : [];
+      const down = pads.some((pad) => [0, 9].some((b) => pad.buttons[b] && pad.buttons[b].pressed));
+      if (down && !held) {
+        noticeButton.click();
+        return;
+      }
+      held = down;
+      setTimeout(poll, 50);
+    };
+    poll();
+  }
+
+  // ---- the game's EXIT ----
+  // The game has shut down (run_loop_web.cpp): its store's last writes are copied out and the
+  // page says so, with a button that starts the game again.
+  Module.tankwavesGameEnded = (language) => {
+    if (PAGE_TEXTS[language]) endedLanguage = language;
+    saveStore();
+    showNotice(text("ended"), { label: text("startAgain"), action: () => page.storeSaved().then(() => window.location.reload()) });
+  };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     if (refused) {
       addRunDependency("tankwaves-refused");  // never removed: the game does not start
-      showNotice("This address asks for " + refused + ", which the page does not take.");
+      showNotice(text(...refused));
       return;
     }
     FS.mkdir("/store");
@@ -123,7 +195,7 @@ var Module = typeof Module != "undefined" ? Module : {};
     if (navigator.locks) {
       navigator.locks.request("tankwaves-game", { ifAvailable: true }, (lock) => {
         if (!lock) {
-          showNotice("Tank Waves is already open in another tab or window. Close this one, or close the other and reload.");
+          showNotice(text("alreadyOpen"));
           return undefined;
         }
         load();
@@ -136,14 +208,15 @@ var Module = typeof Module != "undefined" ? Module : {};
 
     if (script) {
       addRunDependency("tankwaves-script");
-      fetch(script)
+      // A redirect could lead from this site to any other: none is followed.
+      fetch(script, { redirect: "error" })
         .then((response) => { if (!response.ok) throw new Error("HTTP " + response.status); return response.text(); })
         .then((text) => {
           FS.mkdirTree("/input");
           FS.writeFile("/input/script.txt", text);
           removeRunDependency("tankwaves-script");
         })
-        .catch((error) => { showNotice("Cannot load the input script " + script + ": " + error); });
+        .catch((error) => { showNotice(text("scriptFailed", script.slice(0, 200), error)); });
     }
   });
 

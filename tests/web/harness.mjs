@@ -12,13 +12,18 @@ const TYPES = {
   ".png": "image/png",
 };
 
-/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder. Resolves
-/// to {url, close()}. Paths that leave their folder are refused.
+/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder, or by a
+/// function (request, response) given in place of the folder. Resolves to {url, close()}.
+/// Paths that leave their folder are refused.
 export function serve(mounts) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const prefix = prefixes.find((p) => pathname.startsWith(p));
+    if (prefix && typeof mounts[prefix] === "function") {
+      mounts[prefix](request, response);
+      return;
+    }
     const root = prefix && path.resolve(mounts[prefix]);
     const file = root && path.resolve(root, "." + pathname.slice(prefix.length - 1));
     if (!file || (file !== root && !file.startsWith(root + path.sep))) {

@@ -7,7 +7,7 @@
 // TANKWAVES_WEB_SHOTS: where to leave the screenshots for a person to look at.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -36,7 +36,11 @@ let browser;
 
 before(async () => {
   fs.mkdirSync(shots, { recursive: true });
-  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work });
+  // /go?to=ADDRESS: a redirect, as a site's own link shortener would answer.
+  const redirect = (request, response) => {
+    response.writeHead(302, { Location: new URL(request.url, "http://127.0.0.1").searchParams.get("to") }).end();
+  };
+  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work, "/go": redirect });
   browser = await launch();
 });
 
@@ -275,20 +279,11 @@ test("the canvas fills the page, follows its resizes and scales by the device's 
 });
 
 // A controller through the browser's Gamepad API: a pad of the standard layout, faked in the
-// page (headless Chromium has no devices), moves the menu's focus and presses the control.
+// page (fakePad), moves the menu's focus and presses the control.
 test("a game controller drives the menus", { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
-                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-    window.testPad = pad;
-    navigator.getGamepads = () => [pad, null, null, null];
-    window.setPadButton = (n, down) => {
-      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
-      pad.timestamp++;
-    };
-  });
+  await fakePad(page);
   page.consoleLines = [];
   page.on("console", (message) => page.consoleLines.push(message.text()));
   await page.setViewport({ width: 1280, height: 720 });
@@ -380,6 +375,77 @@ test("views for a person: 16:9 and phone portrait, menu and battle, in English a
   }
 });
 
+// ---- the game's EXIT --------------------------------------------------------------------------
+// A controller of the standard layout, faked in the page before it loads (headless Chromium has
+// no devices): window.setPadButton(n, down) presses and lets go of its buttons.
+async function fakePad(page) {
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.setPadButton = (n, down) => {
+      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    };
+  });
+}
+
+const endedPage = (page) => page.evaluate(() => ({
+  notice: document.getElementById("notice").style.display, stage: document.getElementById("stage").style.display,
+  text: document.getElementById("notice-text").textContent, button: document.getElementById("notice-button").textContent,
+  focused: document.activeElement && document.activeElement.id, exitCode: window.tankwaves.exitCode,
+}));
+
+test("EXIT leads to a page that says the game has ended; its button, by mouse, key or controller, starts it again", { timeout: 180000 }, async () => {
+  const presses = {
+    mouse: (page) => page.click("#notice-button"),
+    key: (page) => page.keyboard.press("Enter"),
+    controller: async (page) => {
+      await page.evaluate(() => window.setPadButton(0, true));
+      await pause(200);
+      await page.evaluate(() => window.setPadButton(0, false));
+    },
+  };
+  for (const [how, press] of Object.entries(presses)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.consoleLines = [];
+    page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+    await fakePad(page);
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+    // The menu's EXIT, as the desktop has it, pressed with the mouse.
+    const exit = await waitForControl(page, { name: "ExitButton" }, 30000);
+    await page.mouse.move(exit.x, exit.y);
+    await page.mouse.down();
+    await pause(150);
+    await page.mouse.up();
+    await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+    assert.deepEqual(await endedPage(page), { notice: "flex", stage: "none", text: "The game has ended.", button: "Start again",
+                                              focused: "notice-button", exitCode: 0 }, how);
+    await Promise.all([page.waitForNavigation({ waitUntil: "load", timeout: 20000 }), press(page)]);
+    assert.ok(await waitForControl(page, { caption: "PLAY GAMES" }, 30000), `${how}: the game did not start again`);
+    await context.close();
+  }
+});
+
+test("the ended page speaks the game's language, and the store keeps the last writes before EXIT", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "german-exit.txt"),
+                   "wait 1\nset-store LoadLanguage string DE\nset-store ExitCheck int 5\nwait 1\nclick #ExitButton\nwait 600\n");
+  const { page, context } = await openGame(browser, server.url, { query: query([], "/work/german-exit.txt"), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 30000), 0, page.consoleLines.join("\n"));
+  await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+  const shown = await endedPage(page);
+  assert.equal(shown.text, "Das Spiel ist beendet.");
+  assert.equal(shown.button, "Neu starten");
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  const dump = await storeDumpAfterReload(page);
+  assert.match(dump, /^ExitCheck\tint\t5$/m);
+  assert.match(dump, /^LoadLanguage\tstring\tDE$/m);
+  await context.close();
+});
+
 // ---- the store in the browser's storage ---------------------------------------------------
 test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
@@ -428,6 +494,90 @@ test("the address cannot make the game write files or play another site's script
     assert.match(await page.evaluate(() => document.getElementById("notice").textContent), /does not take/);
     assert.equal(await page.evaluate(() => Module.calledRun === true), false);
     await context.close();
+  }
+});
+
+// A script that, once played, leaves its mark in the store.
+const MARKING_SCRIPT = "wait 1\nset-store Coins int 777\nwait 1\nquit\n";
+
+async function storeDumpAfterReload(page) {
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "3", "--dump-store"])}`, { waitUntil: "load" });
+  assert.equal(await waitForExit(page, 30000), 0);
+  return page.evaluate(() => window.tankwaves.output.join("\n"));
+}
+
+test("a script behind a redirect is not played, wherever the redirect leads", { timeout: 120000 }, async () => {
+  const elsewhere = fs.mkdtempSync(path.join(work, "elsewhere-"));
+  fs.writeFileSync(path.join(elsewhere, "mark.txt"), MARKING_SCRIPT);
+  fs.writeFileSync(path.join(work, "mark.txt"), MARKING_SCRIPT);
+  const other = await serve({ "/": elsewhere });  // another port: another site
+  try {
+    for (const target of [`${other.url}/mark.txt`, "/work/mark.txt"]) {
+      const { page, context } = await openGame(browser, server.url,
+                                               { query: query([], `/go?to=${encodeURIComponent(target)}`), width: 800, height: 450 });
+      await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+      assert.match(await page.evaluate(() => document.getElementById("notice-text").textContent), /Cannot load the input script/);
+      assert.equal(await page.evaluate(() => Module.calledRun === true), false, target);
+      assert.doesNotMatch(await storeDumpAfterReload(page), /^Coins\tint\t777$/m, target);
+      await context.close();
+    }
+    // The same script straight from the page's own site is played: the mark is what the
+    // refused ones would have left.
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/mark.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 0);
+    await page.evaluate(() => window.tankwaves.storeSaved());
+    assert.match(await storeDumpAfterReload(page), /^Coins\tint\t777$/m);
+    await context.close();
+  } finally {
+    await other.close();
+  }
+});
+
+// A script from the page's own site writes its files in /script-files; a file aimed at the
+// store's folder (or anywhere else) stops the script with the reason, and the store stays whole.
+test("a script's files go to a folder of their own and never into the store", { timeout: 180000 }, async () => {
+  const refusals = [["/store/store.sqlite3-wal", /in the store's folder \/store/], ["../store/store.sqlite3", /in the store's folder/],
+                    ["/store/new.png", /in the store's folder/], ["/tmp/elsewhere.png", /writes its files in \/script-files only/]];
+  for (const [target, reason] of refusals) {
+    fs.writeFileSync(path.join(work, "files.txt"), "wait 1\nset-store Kept string yes\nwait 2\nscreenshot shot.png\n" +
+                                                  "dump-store dump.txt\nwait 1\nscreenshot " + target + "\nwait 1\nquit\n");
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/files.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 1, target + "\n" + page.consoleLines.join("\n"));
+    assert.ok(page.consoleLines.some((line) => line.includes("line 7: cannot write " + target + ": ") && reason.test(line)),
+              page.consoleLines.join("\n"));
+    const files = await page.evaluate(() => ({ placed: Module.FS.readdir("/script-files").sort(),
+                                               store: Module.FS.readdir("/store").sort(),
+                                               dump: Module.FS.readFile("/script-files/dump.txt", { encoding: "utf8" }) }));
+    assert.deepEqual(files.placed, [".", "..", "dump.txt", "shot.png"]);
+    assert.deepEqual(files.store.filter((f) => !f.startsWith("store.sqlite3")), [".", ".."], target);
+    assert.match(files.dump, /^Kept\tstring\tyes$/m);
+    await page.evaluate(() => window.tankwaves.storeSaved());
+    const again = await storeDumpAfterReload(page);
+    assert.match(again, /^Kept\tstring\tyes$/m, `the store did not survive ${target}:\n${page.consoleLines.join("\n")}`);
+    await context.close();
+  }
+});
+
+// The desktop's reason for a bad command line: the first line it prints.
+function desktopRefusal(args) {
+  const run = spawnSync(desktop, ["--headless", ...args], { encoding: "utf8", env: { ...process.env, LANG: "C.UTF-8" } });
+  assert.equal(run.status, 2, run.stderr);
+  return run.stderr.split("\n")[0].replace(/^tankwaves: /, "");
+}
+
+test("a bad option value shows the desktop's reason on the page and ends with exit code 2", { timeout: 120000 }, async () => {
+  for (const args of [["--scene", "99"], ["--fixed-dt", "0"], ["--fixed-dt", "nan"], ["--frames", "-1"],
+                      ["--seed", "7".repeat(5000)]]) {
+    const reason = desktopRefusal(args);
+    const { page, context } = await openGame(browser, server.url, { query: query(args), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 2, args[0]);
+    const shown = await page.evaluate(() => ({ notice: document.getElementById("notice").style.display,
+                                               stage: document.getElementById("stage").style.display,
+                                               text: document.getElementById("notice-text").textContent }));
+    await context.close();
+    assert.equal(shown.notice, "flex", args[0]);
+    assert.equal(shown.stage, "none", args[0]);
+    assert.equal(shown.text, "The game cannot start: " + reason);
   }
 });
 
