@@ -6,14 +6,19 @@
 //   shows its reason on the page.
 // - The page's own notices are in the game's language (web/page_texts.js).
 // - The store folder /store is kept in the browser's storage (IndexedDB). It is read before
-//   the game starts; after every frame that wrote to the store, and when the page is hidden or
+//   the game starts; after every frame that wrote to it, and when the page is hidden or
 //   left, the files are copied back. Copies that overlap are coalesced; a failed one is logged.
+//   Where the browser has no IndexedDB or refuses it (blocked storage, a private window), the
+//   game runs on a store in memory and the page says that progress will not be saved.
+// - The game's log lines go to the console at their level (INFO to console.info, WARN to
+//   console.warn, ERROR and every other error output to console.error).
 // - One page at a time: a second tab with the game says so and does not start, so that two
 //   games never overwrite each other's store.
 // - F11 or the button toggles fullscreen; the canvas always fills the page.
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
-//   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish)
-//   and firstFrameMs (from the start of the navigation to the end of the first frame).
+//   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish),
+//   firstFrameMs (from the start of the navigation to the end of the first frame) and
+//   storageLost (the store is kept in memory only).
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -23,6 +28,7 @@ var Module = typeof Module != "undefined" ? Module : {};
   const notice = document.getElementById("notice");
   const noticeText = document.getElementById("notice-text");
   const noticeButton = document.getElementById("notice-button");
+  const banner = document.getElementById("banner");
   const japaneseFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
   const page = {
@@ -31,6 +37,7 @@ var Module = typeof Module != "undefined" ? Module : {};
     syncs: 0,
     syncFailures: 0,
     firstFrameMs: null,
+    storageLost: false,
     dump: (what) => Module.ccall("tankwaves_dump", "string", ["string"], [what]),
     storeSaved: () => new Promise((resolve) => { waiting.push(resolve); settle(); }),
   };
@@ -75,9 +82,15 @@ var Module = typeof Module != "undefined" ? Module : {};
   Module.canvas = canvas;
   Module.arguments = ["--data-dir", "/store"].concat(refused ? [] : given);
   if (script && !refused) Module.arguments.push("--replay", "/input/script.txt");
-  const errors = [];  // the game's error output, for a run that cannot start
+  const errors = [];  // the game's error output before its first frame, for a run that cannot start
   Module.print = (line) => { page.output.push(line); console.log(line); };
-  Module.printErr = (line) => { errors.push(line); console.warn(line); };
+  // SDL's log lines start with their level; anything else on the error output is an error.
+  const LOG_LEVELS = { "VERBOSE: ": console.debug, "DEBUG: ": console.debug, "INFO: ": console.info, "WARN: ": console.warn };
+  Module.printErr = (line) => {
+    if (page.firstFrameMs === null) errors.push(line);
+    const level = Object.keys(LOG_LEVELS).find((prefix) => line.startsWith(prefix));
+    (level ? LOG_LEVELS[level] : console.error).call(console, line);
+  };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
   // The run's end. One that ends before its first frame with an error (a bad option value,
   // a failure while starting) says why on the page instead of leaving it black.
@@ -100,12 +113,14 @@ var Module = typeof Module != "undefined" ? Module : {};
   // ---- the store in the browser's storage ----
   let syncing = false;
   let again = false;
+  let storageUsable = true;  // false: the store lives in memory only
   const waiting = [];
   function settle() {
     if (syncing || again) return;
     while (waiting.length) waiting.shift()();
   }
   function saveStore() {
+    if (!storageUsable) { settle(); return; }
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, (error) => {
@@ -114,10 +129,35 @@ var Module = typeof Module != "undefined" ? Module : {};
       if (error) {
         page.syncFailures++;
         console.error("store: copying the store to the browser's storage failed: " + error);
+        storageLost();
       }
       if (again) { again = false; saveStore(); } else settle();
     });
   }
+  // The browser's IndexedDB, or null where it has none or refuses it (reading it can throw).
+  function browserStorage() {
+    try {
+      return window.indexedDB || null;
+    } catch (error) {
+      console.warn("store: the browser refuses its storage: " + error);
+      return null;
+    }
+  }
+  // From now on the store is kept in memory only, and the page says so.
+  function storageLost() {
+    if (!storageUsable) return;
+    storageUsable = false;
+    page.storageLost = true;
+    console.warn("store: progress will not be saved in this browser");
+    showBanner(text("notSaved"));
+  }
+  // A strip over the top of the game for a while; a click or a finger takes it away sooner.
+  function showBanner(message) {
+    banner.textContent = message;
+    banner.hidden = false;
+    setTimeout(() => { banner.hidden = true; }, 15000);
+  }
+  banner.addEventListener("pointerdown", () => { banner.hidden = true; });
   Module.tankwavesStoreChanged = saveStore;
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveStore(); });
   window.addEventListener("pagehide", saveStore);
@@ -182,16 +222,24 @@ var Module = typeof Module != "undefined" ? Module : {};
       return;
     }
     FS.mkdir("/store");
-    FS.mount(IDBFS, {}, "/store");
+    const storage = browserStorage();
+    if (storage) FS.mount(IDBFS, {}, "/store");
+    else storageLost();
     // The game registers the font file at start; its bytes arrive on demand.
     FS.mkdirTree("/usr/share/fonts/opentype/ipafont-gothic");
     FS.writeFile(japaneseFont, new Uint8Array(0));
 
     addRunDependency("tankwaves-store");
-    const load = () => FS.syncfs(true, (error) => {
-      if (error) console.error("store: reading the store from the browser's storage failed: " + error);
-      removeRunDependency("tankwaves-store");
-    });
+    const load = () => {
+      if (!storage) { removeRunDependency("tankwaves-store"); return; }
+      FS.syncfs(true, (error) => {
+        if (error) {
+          console.error("store: reading the store from the browser's storage failed: " + error);
+          storageLost();
+        }
+        removeRunDependency("tankwaves-store");
+      });
+    };
     if (navigator.locks) {
       navigator.locks.request("tankwaves-game", { ifAvailable: true }, (lock) => {
         if (!lock) {
@@ -219,6 +267,15 @@ var Module = typeof Module != "undefined" ? Module : {};
         .catch((error) => { showNotice(text("scriptFailed", script.slice(0, 200), error)); });
     }
   });
+
+  // ---- touches ----
+  // SDL cancels every touch event it handles. One that the browser sent as not cancelable (a
+  // touch while the page scrolls, some devices' touches) cannot be, and the browser reports an
+  // error for each attempt: such events are left as they are.
+  if (typeof TouchEvent !== "undefined") {
+    const cancel = TouchEvent.prototype.preventDefault;
+    TouchEvent.prototype.preventDefault = function () { if (this.cancelable) cancel.call(this); };
+  }
 
   // ---- fullscreen ----
   function toggleFullscreen() {

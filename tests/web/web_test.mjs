@@ -543,7 +543,8 @@ test("a script's files go to a folder of their own and never into the store", { 
                                                   "dump-store dump.txt\nwait 1\nscreenshot " + target + "\nwait 1\nquit\n");
     const { page, context } = await openGame(browser, server.url, { query: query([], "/work/files.txt"), width: 800, height: 450 });
     assert.equal(await waitForExit(page, 30000), 1, target + "\n" + page.consoleLines.join("\n"));
-    assert.ok(page.consoleLines.some((line) => line.includes("line 7: cannot write " + target + ": ") && reason.test(line)),
+    assert.ok(page.consoleLines.some((line) => line.startsWith("error: tankwaves: ") &&
+                                               line.includes("line 7: cannot write " + target + ": ") && reason.test(line)),
               page.consoleLines.join("\n"));
     const files = await page.evaluate(() => ({ placed: Module.FS.readdir("/script-files").sort(),
                                                store: Module.FS.readdir("/store").sort(),
@@ -578,6 +579,93 @@ test("a bad option value shows the desktop's reason on the page and ends with ex
     assert.equal(shown.notice, "flex", args[0]);
     assert.equal(shown.stage, "none", args[0]);
     assert.equal(shown.text, "The game cannot start: " + reason);
+  }
+});
+
+// Storage that the browser lacks or refuses, faked before the page loads: the game runs on a
+// store in memory, and the page says that progress will not be saved.
+const STORAGE_FAULTS = {
+  "no IndexedDB": () => Object.defineProperty(window, "indexedDB", { get: () => undefined, configurable: true }),
+  "IndexedDB refused": () => Object.defineProperty(window, "indexedDB", {
+    get: () => { throw new DOMException("The operation is insecure.", "SecurityError"); }, configurable: true }),
+  "opening throws": () => {
+    IDBFactory.prototype.open = () => { throw new DOMException("The operation is insecure.", "SecurityError"); };
+  },
+  "opening fails later": () => {
+    IDBFactory.prototype.open = () => {
+      const request = {};
+      setTimeout(() => {
+        request.error = new DOMException("A mutation operation was attempted on a database that did not allow mutations.",
+                                         "InvalidStateError");
+        if (request.onerror) request.onerror({ preventDefault() {} });
+      }, 10);
+      return request;
+    };
+  },
+};
+
+test("without usable browser storage the game runs and the page says progress will not be saved", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "memory.txt"), "wait 1\nset-store MemoryCheck int 3\nwait 2\nexpect-store MemoryCheck 3\nwait 1\nquit\n");
+  for (const [fault, install] of Object.entries(STORAGE_FAULTS)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.consoleLines = [];
+    page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+    page.on("pageerror", (error) => page.consoleLines.push("pageerror: " + error.message));
+    await page.evaluateOnNewDocument(install);
+    await page.setViewport({ width: 800, height: 450 });
+    await page.goto(`${server.url}/tankwaves.html${query([], "/work/memory.txt")}`, { waitUntil: "load" });
+    assert.equal(await waitForExit(page, 30000), 0, `${fault}:\n${page.consoleLines.join("\n")}`);
+    const shown = await page.evaluate(() => ({ banner: !document.getElementById("banner").hidden, lost: window.tankwaves.storageLost,
+                                               text: document.getElementById("banner").textContent,
+                                               drawn: window.tankwaves.firstFrameMs !== null }));
+    await page.evaluate(() => window.tankwaves.storeSaved());  // answers at once: nothing to copy
+    await context.close();
+    assert.deepEqual(shown, { banner: true, lost: true, drawn: true,
+                              text: "Progress will not be saved: this browser does not let the page keep its data." }, fault);
+    assert.ok(!page.consoleLines.some((line) => line.startsWith("pageerror")), `${fault}:\n${page.consoleLines.join("\n")}`);
+  }
+});
+
+test("the console gets each log line at its level, and no touch handler cancels a touch that cannot be", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.consoleLines = [];
+  page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+  // Counts every attempt to cancel a touch event that the browser marked as not cancelable.
+  await page.evaluateOnNewDocument(() => {
+    window.uncancelableCancels = 0;
+    const original = Event.prototype.preventDefault;
+    Event.prototype.preventDefault = function () {
+      if (this.type.startsWith("touch") && !this.cancelable) window.uncancelableCancels++;
+      original.call(this);
+    };
+  });
+  await page.setViewport({ width: 1280, height: 720, isMobile: true, hasTouch: true });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  const play = await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  // A tap of touches sent as not cancelable, as a browser sends them while it scrolls.
+  await page.evaluate(async ({ x, y }) => {
+    const canvas = document.getElementById("canvas");
+    const send = (type, touches) => {
+      const touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y });
+      canvas.dispatchEvent(new TouchEvent(type, { cancelable: false, bubbles: true, touches: touches ? [touch] : [],
+                                                  targetTouches: touches ? [touch] : [], changedTouches: [touch] }));
+    };
+    send("touchstart", true);
+    await new Promise((r) => setTimeout(r, 120));
+    send("touchend", false);
+  }, play);
+  const next = await waitForControl(page, { name: "ClassicLevelsButton" }, 5000);
+  const cancels = await page.evaluate(() => window.uncancelableCancels);
+  await context.close();
+  assert.ok(next, "the touches were not played");
+  assert.equal(cancels, 0);
+  const lines = page.consoleLines.filter((line) => /^\w+: (INFO|WARN|ERROR): /.test(line));
+  assert.ok(lines.some((line) => line.startsWith("info: INFO: store: opened")), page.consoleLines.join("\n"));
+  for (const line of lines) {
+    const [type, level] = line.split(": ");
+    assert.equal(type, { INFO: "info", WARN: "warn", ERROR: "error" }[level], line);
   }
 });
 
