@@ -4,6 +4,7 @@
 //   - the store lives in the browser's storage: after a frame that wrote to it, the page copies
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
+//   - a controller's sticks drive from their first push (see restControllerAxes);
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
 //     after the game's own EXIT: then the game shuts down as the desktop's process would (the
 //     store closed, the sound stopped) and the page says that the game has ended.
@@ -45,6 +46,16 @@ struct BrowserRun {
 
 BrowserRun* current = nullptr;
 
+}  // namespace
+}  // namespace app
+
+// SDL's own report of an axis's value (src/joystick/SDL_joystick.c of the SDL that tools/web.sh
+// builds); not in its public headers.
+extern "C" int SDL_PrivateJoystickAxis(SDL_Joystick* joystick, Uint8 axis, Sint16 value);
+
+namespace app {
+namespace {
+
 // JavaScript bodies: clang-format would break their operators apart.
 // clang-format off
 EM_JS(void, tw_page_first_frame, (), { if (Module.tankwavesFirstFrame) Module.tankwavesFirstFrame(); });
@@ -73,6 +84,24 @@ void followPageSize(GameRun& run) {
   if (now_w != w || now_h != h) SDL_SetWindowSize(window->sdl(), w, h);
 }
 
+// SDL takes the first value it hears from an axis for the axis's rest, and the browser reports
+// an axis only when it moves: a stick's first push would be taken for its rest and not drive.
+// The browser's controllers rest at 0 (their standard layout says so), so every axis of an open
+// controller that SDL has not heard from yet is given 0 as its first value.
+void restControllerAxes() {
+  for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    if (!joystick) continue;  // not opened (yet)
+    SDL_LockJoysticks();
+    for (int axis = 0; axis < SDL_JoystickNumAxes(joystick); ++axis) {
+      Sint16 rest = 0;
+      if (!SDL_JoystickGetAxisInitialState(joystick, axis, &rest))
+        SDL_PrivateJoystickAxis(joystick, static_cast<Uint8>(axis), 0);
+    }
+    SDL_UnlockJoysticks();
+  }
+}
+
 // The game's icon art as a PNG for the page's tab, once the art is registered.
 void sendIcon(BrowserRun& state) {
   if (state.iconSent) return;
@@ -99,6 +128,7 @@ void frame() {
   BrowserRun& state = *current;
   if (state.finished) return;
   followPageSize(*state.run);
+  restControllerAxes();
   const GameRun::Next next = state.run->frame();
   if (!state.frameDone) {
     state.frameDone = true;

@@ -290,11 +290,7 @@ test("a game controller drives the menus", { timeout: 60000 }, async () => {
   await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
   await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
   await pause(300);
-  await page.evaluate(() => {
-    const event = new Event("gamepadconnected");
-    event.gamepad = window.testPad;
-    window.dispatchEvent(event);
-  });
+  await page.evaluate(() => window.connectPad());
   await pause(300);
   assert.equal(await controlCentre(page, { name: "ClassicLevelsButton" }), null);
   for (const button of [13, 0]) {  // d-pad down onto the first control, then A
@@ -388,8 +384,57 @@ async function fakePad(page) {
       pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
       pad.timestamp++;
     };
+    window.setPadAxis = (n, value) => {
+      pad.axes[n] = value;
+      pad.timestamp++;
+    };
+    window.connectPad = () => {
+      const event = new Event("gamepadconnected");
+      event.gamepad = pad;
+      window.dispatchEvent(event);
+    };
   });
 }
+
+// A press of the mouse on a control of the game.
+async function clickControl(page, what) {
+  const centre = await waitForControl(page, what);
+  await page.mouse.move(centre.x, centre.y);
+  await page.mouse.down();
+  await pause(120);
+  await page.mouse.up();
+  await pause(400);
+}
+
+// A controller whose stick is pushed all the way in one step (the browser reports an axis only
+// when it moves, so the game hears nothing before the push) drives from that first push.
+test("a controller's stick drives the tank from its first push", { timeout: 120000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await fakePad(page);
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  await page.evaluate(() => window.connectPad());
+  await clickControl(page, { caption: "PLAY GAMES" });
+  await clickControl(page, { caption: "PLAY CLASSIC LEVELS" });
+  await clickControl(page, { name: "Level1" });
+  await waitForControl(page, { name: "FireButton" });
+  await pause(1500);  // the tank appears
+  const before = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  assert.ok(before, "no player tank");
+  await page.evaluate(() => window.setPadAxis(1, -1));  // the left stick up
+  await pause(600);
+  const held = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await page.evaluate(() => window.setPadAxis(1, 0));
+  await pause(300);
+  const after = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await pause(300);
+  const still = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await context.close();
+  assert.ok(held.y > before.y + 0.5, `the first push did not drive the tank up: ${before.y} -> ${held.y}`);
+  assert.ok(Math.abs(still.y - after.y) < 0.05, `the tank went on after the stick was let go: ${after.y} -> ${still.y}`);
+});
 
 const endedPage = (page) => page.evaluate(() => ({
   notice: document.getElementById("notice").style.display, stage: document.getElementById("stage").style.display,
