@@ -17,8 +17,9 @@
 // - F11 or the button toggles fullscreen; the canvas always fills the page.
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
 //   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish),
-//   firstFrameMs (from the start of the navigation to the end of the first frame) and
-//   storageLost (the store is kept in memory only).
+//   firstFrameMs (from the start of the navigation to the end of the first frame),
+//   storageLost (the store is kept in memory only) and contextLost (the picture was lost).
+// - A lost WebGL context stops the game and offers a reload.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -38,6 +39,7 @@ var Module = typeof Module != "undefined" ? Module : {};
     syncFailures: 0,
     firstFrameMs: null,
     storageLost: false,
+    contextLost: false,
     dump: (what) => Module.ccall("tankwaves_dump", "string", ["string"], [what]),
     storeSaved: () => new Promise((resolve) => { waiting.push(resolve); settle(); }),
   };
@@ -189,6 +191,13 @@ var Module = typeof Module != "undefined" ? Module : {};
       watchPadsForNoticeButton();
     }
   }
+  // Before SDL's own key handler, which would cancel the key while the game is still there.
+  window.addEventListener("keydown", (event) => {
+    if (noticeButton.hidden || notice.style.display !== "flex" || (event.key !== "Enter" && event.key !== " ")) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (!event.repeat) noticeButton.click();
+  }, true);
   function watchPadsForNoticeButton() {
     let held = true;  // a button still down from before the notice does not count
     const poll = () => {
@@ -266,6 +275,18 @@ var Module = typeof Module != "undefined" ? Module : {};
         })
         .catch((error) => { showNotice(text("scriptFailed", script.slice(0, 200), error)); });
     }
+  });
+
+  // ---- a lost picture ----
+  // The browser may take the graphics away from the page (a driver reset, too many pages with
+  // WebGL). SDL cannot rebuild its textures in the context it gets back, so the game stops, its
+  // store is copied out and the page offers a reload, which starts it with a fresh context.
+  canvas.addEventListener("webglcontextlost", (event) => {
+    event.preventDefault();  // lets the browser give a context back, to the reloaded page
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    saveStore();
+    page.contextLost = true;
+    showNotice(text("contextLost"), { label: text("reload"), action: () => page.storeSaved().then(() => window.location.reload()) });
   });
 
   // ---- touches ----

@@ -491,6 +491,37 @@ test("the ended page speaks the game's language, and the store keeps the last wr
   await context.close();
 });
 
+test("a lost WebGL context stops the game and offers a reload that brings it back", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "before-loss.txt"), "wait 1\nset-store LossCheck int 9\nwait 1\n");
+  const { page, context } = await openGame(browser, server.url, { query: query([], "/work/before-loss.txt"), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 30000), 0);
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  const lost = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
+    const loser = gl && gl.getExtension("WEBGL_lose_context");
+    if (!loser) return false;
+    loser.loseContext();
+    return true;
+  });
+  assert.ok(lost, "the page's WebGL context could not be lost on purpose");
+  await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+  const shown = await page.evaluate(() => ({ text: document.getElementById("notice-text").textContent,
+                                             button: document.getElementById("notice-button").textContent,
+                                             stage: document.getElementById("stage").style.display,
+                                             lost: window.tankwaves.contextLost }));
+  assert.deepEqual(shown, { text: "The picture was lost: the browser took the graphics away from the page.", button: "Reload",
+                            stage: "none", lost: true });
+  await Promise.all([page.waitForNavigation({ waitUntil: "load", timeout: 20000 }), page.keyboard.press("Enter")]);
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  assert.match(await page.evaluate(() => window.tankwaves.dump("store")), /^LossCheck\tint\t9$/m);
+  const drawn = await page.evaluate(() => window.tankwaves.firstFrameMs !== null && !window.tankwaves.contextLost);
+  await context.close();
+  assert.ok(drawn, "the reloaded page did not draw");
+});
+
 // ---- the store in the browser's storage ---------------------------------------------------
 test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
