@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Tank Waves for the browser into build/web/: tankwaves.html, .js, .wasm, the packaged
-# fonts with their licences.
+# fonts with their licences, and beside each file its precompressed copies (.br and .gz).
 #
 # Every library comes from Debian's archive in the version the desktop build uses: the source
 # packages are fetched with a private apt configuration (the system's apt setup is left alone),
@@ -39,8 +39,8 @@ fi
 
 # shellcheck source=deps.sh
 source tools/deps.sh
-echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl)"
-tankwaves_install_deps emscripten dpkg-dev tcl
+echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl, brotli)"
+tankwaves_install_deps emscripten dpkg-dev tcl brotli
 
 # Debian's emscripten runs its JavaScript tools with node and needs Debian's node modules
 # (acorn), which a node from elsewhere does not look for.
@@ -327,11 +327,14 @@ mkdir -p "$OUT/fonts"
 # Two runs in one checkout take turns over its build folders.
 exec {GAME_LOCK_FD}>"$ROOT/build/web.lock"
 flock -n "$GAME_LOCK_FD" || { echo "web: waiting for another run that builds the game in $ROOT/build"; flock "$GAME_LOCK_FD"; }
+# put FROM TO: copies a file of the page unless it is there already, unchanged (which keeps its
+# precompressed copies).
+put() { cmp -s "$1" "$2" || cp -L "$1" "$2"; }
 # The two fonts the desktop finds on the system, with their Debian licence texts beside them.
-cp -L /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
-cp -L /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
-cp -L /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
-cp -L /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
+put /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
+put /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
+put /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
+put /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
 
 dir_of() { local p; for p in "${PREFIXES[@]}"; do case $p in */$1-[0-9]*) echo "$p"; return;; esac; done; }
 echo "web: building the game"
@@ -354,7 +357,25 @@ if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; th
   exit 1
 fi
 for f in tankwaves.html tankwaves.js tankwaves.wasm tankwaves.data; do
-  cp "$BUILD/$f" "$OUT/$f"
+  put "$BUILD/$f" "$OUT/$f"
 done
 echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.html"
-ls -l "$OUT"/tankwaves.* | awk '{ printf "web:   %-16s %9d bytes\n", $NF, $5 }' | sed "s|$OUT/||"
+
+# Precompressed copies beside every file of the page (FILE.br with brotli, FILE.gz with gzip),
+# for servers that send them as they are (nginx's gzip_static and brotli_static, Caddy's
+# precompressed); made again only for a file that changed, two at a time.
+compress() {
+  local f=$1
+  if [ ! "$f.gz" -nt "$f" ]; then gzip -9 -n -c "$f" >"$f.gz.tmp" && mv "$f.gz.tmp" "$f.gz"; fi
+  if [ ! "$f.br" -nt "$f" ]; then brotli -q 11 -c "$f" >"$f.br.tmp" && mv "$f.br.tmp" "$f.br"; fi
+}
+export -f compress
+start=$SECONDS
+find "$OUT" -type f ! -name '*.gz' ! -name '*.br' ! -name '*.tmp' -print0 | xargs -0 -n 1 -P 2 bash -c 'compress "$0"' \
+  || { echo "web: error: compressing the page's files failed" >&2; exit 1; }
+echo "web: the precompressed files are ready in $((SECONDS - start)) s"
+for f in "$OUT"/tankwaves.*[a-z] ; do
+  case $f in *.gz|*.br) continue;; esac
+  printf 'web:   %-16s %9d bytes, %9d with gzip, %9d with brotli\n' "${f#$OUT/}" \
+    "$(stat -c %s "$f")" "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br")"
+done

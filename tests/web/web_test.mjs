@@ -762,6 +762,44 @@ test("the wasm and the data loaded at start stay under 10 MB, without the Japane
   assert.ok(bytes < 10 * 1000 * 1000, `${bytes} bytes at start`);
 });
 
+// What a load costs on the wire, by file: the encoding the server chose and the bytes that came.
+async function loadOnTheWire(acceptEncoding) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send("Network.enable");
+  if (acceptEncoding) await session.send("Network.setExtraHTTPHeaders", { headers: { "Accept-Encoding": acceptEncoding } });
+  const files = {};
+  const byId = {};
+  session.on("Network.responseReceived", ({ requestId, response }) => {
+    const name = new URL(response.url).pathname.slice(1);
+    byId[requestId] = name;
+    files[name] = { encoding: response.headers["Content-Encoding"] || response.headers["content-encoding"] || "", bytes: 0 };
+  });
+  session.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    if (byId[requestId]) files[byId[requestId]].bytes = encodedDataLength;
+  });
+  await page.setViewport({ width: 800, height: 450 });
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "30"])}`, { waitUntil: "load" });
+  const code = await waitForExit(page, 30000);
+  await context.close();
+  return { code, files };
+}
+
+test("the page loads from its precompressed files: at most 2 MB on the wire with brotli", { timeout: 120000 }, async () => {
+  const atStart = ["tankwaves.html", "tankwaves.js", "tankwaves.wasm", "tankwaves.data"];
+  const wire = {};
+  for (const [encoding, accept] of [["br", "br, gzip"], ["gzip", "gzip"], ["", "identity"]]) {
+    const { code, files } = await loadOnTheWire(accept);
+    assert.equal(code, 0, `the page did not run from ${encoding || "plain"} files`);
+    for (const file of atStart) assert.equal(files[file] && files[file].encoding, encoding, `${file} with ${accept}`);
+    wire[encoding || "plain"] = atStart.reduce((sum, file) => sum + files[file].bytes, 0);
+  }
+  console.log(`# on the wire at start: ${wire.plain} bytes plain, ${wire.gzip} with gzip, ${wire.br} with brotli`);
+  assert.ok(wire.br <= 2 * 1000 * 1000, `${wire.br} bytes with brotli`);
+  assert.ok(wire.br < wire.gzip && wire.gzip < wire.plain, JSON.stringify(wire));
+});
+
 test("Japanese texts fetch their font on demand and draw with it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "japanese.txt"), "wait 2\nset-store LoadLanguage string JA\nwait 2\nquit\n");
   const { page, context } = await runPage(["--frames", "600"], { script: "/work/japanese.txt", width: 1280, height: 720 });
