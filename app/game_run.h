@@ -38,7 +38,9 @@ class GameRun {
   enum class Next { Continue, Finish, Fail };
   /// One frame, or the end of the run: the frame count reached, the window closed, the game or
   /// the script asked to quit (Finish), or a script expectation failed (Fail, already reported).
-  Next frame();
+  /// `realSeconds`, when given, is the real time the frame stands for in place of the clock's
+  /// (the browser's loop catching up after it slept); a fixed frame time still wins.
+  Next frame(std::optional<float> realSeconds = std::nullopt);
 
   /// The screenshot and the dumps; the exit code.
   int finish();

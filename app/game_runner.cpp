@@ -230,7 +230,7 @@ float GameRun::measureRealSeconds() {
   return real;
 }
 
-GameRun::Next GameRun::frame() {
+GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
   if (frames_ && frame_ >= *frames_) return Next::Finish;
   bool closed = false;
   SDL_Event event;
@@ -260,7 +260,8 @@ GameRun::Next GameRun::frame() {
   }
 
   // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
-  const float real = measureRealSeconds();
+  const float measured = measureRealSeconds();
+  const float real = realSeconds ? *realSeconds : measured;
   presentation_->beginFrame();
   engine().frame(fixedDt_ > 0 ? fixedDt_ : real);
   presentation_->endFrame();

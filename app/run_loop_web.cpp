@@ -5,6 +5,7 @@
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
 //   - a controller's sticks drive from their first push (see restControllerAxes);
+//   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep);
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
 //     after the game's own EXIT: then the game shuts down as the desktop's process would (the
 //     store closed, the sound stopped) and the page says that the game has ended.
@@ -12,11 +13,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -24,8 +28,10 @@
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
 #include "engine/store/store.h"
+#include "engine/world/game_time.h"
 #include "game_run.h"
 #include "game_runner.h"
+#include "scenes/attract_demo.h"
 #include "script_files.h"
 #include "window.h"
 
@@ -42,7 +48,17 @@ struct BrowserRun {
   bool iconSent = false;
   bool frameDone = false;  // the first frame has run
   std::string dump;        // the last dump handed to the page
+  // Sleeping while nothing changes (real-time runs only).
+  bool maySleep = false;
+  bool activity = false;   // an SDL event since the last frame
+  int quietFrames = 0;     // frames in a row that changed nothing, without an event
+  bool asleep = false;
+  Uint64 asleepSince = 0;  // SDL's performance counter when the loop fell asleep
 };
+
+// Frames in a row that change nothing, without input, before the loop sleeps: half a second,
+// time for a click's sound to end.
+constexpr int kQuietFramesBeforeSleep = 30;
 
 BrowserRun* current = nullptr;
 
@@ -68,6 +84,8 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
   if (Module.tankwavesIcon) Module.tankwavesIcon(HEAPU8.slice(png, png + size));
 });
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
+EM_JS(void, tw_page_frame_done, (int drew), { if (Module.tankwavesFrameDone) Module.tankwavesFrameDone(drew); });
+EM_JS(void, tw_page_asleep, (double dueSeconds), { if (Module.tankwavesAsleep) Module.tankwavesAsleep(dueSeconds); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
 // clang-format on
@@ -124,12 +142,66 @@ void end(BrowserRun& state, int code) {
   tw_page_finished(code);
 }
 
-void frame() {
-  BrowserRun& state = *current;
-  if (state.finished) return;
+// ---- sleeping while nothing changes ----
+// An idle screen draws nothing, but each animation frame still costs the browser its work. So
+// after kQuietFramesBeforeSleep frames that changed nothing, without an SDL event, the loop stops
+// asking for frames; the page wakes it on any input (web/page.js), a sound's end and the
+// Japanese font's arrival wake it too, and it wakes by itself when the game needs a frame though
+// nothing is pressed (secondsUntilDue): then it first runs the frames of the time it slept, so
+// that the game's clocks lose nothing. Runs with a script, a frame count, a fixed frame time or
+// the bot never sleep: they count frames, not time.
+
+// Seconds until the game needs a frame without any input: the menu's demo starts once the menu
+// has stood still for its idle time. -1: never.
+double secondsUntilDue(engine::Engine& engine) {
+  const auto* attract = engine.world().findComponent<scenes::AttractMode>();
+  if (!attract) return -1;
+  return std::max(0.0, static_cast<double>(scenes::kAttract.idleSeconds - attract->idleSeconds()));
+}
+
+int noteActivity(void*, SDL_Event* event) {
+  if (event->type != SDL_POLLSENTINEL && current) current->activity = true;
+  return 0;
+}
+
+void fallAsleep(BrowserRun& state) {
+  state.asleep = true;
+  state.asleepSince = SDL_GetPerformanceCounter();
+  emscripten_pause_main_loop();
+  tw_page_asleep(secondsUntilDue(state.run->engine()));
+}
+
+void wake(BrowserRun& state) {
+  if (!state.asleep || state.finished) return;
+  state.asleep = false;
+  state.quietFrames = 0;
+  emscripten_resume_main_loop();
+}
+
+bool runFrame(BrowserRun& state, std::optional<float> realSeconds);
+
+// At the time the game named: the frames of the time slept, each at most the longest frame the
+// game counts, then the loop goes on. A frame that changes the picture (the demo has begun)
+// ends the catching up.
+void catchUp(BrowserRun& state) {
+  double slept = static_cast<double>(SDL_GetPerformanceCounter() - state.asleepSince) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+  state.asleep = false;
+  while (slept > 0) {
+    const float seconds = static_cast<float>(std::min<double>(slept, engine::GameTime::kMaxFrameSeconds));
+    slept -= seconds;
+    if (!runFrame(state, seconds)) return;
+    if (state.run->presentation().presentedLastFrame()) break;
+  }
+  state.quietFrames = 0;
+  emscripten_resume_main_loop();
+}
+
+// One frame of the game and what follows it on the page. False once the run has ended.
+bool runFrame(BrowserRun& state, std::optional<float> realSeconds) {
   followPageSize(*state.run);
   restControllerAxes();
-  const GameRun::Next next = state.run->frame();
+  const GameRun::Next next = state.run->frame(realSeconds);
   if (!state.frameDone) {
     state.frameDone = true;
     tw_page_first_frame();
@@ -138,6 +210,10 @@ void frame() {
   if (state.storeChanged) {
     state.storeChanged = false;
     tw_page_store_changed();
+  }
+  if (next == GameRun::Next::Continue) {
+    tw_page_frame_done(state.run->presentation().presentedLastFrame() ? 1 : 0);
+    return true;
   }
   if (next == GameRun::Next::Finish) {
     const bool exitPressed = state.run->engine().quitRequested();
@@ -151,12 +227,23 @@ void frame() {
       state.run.reset();
       end(state, code);
       tw_page_game_ended(language.c_str());
-      return;
+      return false;
     }
     end(state, code);
-  } else if (next == GameRun::Next::Fail) {
+  } else {
     end(state, 1);
   }
+  return false;
+}
+
+void frame() {
+  BrowserRun& state = *current;
+  if (state.finished) return;
+  if (!runFrame(state, std::nullopt) || !state.maySleep) return;
+  const bool quiet = !state.activity && !state.run->presentation().presentedLastFrame();
+  state.activity = false;
+  state.quietFrames = quiet ? state.quietFrames + 1 : 0;
+  if (state.quietFrames >= kQuietFramesBeforeSleep) fallAsleep(state);
 }
 
 }  // namespace
@@ -184,6 +271,12 @@ int runGame(const Options& options) {
   });
   // Writes made while starting (first-run defaults) are copied out after the first frame.
   current->storeChanged = true;
+  const Options& o = current->options;
+  current->maySleep = !o.replay && !o.frames && !o.fixedDt && !o.autoplay;
+  SDL_AddEventWatch(noteActivity, nullptr);
+  Mix_ChannelFinished([](int) {
+    if (current) wake(*current);
+  });
   emscripten_set_main_loop(frame, 0, 1);  // does not return
   return 0;
 }
@@ -201,6 +294,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_font_arrived() {
     renderer->setFonts(&presentation.fonts());
   }
   engine::log::info("fonts: the Japanese font has arrived");
+  wake(*current);
+}
+
+// The page saw input while the loop slept (catchUp 0), or the time the loop named has come (1).
+extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_wake(int catchingUp) {
+  using namespace app;
+  if (!current || !current->started || !current->asleep || current->finished) return;
+  if (catchingUp)
+    catchUp(*current);
+  else
+    wake(*current);
 }
 
 // Dumps of the running (or finished) game for the page: "store", "scene" or "ui". The text stays valid

@@ -15,10 +15,10 @@ target_link_options(tankwaves PRIVATE
   # SHELL: keeps the repeated --pre-js, which CMake would otherwise fold into one.
   "SHELL:--pre-js ${TANKWAVES_WEB_TEXTS}" "SHELL:--pre-js ${TANKWAVES_WEB_GLUE}"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_tankwaves_dump','_tankwaves_font_arrived']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tankwaves_dump','_tankwaves_font_arrived','_tankwaves_wake']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','ccall','addRunDependency','removeRunDependency']"
   -sMINIFY_HTML=0
   --preload-file ${TANKWAVES_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set_property(TARGET tankwaves APPEND PROPERTY LINK_DEPENDS ${TANKWAVES_WEB_SHELL} ${TANKWAVES_WEB_TEXTS} ${TANKWAVES_WEB_GLUE})
-# The page glue encodes the game icon as a PNG for the tab.
-target_link_libraries(tankwaves PRIVATE SDL2_image::SDL2_image)
+# The page glue encodes the game icon as a PNG for the tab, and hears a sound end.
+target_link_libraries(tankwaves PRIVATE SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)

@@ -18,7 +18,9 @@
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
 //   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish),
 //   firstFrameMs (from the start of the navigation to the end of the first frame),
-//   storageLost (the store is kept in memory only) and contextLost (the picture was lost).
+//   storageLost (the store is kept in memory only), contextLost (the picture was lost), and
+//   of the loop: frames (run), lastDrawnFrame (the last that changed the picture), asleep,
+//   sleeps (how often it fell asleep) and wakeFrame (the frame count at the last wake).
 // - A lost WebGL context stops the game and offers a reload.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
@@ -40,6 +42,11 @@ var Module = typeof Module != "undefined" ? Module : {};
     firstFrameMs: null,
     storageLost: false,
     contextLost: false,
+    frames: 0,
+    lastDrawnFrame: 0,
+    asleep: false,
+    sleeps: 0,
+    wakeFrame: 0,
     dump: (what) => Module.ccall("tankwaves_dump", "string", ["string"], [what]),
     storeSaved: () => new Promise((resolve) => { waiting.push(resolve); settle(); }),
   };
@@ -276,6 +283,49 @@ var Module = typeof Module != "undefined" ? Module : {};
         .catch((error) => { showNotice(text("scriptFailed", script.slice(0, 200), error)); });
     }
   });
+
+  // ---- the loop asleep ----
+  // While frames change nothing and no input comes, the game's loop stops asking for animation
+  // frames (app/run_loop_web.cpp). The page wakes it on any input, on a change of a controller
+  // (polled only while it sleeps, and only with a controller there: the Gamepad API has no
+  // events for buttons), and at the time the game named, when it first runs the time it slept.
+  let asleep = false;
+  let dueTimer = null;
+  let padTimer = null;
+  const padState = () => JSON.stringify(Array.from(navigator.getGamepads ? navigator.getGamepads() : [])
+    .filter(Boolean).map((pad) => [pad.buttons.map((b) => b.pressed), pad.axes.map((a) => Math.round(a * 20))]));
+  function wake(catchingUp) {
+    if (!asleep) return;
+    asleep = false;
+    page.asleep = false;
+    clearTimeout(dueTimer);
+    clearTimeout(padTimer);
+    page.wakeFrame = page.frames;
+    Module.ccall("tankwaves_wake", null, ["number"], [catchingUp ? 1 : 0]);
+  }
+  Module.tankwavesAsleep = (dueSeconds) => {
+    asleep = true;
+    page.asleep = true;
+    page.sleeps++;
+    if (dueSeconds >= 0) dueTimer = setTimeout(() => wake(true), dueSeconds * 1000);
+    const pads = padState();
+    if (pads === "[]") return;
+    const poll = () => {
+      if (!asleep) return;
+      if (padState() !== pads) wake(false);
+      else padTimer = setTimeout(poll, 50);
+    };
+    padTimer = setTimeout(poll, 50);
+  };
+  Module.tankwavesFrameDone = (drew) => {
+    page.frames++;
+    if (drew) page.lastDrawnFrame = page.frames;
+  };
+  for (const type of ["keydown", "keyup", "mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchmove", "touchend",
+                      "touchcancel", "resize", "focus", "blur", "fullscreenchange", "gamepadconnected", "gamepaddisconnected"]) {
+    window.addEventListener(type, () => wake(false), { capture: true, passive: true });
+  }
+  document.addEventListener("visibilitychange", () => wake(false));
 
   // ---- a lost picture ----
   // The browser may take the graphics away from the page (a driver reset, too many pages with

@@ -522,6 +522,43 @@ test("a lost WebGL context stops the game and offers a reload that brings it bac
   assert.ok(drawn, "the reloaded page did not draw");
 });
 
+// ---- the idle page --------------------------------------------------------------------------
+// The menu left alone: the loop falls asleep and asks for no animation frame; a key wakes it and
+// the first frame after the wake draws the key's effect; left alone again, the demo still starts
+// 30 seconds after the key, the time the loop slept run first.
+test("the idle menu asks for no animation frame; a key draws within a frame of the wake; the demo still comes", { timeout: 120000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.animationFrames = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => { window.animationFrames++; return request(callback); };
+  });
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  await page.waitForFunction(() => window.tankwaves.asleep, { timeout: 10000 });
+  const loop = () => page.evaluate(() => ({ requested: window.animationFrames, frames: window.tankwaves.frames,
+                                            drawn: window.tankwaves.lastDrawnFrame, asleep: window.tankwaves.asleep,
+                                            wakeFrame: window.tankwaves.wakeFrame }));
+  const asleep = await loop();
+  await pause(2000);
+  assert.deepEqual(await loop(), asleep, "the idle menu went on running frames");
+
+  await page.keyboard.press("ArrowDown");  // the focus comes onto the first control
+  const pressed = Date.now();
+  await page.waitForFunction((before) => window.tankwaves.lastDrawnFrame > before, { timeout: 5000 }, asleep.drawn);
+  const woken = await loop();
+  assert.equal(woken.wakeFrame, asleep.frames);
+  assert.equal(woken.drawn, woken.wakeFrame + 1, "the first frame after the wake did not draw the key's effect");
+
+  await page.waitForFunction(() => window.tankwaves.asleep, { timeout: 10000 });
+  await page.waitForFunction(() => window.tankwaves.dump("ui").includes("PRESS ANY KEY"), { timeout: 45000, polling: 250 });
+  const seconds = (Date.now() - pressed) / 1000;
+  await context.close();
+  assert.ok(seconds > 29 && seconds < 33, `the demo started ${seconds.toFixed(1)} s after the key`);
+});
+
 // ---- the store in the browser's storage ---------------------------------------------------
 test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
