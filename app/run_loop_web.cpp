@@ -50,8 +50,8 @@ struct BrowserRun {
   std::string dump;        // the last dump handed to the page
   // Sleeping while nothing changes (real-time runs only).
   bool maySleep = false;
-  bool activity = false;   // an SDL event since the last frame
-  int quietFrames = 0;     // frames in a row that changed nothing, without an event
+  bool activity = false;  // an SDL event since the last frame
+  int quietFrames = 0;    // frames in a row that changed nothing, without an event
   bool asleep = false;
   Uint64 asleepSince = 0;  // SDL's performance counter when the loop fell asleep
 };

@@ -50,6 +50,10 @@ part() {
 part "style check" bash "$root/tools/check_style.sh"
 part "desktop suite" desktop_suite
 if [ $web = 1 ]; then
+  # The browser suite compares with the desktop game the desktop suite built, not a build of its own.
+  if [ -x "$root/build/sanitize/tankwaves" ] && [ -z "${TANKWAVES_DESKTOP:-}" ]; then
+    export TANKWAVES_DESKTOP="$root/build/sanitize/tankwaves"
+  fi
   part "browser suite" bash "$root/tools/web_test.sh"
 else
   summary+=("test: browser suite skipped (--no-web)")

@@ -161,7 +161,8 @@ TEST(InputScript, TheHostPlacesOrRefusesEveryFileAStepWrites) {
     };
     ScriptPlayer player(parse(step + " " + step + ".out\n" + step + " store/store.sqlite3-wal\n"), host);
     EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
-    EXPECT_EQ(player.message(), "line 2: cannot write store/store.sqlite3-wal: the store's folder takes no script files");
+    EXPECT_EQ(player.message(),
+              "line 2: cannot write store/store.sqlite3-wal: the store's folder takes no script files");
     const std::string placed = (folder / (step + ".out")).string();
     if (step == "screenshot") {
       EXPECT_EQ(shots, std::vector<std::string>{placed});
