@@ -14,6 +14,7 @@
 
 #include "autoplay/autoplay.h"
 #include "core/scene_numbers.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/file_write.h"
 #include "engine/platform/draw_list.h"
@@ -83,17 +84,17 @@ autoplay::BattleRecord playBattle(const Battle& b, long long frames, const std::
   scenes::registerGameSounds(engine);  // no device is open: the clips are known, none plays
   engine::Store& store = engine.store();
   const Upgrades& u = kUpgrades[b.upgrades];
-  store.setInt("MoveSpeed", u.moveSpeed);
-  store.setInt("Lifes", u.lifes);
-  store.setInt("PowerupChance", u.powerupChance);
-  store.setInt("Stars", u.stars);
+  store.setInt(core::keys::kMoveSpeed, u.moveSpeed);
+  store.setInt(core::keys::kLifes, u.lifes);
+  store.setInt(core::keys::kPowerupChance, u.powerupChance);
+  store.setInt(core::keys::kStars, u.stars);
 
   if (b.level.set == BalanceSet::Random) {
     engine.loadScene(core::RandomLevel);
   } else {
     const bool classic = b.level.set == BalanceSet::Classic;
     engine.loadScene(classic ? core::ClassicLevelSelect : core::NewLevelSelect);
-    store.setInt("LevelToLoad", b.level.number);
+    store.setInt(core::keys::kLevelToLoad, b.level.number);
     if (classic) {
       engine.world().findComponent<levels::ClassicLevels>()->classicLevelLoad();
     } else {

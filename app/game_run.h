@@ -12,8 +12,11 @@
 #include "autoplay/autoplay.h"
 #include "command_line.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_step_snapper.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/input_script.h"
+#include "online/leaderboard_session.h"
+#include "online/run_recorder.h"
 #include "presentation.h"
 
 namespace app {
@@ -50,8 +53,10 @@ class GameRun {
   Presentation& presentation() { return *presentation_; }
 
  private:
+  /// The leaderboard session (with a server) and the battle recorder (with one, or --record-run).
+  void startLeaderboard();
   /// Real seconds since the frame before, from SDL's performance counter.
-  float measureRealSeconds();
+  double measureRealSeconds();
 
   struct SdlSession {
     bool started = false;
@@ -69,7 +74,11 @@ class GameRun {
   std::string recording_;  // the recorded script, written whole when the run ends
   std::optional<engine::InputRecorder> recorder_;
   std::optional<engine::ScriptPlayer> player_;
-  std::optional<autoplay::Autoplay> autoplay_;  // under --autoplay
+  std::optional<autoplay::Autoplay> autoplay_;               // under --autoplay
+  std::unique_ptr<online::LeaderboardSession> leaderboard_;  // with a leaderboard server
+  std::unique_ptr<online::RunRecorder> runRecorder_;         // under --record-run or with a server
+  std::string lastRunLog_;                                   // the packed log of the last battle that ended
+  engine::FrameStepSnapper snapper_;                         // a window's measured frame times into steps
 
   float fixedDt_ = 0;                // seconds of every frame; 0: real time
   std::optional<long long> frames_;  // frames to run; none: until the game ends

@@ -86,7 +86,8 @@ void BM_Wave30Frame(benchmark::State& state) {
     const levels::CellCentre c = levels::cellCentre(i < 15 ? 2 : 6, i < 15 ? i : 2 + 10 * (i - 15));
     engine::Object& tank =
         b.e.world().copy(templates.enemy, {static_cast<float>(c.x), static_cast<float>(c.y), 0}, 180.0f);
-    tank.get<actors::EnemyController>()->type = 1 + i % 4;  // all four kinds, as a spawner would
+    const int kinds = static_cast<int>(scenes::kBattleTuning.enemyKinds.size());
+    tank.get<actors::EnemyController>()->type = 1 + i % kinds;  // every kind, as a spawner would
   }
   for (int i = 0; i < 120; ++i) b.e.frame(kFrame);
   // The tank the controller placed in the first frame, before the counters of wave 30, is one

@@ -91,6 +91,31 @@ void BM_StoreWriteLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWriteLatency)->Arg(16)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// From a commit's return to the end of the store thread's sync that makes it survive a power
+// cut, one write a frame (16 ms apart) as a purchase or a slider would; the write itself never
+// waits for the sync (BM_StoreWriteLatency measures it).
+void BM_StoreCommitToDurable(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = engine::Store::open(folder.path() / "store.sqlite3");
+  fillLikeTheGame(*store);
+  std::vector<double> millis;
+  std::int32_t coins = 0;
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    const long long before = store->logSyncs();
+    const auto start = std::chrono::steady_clock::now();
+    store->setInt("Coins", ++coins);
+    // The next sync to finish covers this commit (unless one was already running when it
+    // returned, which the pause between writes makes rare).
+    while (store->logSyncs() < before + 1) std::this_thread::yield();
+    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(millis.begin(), millis.end());
+  state.counters["median_ms"] = millis[millis.size() / 2];
+  state.counters["worst_ms"] = millis.back();
+}
+BENCHMARK(BM_StoreCommitToDurable)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 void BM_StoreRead(benchmark::State& state) {
   BenchFolder folder;
   auto store = engine::Store::open(folder.path() / "store.sqlite3");

@@ -2,8 +2,9 @@
 //
 // - The command line comes from the address: ?arg=--scene&arg=5 passes "--scene 5" (only the
 //   options that write no file); ?script=URL fetches an input script from this site, without
-//   following redirects, and plays it (--replay). A run that cannot start (a bad option value)
-//   shows its reason on the page.
+//   following redirects, and plays it (--replay); ?level=CODE opens the battle on a shared
+//   level code (--play-level). A run that cannot start (a bad option value, a level code the
+//   game refuses) shows its reason on the page.
 // - The page's own notices are in the game's language (web/page_texts.js).
 // - The store folder /store is kept in the browser's storage (IndexedDB). It is read before
 //   the game starts; after every frame that wrote to it, and when the page is hidden or
@@ -91,24 +92,30 @@ var Module = typeof Module != "undefined" ? Module : {};
   Module.canvas = canvas;
   Module.arguments = ["--data-dir", "/store"].concat(refused ? [] : given);
   if (script && !refused) Module.arguments.push("--replay", "/input/script.txt");
+  // ?level=CODE: the custom level battle on a shared level code (--play-level), which writes no
+  // file and changes no slot; the game refuses, with its reason, a code it cannot read.
+  const level = params.get("level");
+  if (level !== null && !refused) Module.arguments.push("--play-level", level.slice(0, 1000));
   const errors = [];  // the game's error output before its first frame, for a run that cannot start
   Module.print = (line) => { page.output.push(line); console.log(line); };
   // SDL's log lines start with their level; anything else on the error output is an error.
   const LOG_LEVELS = { "VERBOSE: ": console.debug, "DEBUG: ": console.debug, "INFO: ": console.info, "WARN: ": console.warn };
   Module.printErr = (line) => {
     if (page.firstFrameMs === null) errors.push(line);
-    const level = Object.keys(LOG_LEVELS).find((prefix) => line.startsWith(prefix));
-    (level ? LOG_LEVELS[level] : console.error).call(console, line);
+    const prefix = Object.keys(LOG_LEVELS).find((start) => line.startsWith(start));
+    (prefix ? LOG_LEVELS[prefix] : console.error).call(console, line);
   };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
-  // The run's end. One that ends before its first frame with an error (a bad option value,
-  // a failure while starting) says why on the page instead of leaving it black.
+  // The run's end. One that ends before its first frame with an error (a bad option value, a
+  // level code the game refused, a failure while starting) says why on the page instead of
+  // leaving it black.
   function runEnded(code) {
     if (page.exitCode !== null) return;
     page.exitCode = code;
     if (code === 0 || page.firstFrameMs !== null) return;
-    const reason = errors.find((line) => line.startsWith("tankwaves: ")) || errors[errors.length - 1] || "exit code " + code;
-    showNotice(text("cannotStart", reason.replace(/^tankwaves: /, "")));
+    const reason = (errors.find((line) => line.startsWith("tankwaves: ")) || errors[errors.length - 1] || "exit code " + code)
+      .replace(/^tankwaves: /, "");
+    showNotice(text(level !== null ? "levelRefused" : "cannotStart", reason));
   }
   Module.tankwavesFinished = runEnded;
   // main() returning without starting the game's loop ends the program here, with its code.

@@ -2,39 +2,21 @@
 
 #include <string>
 
-#include "state/global_state.h"
-
 namespace actors {
 
-ChekActivePowerupButton::ChekActivePowerupButton(std::array<engine::UiButton*, 5> buttons,
-                                                 std::array<engine::UiLabel*, 5> labels)
-    : Kaska(buttons[0]),
-      Timer(buttons[1]),
-      Lopata(buttons[2]),
-      Bomba(buttons[3]),
-      LifePowerUp(buttons[4]),
-      KaskaText(labels[0]),
-      TimerText(labels[1]),
-      LopataText(labels[2]),
-      BombaText(labels[3]),
-      LifePowerUpText(labels[4]) {}
+ChekActivePowerupButton::ChekActivePowerupButton(const std::array<engine::UiButton*, core::kPowerupCount>& stockButtons,
+                                                 const std::array<engine::UiLabel*, core::kPowerupCount>& stockLabels) {
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
+    buttons[i] = stockButtons[i];
+    labels[i] = stockLabels[i];
+  }
+}
 
 void ChekActivePowerupButton::onFrame() {
-  using state::GameManager;
-  const struct {
-    int stock;
-    Button& button;
-    Label& label;
-  } kinds[] = {
-      {GameManager::Kaska, Kaska, KaskaText},
-      {GameManager::Timer, Timer, TimerText},
-      {GameManager::Lopata, Lopata, LopataText},
-      {GameManager::Bomba, Bomba, BombaText},
-      {GameManager::LifePowerUp, LifePowerUp, LifePowerUpText},
-  };
-  for (const auto& kind : kinds) {
-    if (engine::UiButton* button = kind.button.get(); button && kind.stock <= 0) button->interactable = false;
-    if (engine::UiLabel* label = kind.label.get()) label->text = "X" + std::to_string(kind.stock);
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
+    const int stock = *core::kPowerups[i].stock;
+    if (engine::UiButton* button = buttons[i].get(); button && stock <= 0) button->interactable = false;
+    if (engine::UiLabel* label = labels[i].get()) label->text = "X" + std::to_string(stock);
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// Keeps the five stock buttons of the battle screen and their labels up to date, every frame:
-// a button whose stock in the global state is 0 (or less) becomes unusable, and nothing here
-// makes it usable again; each label reads "X" and the stock ("X5", "X0"). A button or label
-// not given (or gone) is skipped.
+// Keeps the stock buttons of the battle screen and their labels up to date, every frame: a
+// button whose stock in the global state is 0 (or less) becomes unusable, and nothing here makes
+// it usable again; each label reads "X" and the stock ("X5", "X0"). A button or label not given
+// (or gone) is skipped.
 
 #include <array>
 
+#include "core/powerup_kinds.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/world/world.h"
@@ -17,12 +18,13 @@ class ChekActivePowerupButton : public engine::Component {
   using Button = engine::ComponentRef<engine::UiButton>;
   using Label = engine::ComponentRef<engine::UiLabel>;
 
-  Button Kaska, Timer, Lopata, Bomba, LifePowerUp;
-  Label KaskaText, TimerText, LopataText, BombaText, LifePowerUpText;
+  /// One button and one label per power-up kind, in the order of the power-up table.
+  std::array<Button, core::kPowerupCount> buttons;
+  std::array<Label, core::kPowerupCount> labels;
 
   ChekActivePowerupButton() = default;
-  /// The buttons and the labels, each in the order helmet, timer, shovel, bomb, life.
-  ChekActivePowerupButton(std::array<engine::UiButton*, 5> buttons, std::array<engine::UiLabel*, 5> labels);
+  ChekActivePowerupButton(const std::array<engine::UiButton*, core::kPowerupCount>& stockButtons,
+                          const std::array<engine::UiLabel*, core::kPowerupCount>& stockLabels);
 
   void onFrame() override;
 };

@@ -1,5 +1,7 @@
 #include "actors/enemy_controller.h"
 
+#include <algorithm>
+
 #include "actors/battle_controller.h"
 #include "actors/projectile_enemy.h"
 #include "actors/tank_moves.h"
@@ -16,15 +18,15 @@ namespace actors {
 namespace {
 constexpr float kSensorRadius = 0.1f;
 constexpr int kMostOtherEnemyBullets = 10;  // a tank fires while at most this many fly
-
-// Type 4's tint by the hits it still takes.
-struct Tint {
-  int r, g, b;
-};
-constexpr Tint kHitsTint[] = {{255, 255, 255}, {255, 225, 255}, {200, 255, 200}, {255, 255, 185}};
+constexpr EnemyKind kPlainKind{};           // a type outside the table
 }  // namespace
 
 using state::SoundHandler;
+
+const EnemyKind& EnemyController::kind() const {
+  const EnemyKind* row = kindOfType(kinds, type);
+  return row ? *row : kPlainKind;
+}
 
 void EnemyController::readBattleSettings() {
   if (BattleController* battle = BattleController::current.get()) {
@@ -39,8 +41,8 @@ void EnemyController::onStart() {
   direction = kDirDown;
   stepCounter = 0;
   readBattleSettings();
-  bullet = type == 3 ? bulletFast : bulletSlow;
-  if (type == 4) hits = 3;
+  bullet = kind().fastBullet ? bulletFast : bulletSlow;
+  hits = kind().hitsToDestroy - 1;
   animation_ = object().get<engine::Animator>();
   sprite_ = object().get<engine::SpriteRenderer>();
   color = 255;
@@ -50,15 +52,12 @@ void EnemyController::onFrame() {
   readBattleSettings();
   if (maxShooting) shotChance = 100;
 
-  if (type == 4) {
-    if (gotPowerup)
-      Glimpse();
-    else
-      SetColor();
-  } else {
-    if (type == 2) moveSpeed *= 2;
-    if (gotPowerup) Glimpse();
-  }
+  const EnemyKind& mine = kind();
+  moveSpeed *= mine.speedFactor;
+  if (gotPowerup)
+    Glimpse();
+  else if (!mine.tintByHitsLeft.empty())
+    SetColor();
 
   paralyseCounter -= engine().time().delta();
   if (paralyseCounter > 0) return;
@@ -108,15 +107,14 @@ void EnemyController::SetAnim() {
   if (animation_) animation_->setInteger("Type", type);
 }
 
-void EnemyController::tint(int r, int g, int b) {
-  if (sprite_)
-    sprite_->tint =
-        engine::Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+void EnemyController::tint(engine::Color color) {
+  if (sprite_) sprite_->tint = color;
 }
 
 void EnemyController::SetColor() {
-  const int left = hits < 0 ? 0 : hits > 3 ? 3 : hits;
-  tint(kHitsTint[left].r, kHitsTint[left].g, kHitsTint[left].b);
+  const std::span<const engine::Color> tints = kind().tintByHitsLeft;
+  if (tints.empty()) return;
+  tint(tints[static_cast<std::size_t>(std::clamp(hits, 0, static_cast<int>(tints.size()) - 1))]);
 }
 
 void EnemyController::Glimpse() {
@@ -128,7 +126,7 @@ void EnemyController::Glimpse() {
     colorUp = true;
     color = 0;
   }
-  tint(255, static_cast<int>(color), 255);
+  tint(engine::Color{255, static_cast<std::uint8_t>(color), 255, 255});
 }
 
 void EnemyController::Stop() {
@@ -143,7 +141,7 @@ void EnemyController::Hit() {
     gotPowerup = false;
     if (BattleController* battle = BattleController::current.get()) battle->SpawnPowerup();
   }
-  if (type == 4 && hits > 0) {
+  if (hits > 0) {
     hits -= 1;
     SoundHandler::PlaySound(SoundHandler::typeFourHit);
     return;
@@ -155,7 +153,7 @@ void EnemyController::Kill() {
   if (object().removalPending()) return;
   if (splash) engine().world().copy(splash, object().position(), object().angle());
   SoundHandler::PlaySound(SoundHandler::enemyBang);
-  BattleController::addScore(static_cast<float>(type * 100));
+  BattleController::addScore(static_cast<float>(kind().points));
   object().remove();
   state::LevelManager::TanksKills += 1;
   state::LevelManager::TanksKillsOnWave += 1;

@@ -1,23 +1,30 @@
 #pragma once
-// An enemy tank. A spawner copies its template and sets `type` (1 to 4) and `gotPowerup` before
-// the tank's first frame, where the tank reads them. From then on it drives itself: it pushes
-// along its facing every frame up to its speed limit, decides every `step` seconds whether to
-// turn (turnChance percent) and to fire (shotChance percent, 100 once its Booster zone has seen
-// the player or the base), and stops and turns on every frame on which its sensor meets an
-// obstacle, until the drawn direction is free. Every turn snaps it onto the whole-unit grid.
+// An enemy tank. A spawner copies its template and sets `type` (1 for the first row of `kinds`)
+// and `gotPowerup` before the tank's first frame, where the tank reads them. From then on it
+// drives itself: it pushes along its facing every frame up to its speed limit, decides every
+// `step` seconds whether to turn (turnChance percent) and to fire (shotChance percent, 100 once
+// its Booster zone has seen the player or the base), and stops and turns on every frame on which
+// its sensor meets an obstacle, until the drawn direction is free. Every turn snaps it onto the
+// whole-unit grid.
 //
-// Types: 1 plain, 2 twice as fast, 3 fires the fast bullet, 4 takes four hits and shows the hits
-// left by its tint. A bonus tank blinks and drops a pickup at its first hit. A timer freezes it
-// for paralyseTime: it then neither decides, moves nor counts down, but still blinks.
+// What its type does (speed, bullet, hits, tint, score) is the type's row of `kinds`
+// (actors/enemy_kind.h); a type outside the table is a plain tank at the base speed that fires
+// the slow bullet, dies at the first hit and scores nothing. A bonus tank blinks and drops a
+// pickup at its first hit. A timer freezes it for paralyseTime: it then neither decides, moves
+// nor counts down, but still blinks.
 //
 // The enemy settings (speed, shot chance, step) come from the battle controller every frame;
 // without one the tank keeps the last values it had. Kill() and Hit() act once: a tank already
 // on its way out this frame is not scored or counted a second time (two bullets in one step, a
 // bomb in the frame of a kill), so the wave's kill count never runs past its size.
 //
-// Settings: paralyseTime, bulletFast, bulletSlow, sensor, splash, whatIsObsticle, turnChance.
-// Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its own.
+// Settings: kinds, paralyseTime, bulletFast, bulletSlow, sensor, splash, whatIsObsticle,
+// turnChance. Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its
+// own.
 
+#include <span>
+
+#include "actors/enemy_kind.h"
 #include "engine/world/object_template.h"
 #include "engine/world/physics_world.h"
 #include "engine/world/world.h"
@@ -53,16 +60,18 @@ class EnemyController : public engine::Component {
   bool gotPowerup = false;
   bool maxShooting = false;
   int direction = 2;
+  std::span<const EnemyKind> kinds;  // the battle's table of types, row i for type i + 1
 
   void onStart() override;
   void onFrame() override;
 
   /// Velocity 0.
   void Stop();
-  /// A player bullet hit the tank: drops the bonus pickup, then absorbs the hit (type 4 with
-  /// hits left) or dies.
+  /// A player bullet hit the tank: drops the bonus pickup, then absorbs the hit (hits left) or
+  /// dies.
   void Hit();
-  /// The tank dies: big explosion, sound, score, the battle's kill counters, vibration.
+  /// The tank dies: big explosion, sound, its type's points, the battle's kill counters,
+  /// vibration.
   void Kill();
   /// Frozen for the full paralyseTime.
   void Paralyse();
@@ -76,8 +85,10 @@ class EnemyController : public engine::Component {
   void Glimpse();
 
  private:
+  /// The row of `type`, or a plain tank's when the type is outside the table.
+  const EnemyKind& kind() const;
   void readBattleSettings();
-  void tint(int r, int g, int b);
+  void tint(engine::Color color);
 
   engine::RigidBody* body_ = nullptr;
   engine::Animator* animation_ = nullptr;

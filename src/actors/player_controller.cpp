@@ -4,6 +4,7 @@
 #include "actors/projectile_player.h"
 #include "actors/tank_moves.h"
 #include "actors/ui_input.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/world/animator.h"
@@ -26,7 +27,7 @@ void PlayerController::AddStar() {
 void PlayerController::ToggleInvincibility() { invincibilityCounter = invincibilityTime; }
 
 void PlayerController::onCreate() {
-  stars = engine().store().getInt("Stars") - 1;
+  stars = engine().store().getInt(core::keys::kStars) - 1;
   // Protected from the moment it appears: the physics step of its first frame, where a bullet
   // crossing the start point is handled, comes before its first frame update sets the flag.
   invincible = invincibilityTime > 0;
@@ -38,7 +39,7 @@ void PlayerController::onStart() {
   body_ = object().get<engine::RigidBody>();
   animation_ = object().get<engine::Animator>();
   invincibilityCounter = invincibilityTime;
-  moveSpeed = static_cast<float>(engine().store().getInt("MoveSpeed")) / 5.0f + 1.0f;
+  moveSpeed = static_cast<float>(engine().store().getInt(core::keys::kMoveSpeed)) / 5.0f + 1.0f;
 }
 
 void PlayerController::onFrame() {

@@ -1,6 +1,7 @@
 #include "actors/projectile_enemy.h"
 
 #include "actors/battle_controller.h"
+#include "actors/bullet_splash.h"
 #include "actors/player_controller.h"
 #include "actors/projectile_player.h"
 #include "engine/engine.h"
@@ -20,14 +21,8 @@ void ProjectileEnemy::onStart() {
   if (auto* body = object().get<engine::RigidBody>()) body->addImpulseAlongFacing(speed);
 }
 
-void ProjectileEnemy::leaveSplash() {
-  if (splash) engine().world().copy(splash, object().position(), object().angle());
-}
-
 void ProjectileEnemy::onFrame() {
-  if (!touched) return;
-  leaveSplash();
-  object().remove();
+  if (touched) endWithSplash(*this, splash);
 }
 
 void ProjectileEnemy::hitPlayer(PlayerController& tank) {
@@ -40,16 +35,14 @@ void ProjectileEnemy::hitPlayer(PlayerController& tank) {
     tank.stars = 0;
     SoundHandler::PlaySound(SoundHandler::typeFourHit);
   }
-  leaveSplash();
-  object().remove();
+  endWithSplash(*this, splash);
 }
 
 void ProjectileEnemy::onTriggerContact(engine::Collider& other) {
   const std::string& tag = other.tag();
   engine::Object& hit = other.object();
   if (tag == "border" || tag == "metal") {
-    leaveSplash();
-    object().remove();
+    endWithSplash(*this, splash);
   } else if (tag == "brick") {
     hit.remove();
     touched = true;

@@ -39,7 +39,6 @@ class ProjectileEnemy : public engine::Component {
   void onTriggerContact(engine::Collider& other) override;
 
  private:
-  void leaveSplash();
   void hitPlayer(PlayerController& tank);
 };
 

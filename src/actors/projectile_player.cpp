@@ -1,6 +1,7 @@
 #include "actors/projectile_player.h"
 
 #include "actors/battle_controller.h"
+#include "actors/bullet_splash.h"
 #include "actors/enemy_controller.h"
 #include "actors/player_controller.h"
 #include "engine/engine.h"
@@ -42,23 +43,16 @@ void ProjectilePlayer::onStart() {
   if (auto* body = object().get<engine::RigidBody>()) body->addImpulseAlongFacing(speed);
 }
 
-void ProjectilePlayer::leaveSplash() {
-  if (splash) engine().world().copy(splash, object().position(), object().angle());
-}
-
 void ProjectilePlayer::onFrame() {
-  if (!touched) return;
-  leaveSplash();
-  object().remove();
+  if (touched) endWithSplash(*this, splash);
 }
 
 void ProjectilePlayer::onTriggerContact(engine::Collider& other) {
   const std::string& tag = other.tag();
   engine::Object& hit = other.object();
   if (tag == "border") {
-    leaveSplash();
+    endWithSplash(*this, splash);
     SoundHandler::PlaySound(SoundHandler::borderHit);
-    object().remove();
   } else if (tag == "EnemyBullet") {
     object().remove();
     hit.remove();
@@ -72,9 +66,8 @@ void ProjectilePlayer::onTriggerContact(engine::Collider& other) {
       SoundHandler::PlaySound(SoundHandler::wallHit);
       touched = true;
     } else {
-      leaveSplash();
+      endWithSplash(*this, splash);
       SoundHandler::PlaySound(SoundHandler::borderHit);
-      object().remove();
     }
   } else if (tag == "Enemy") {
     if (auto* enemy = hit.getInParents<EnemyController>()) enemy->Hit();

@@ -41,9 +41,6 @@ class ProjectilePlayer : public engine::Component {
   void onStart() override;
   void onFrame() override;
   void onTriggerContact(engine::Collider& other) override;
-
- private:
-  void leaveSplash();
 };
 
 /// Raises the physics world's sub-steps to `substeps` (never lowers them); shared by both bullets.

@@ -2,6 +2,6 @@
 
 namespace actors {
 
-void UI_Input::onStart() { MoveUp = MoveDown = MoveLeft = MoveRight = Fire = 0; }
+void UI_Input::onStart() { flags.fill(0); }
 
 }  // namespace actors

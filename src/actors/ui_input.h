@@ -1,6 +1,11 @@
 #pragma once
 // The on-screen driving pad: five class-wide flags, 1 while their button is held. The player
 // tank reads them beside the keyboard. Each button's press sets its flag, its release clears it.
+// The flags are one array (copied as one field by the reset and the snapshots of scenes/); the
+// names are references into it.
+
+#include <array>
+#include <cstddef>
 
 #include "engine/world/component.h"
 
@@ -8,11 +13,15 @@ namespace actors {
 
 class UI_Input : public engine::Component {
  public:
-  static inline int MoveUp = 0;
-  static inline int MoveDown = 0;
-  static inline int MoveLeft = 0;
-  static inline int MoveRight = 0;
-  static inline int Fire = 0;
+  static constexpr std::size_t kFlagCount = 5;
+  static inline std::array<int, kFlagCount> flags{};
+
+  // The flags by name, each an element of `flags`.
+  static inline int& MoveUp = flags[0];
+  static inline int& MoveDown = flags[1];
+  static inline int& MoveLeft = flags[2];
+  static inline int& MoveRight = flags[3];
+  static inline int& Fire = flags[4];
 
   /// A screen that holds the pad starts with every flag released.
   void onStart() override;

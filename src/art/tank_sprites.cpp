@@ -45,7 +45,7 @@ struct Part {
 };
 
 struct TankDrawing {
-  std::string name;  // for error messages
+  std::string name;  // the picture's name, also in error messages
   Rows hull;
   std::vector<Part> parts;  // drawn in order over the hull
 };
@@ -299,22 +299,7 @@ constexpr std::string_view kHeavyBarrel[] = {
 };
 // clang-format on
 
-TankDrawing enemyTank(int type) {
-  switch (type) {
-    case 1: return {"tank.enemy.1", kBasicHull, {{kBasicTurret, 5, 6}, {kBasicBarrel, 6, 1}}};
-    case 2: return {"tank.enemy.2", kFastHull, {{kFastBarrel, 6, 1}}};
-    case 3: return {"tank.enemy.3", kPowerHull, {{kPowerTurret, 3, 6}, {kPowerGuns, 4, 0}}};
-    default: return {"tank.enemy.4", kHeavyHull, {{kHeavyTurret, 3, 5}, {kHeavyBarrel, 5, 0}}};
-  }
-}
-
-constexpr engine::Rgba kEnemyAccent[] = {colour::kBlue, colour::kSky, colour::kOrange, colour::kSteel};
-
-Coat enemyCoat(int type) {
-  return {colour::kWhite, colour::kSilver, colour::kSteel, colour::kSlate, kEnemyAccent[type - 1]};
-}
-
-// Hits a type 4 tank can still take → the tint the battle gives it.
+// Hits a tank can still take → the tint the battle gives it.
 struct HitShade {
   int hits;
   engine::Rgba tint;
@@ -326,6 +311,27 @@ constexpr HitShade kHeavyShades[] = {
     {0, {255, 255, 255, 255}},
 };
 
+// One row per enemy look: its drawing (named as the picture), the accent of its silver coat, and
+// the shades it also comes in already tinted for the hits it can still take (none: one look).
+struct EnemyLook {
+  TankDrawing drawing;
+  engine::Rgba accent;
+  std::span<const HitShade> shades;
+};
+
+std::vector<EnemyLook> enemyLooks() {
+  return {
+      {{"tank.enemy.1", kBasicHull, {{kBasicTurret, 5, 6}, {kBasicBarrel, 6, 1}}}, colour::kBlue, {}},
+      {{"tank.enemy.2", kFastHull, {{kFastBarrel, 6, 1}}}, colour::kSky, {}},
+      {{"tank.enemy.3", kPowerHull, {{kPowerTurret, 3, 6}, {kPowerGuns, 4, 0}}}, colour::kOrange, {}},
+      {{"tank.enemy.4", kHeavyHull, {{kHeavyTurret, 3, 5}, {kHeavyBarrel, 5, 0}}}, colour::kSteel, kHeavyShades},
+  };
+}
+
+Coat enemyCoat(engine::Rgba accent) {
+  return {colour::kWhite, colour::kSilver, colour::kSteel, colour::kSlate, accent};
+}
+
 }  // namespace
 
 std::vector<Sprite> tanks() {
@@ -335,26 +341,24 @@ std::vector<Sprite> tanks() {
     out.push_back(
         animated("tank.player." + std::to_string(stars), tankFrames(playerTank(stars), player), kTreadSeconds));
 
-  for (int type = 1; type <= 4; ++type) {
-    const TankDrawing drawing = enemyTank(type);
-    const std::string name = "tank.enemy." + std::to_string(type);
-    const std::vector<engine::Image> frames = tankFrames(drawing, coatPalette(enemyCoat(type)));
+  for (const EnemyLook& look : enemyLooks()) {
+    const std::string& name = look.drawing.name;
+    const std::vector<engine::Image> frames = tankFrames(look.drawing, coatPalette(enemyCoat(look.accent)));
     out.push_back(animated(name, frames, kTreadSeconds));
 
     // Carrier of a power-up: each tread frame shown in its own colours, then
     // flashed red, so the tank blinks while it drives.
     Coat red = kBonusCoat;
-    red.accent = enemyCoat(type).accent;
-    const std::vector<engine::Image> flash = tankFrames(drawing, coatPalette(red));
+    red.accent = look.accent;
+    const std::vector<engine::Image> flash = tankFrames(look.drawing, coatPalette(red));
     out.push_back(animated(name + ".bonus", {frames[0], frames[1], flash[0], flash[1]}, kTreadSeconds));
 
-    if (type == 4)
-      for (const HitShade& shade : kHeavyShades) {
-        std::vector<engine::Image> shaded;
-        shaded.reserve(frames.size());
-        for (const engine::Image& f : frames) shaded.push_back(tinted(f, shade.tint));
-        out.push_back(animated(name + ".hits." + std::to_string(shade.hits), shaded, kTreadSeconds));
-      }
+    for (const HitShade& shade : look.shades) {
+      std::vector<engine::Image> shaded;
+      shaded.reserve(frames.size());
+      for (const engine::Image& f : frames) shaded.push_back(tinted(f, shade.tint));
+      out.push_back(animated(name + ".hits." + std::to_string(shade.hits), shaded, kTreadSeconds));
+    }
   }
   return out;
 }

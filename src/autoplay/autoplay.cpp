@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "actors/battle_controller.h"
+#include "core/powerup_kinds.h"
+#include "core/stored_keys.h"
 #include "engine/ui/ui_button.h"
 #include "state/battle_counters.h"
 #include "state/level_set.h"
@@ -28,8 +30,8 @@ const char* keyOf(int direction) {
 std::string levelName(engine::Engine& engine) {
   const int scene = engine.scenes().current();
   if (scene == kRandomBattle) return "random";
-  if (scene == kCustomBattle) return "custom " + std::to_string(engine.store().getInt("LevelsEditLoad"));
-  const std::string n = std::to_string(engine.store().getInt("LevelToLoad"));
+  if (scene == kCustomBattle) return "custom " + std::to_string(engine.store().getInt(core::keys::kLevelsEditLoad));
+  const std::string n = std::to_string(engine.store().getInt(core::keys::kLevelToLoad));
   if (state::ClassicLevels::classiclevelload == 1) return "classic " + n;
   if (state::Levels::newlevelload == 1) return "new " + n;
   return "none";
@@ -147,8 +149,12 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   const BotMove move = bot_.decide(sight, seconds);
   hold(input, move.direction, move.fire);
   if (move.stock >= 0)
-    if (engine::Object* o = engine.world().find(kStockButtons[static_cast<std::size_t>(move.stock)]))
-      if (auto* button = o->get<engine::UiButton>()) button->click();
+    if (engine::Object* o =
+            engine.world().find(std::string(core::kPowerups[static_cast<std::size_t>(move.stock)].battleButton)))
+      if (auto* button = o->get<engine::UiButton>()) {
+        if (onClick) onClick(o->name());
+        button->click();
+      }
   sight_ = std::move(sight);
 }
 

@@ -26,7 +26,7 @@ namespace autoplay {
 struct BotMove {
   int direction = 0;  // 8 up, 2 down, 4 left, 6 right; 0 holds no key
   bool fire = false;
-  int stock = -1;  // index into kStockButtons of the button to press, or -1
+  int stock = -1;  // place in the power-up table of the stock button to press, or -1
   friend bool operator==(const BotMove&, const BotMove&) = default;
 };
 

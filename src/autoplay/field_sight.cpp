@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/sprite_renderer.h"
@@ -98,8 +99,8 @@ int facingOf(float angle) {
 FieldSight look(const engine::World& world, const FieldSight* before, float seconds) {
   FieldSight sight;
   for (const engine::Object* root : world.roots()) visit(*root, sight, before, seconds);
-  for (std::size_t i = 0; i < kStockButtons.size(); ++i)
-    if (const engine::Object* o = world.find(kStockButtons[i]))
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i)
+    if (const engine::Object* o = world.find(std::string(core::kPowerups[i].battleButton)))
       if (const auto* button = o->get<engine::UiButton>()) sight.stockUsable[i] = button->interactable;
   sight.lives = state::LevelManager::lifes;
   return sight;

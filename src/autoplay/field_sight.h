@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/powerup_kinds.h"
 #include "engine/math.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
@@ -40,9 +41,15 @@ struct SeenBullet {
   friend bool operator==(const SeenBullet&, const SeenBullet&) = default;
 };
 
-/// The five stock buttons in the order of the battle screen.
-inline constexpr std::array<const char*, 5> kStockButtons{"Kaska", "Timer", "Lopata", "Bomba", "LifePowerUp"};
-enum Stock { kKaska, kTimer, kLopata, kBomba, kLife };
+/// The stock buttons are the power-up table's, in its order (the battle screen's); these are the
+/// places of the five kinds the bot knows.
+enum Stock : int {
+  kKaska = core::powerupIndex(core::PowerupEffect::Invincibility),
+  kTimer = core::powerupIndex(core::PowerupEffect::FreezeEnemies),
+  kLopata = core::powerupIndex(core::PowerupEffect::FortifyBase),
+  kBomba = core::powerupIndex(core::PowerupEffect::DestroyEnemies),
+  kLife = core::powerupIndex(core::PowerupEffect::ExtraLife),
+};
 
 struct FieldSight {
   // The field is 30 x 26 unit cells; cell (c, r) covers x in [kLeft + c, kLeft + c + 1] and y in
@@ -62,7 +69,7 @@ struct FieldSight {
   std::vector<engine::Vec2> pickups;
   bool hasBase = false;
   engine::Vec2 base;
-  std::array<bool, 5> stockUsable{};
+  std::array<bool, core::kPowerupCount> stockUsable{};
   int lives = 0;  // the spare lives the counter shows
 
   Cell at(int column, int row) const {

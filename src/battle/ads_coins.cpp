@@ -4,8 +4,9 @@
 
 #include "core/game_manager.h"
 #include "core/prefs_check.h"
+#include "core/store_change.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
-#include "engine/saturate.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "text/text_ids.h"
@@ -23,7 +24,7 @@ void AdsCoins::onStart() {
     if (offline) {
       Text_Button->text = std::string(text::TextLibrary::Text(text::kTextConnectForFreeCoins));
       Text_Button->fontSize =
-          engine().store().getString("LoadLanguage") == "EN" ? kOfflineSizeEnglish : kOfflineSizeOther;
+          engine().store().getString(core::keys::kLoadLanguage) == "EN" ? kOfflineSizeEnglish : kOfflineSizeOther;
     } else {
       Text_Button->text = std::string(text::TextLibrary::Text(text::kTextGetFreeCoins));
     }
@@ -38,8 +39,7 @@ void AdsCoins::adsShow() {
 
 void AdsCoins::HandleCoinsAdResult(engine::Engine& engine, engine::Advertisements::Result result) {
   if (result != engine::Advertisements::Result::Finished) return;
-  GameManager::Coins = engine::saturatingAdd(GameManager::Coins, GameManager::AdsShowPrice);
-  engine.store().setInt("Coins", GameManager::Coins);
+  core::addCoins(engine.store(), GameManager::AdsShowPrice);
 }
 
 }  // namespace battle

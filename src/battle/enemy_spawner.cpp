@@ -1,5 +1,6 @@
 #include "battle/enemy_spawner.h"
 
+#include "actors/enemy_controller.h"
 #include "engine/engine.h"
 #include "engine/world/object.h"
 #include "state/global_state.h"
@@ -13,13 +14,16 @@ void EnemySpawner::onStart() {
 
 int EnemySpawner::chooseType() {
   engine::Random& random = engine().random();
-  const int r1 = random.intInclusive(0, 100);
-  if (typeOne > static_cast<float>(r1)) return 1;
-  const float r2 = random.floatInclusive(0.0f, 101.0f - typeOne);
-  if (r2 < typeTwo) return 2;
-  const float r3 = random.floatInclusive(0.0f, 101.0f - (typeOne + typeTwo));
-  if (r3 < typeThree) return 3;
-  return 4;
+  float before = 0;  // the weights of the rows already passed
+  const std::size_t last = kinds.size() - 1;
+  for (std::size_t row = 0; row < last; ++row) {
+    const float weight = kinds[row].spawnWeight;
+    const float r =
+        row == 0 ? static_cast<float>(random.intInclusive(0, 100)) : random.floatInclusive(0.0f, 101.0f - before);
+    if (weight > r) return static_cast<int>(row) + 1;
+    before += weight;
+  }
+  return static_cast<int>(last) + 1;
 }
 
 void EnemySpawner::onFrame() {
@@ -27,9 +31,12 @@ void EnemySpawner::onFrame() {
   if (counter >= 0) return;
   engine::Object* tank = nullptr;
   if (enemy) tank = &engine().world().copy(enemy, object().position(), object().angle());
-  const int type = chooseType();
+  const int type = kinds.empty() ? 0 : chooseType();
   const bool gotPowerup = powerup > static_cast<float>(engine().random().intInclusive(0, 100));
-  if (tank && arm) arm(*tank, type, gotPowerup);
+  if (actors::EnemyController* armed = tank ? tank->get<actors::EnemyController>() : nullptr) {
+    if (type != 0) armed->type = type;
+    armed->gotPowerup = gotPowerup;
+  }
   object().remove();
 }
 

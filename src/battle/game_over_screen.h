@@ -1,7 +1,7 @@
 #pragma once
 // The game-over screen's behaviour, on the screen object the battle controller activates: the
 // first time the screen comes up in a battle it writes the summary, adds the battle's kills to
-// the stored "TotaltankKill" (saturating) and freezes time and sound; every frame it writes the
+// the stored keys::kTotaltankKill (saturating) and freezes time and sound; every frame it writes the
 // summary again. Shown again after an extra life, it adds nothing more to the total.
 
 #include <utility>

@@ -5,6 +5,9 @@
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
+#include "core/store_change.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
@@ -20,7 +23,7 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
-constexpr int kScenesWithoutLeaderboard[] = {4, 10};
+constexpr int kScenesWithoutLeaderboard[] = {core::RandomLevel, core::CustomBattle};
 
 bool isLiveRoot(const engine::Object* o, const char* tag) { return o->activeInHierarchy() && o->tag() == tag; }
 
@@ -49,13 +52,13 @@ void LevelManager::onCreate() {
   TanksLeft = 5;
   spawnsCount = 2.5f;
   TanksSpawned = 0;
-  AllTanksKills = engine().store().getInt("TanksKills");
+  AllTanksKills = engine().store().getInt(core::keys::kTanksKills);
 }
 
 void LevelManager::onStart() {
   buildWalls(brick);
   gameoverCounter = gameoverTime;
-  score = engine().store().getFloat("Score");
+  score = engine().store().getFloat(core::keys::kScore);
   const int scene = engine().scenes().current();
   NoLeaderboard = false;
   for (int s : kScenesWithoutLeaderboard) NoLeaderboard = NoLeaderboard || scene == s;
@@ -171,14 +174,15 @@ void LevelManager::addLife() {
 }
 
 void LevelManager::Prefs() {
-  engine::Store& store = engine().store();
-  store.setFloat("Score", score);
-  store.setInt("TanksKills", engine::saturatingAdd(AllTanksKills, TanksKills));
+  core::StoreChange(engine().store())
+      .setFloat(core::keys::kScore, score)
+      .setInt(core::keys::kTanksKills, engine::saturatingAdd(AllTanksKills, TanksKills))
+      .commit();
 }
 
 void LevelManager::RestartLevel() {
   engine().scenes().requestLoad(engine().scenes().current());
-  engine().store().setInt("TanksKills", engine::saturatingAdd(AllTanksKills, TanksKills));
+  engine().store().setInt(core::keys::kTanksKills, engine::saturatingAdd(AllTanksKills, TanksKills));
 }
 
 void LevelManager::adsShowScip() {
@@ -198,10 +202,10 @@ void LevelManager::adsShow() {
 
 void LevelManager::HandleSkippableAdResult(engine::Advertisements::Result result) {
   if (!watchedToTheEnd(result)) return;
-  engine::Store& store = engine().store();
-  const int coins = engine::saturatingAdd(store.getInt("Coins"), state::GameManager::AdsShowPrice);
-  store.setInt("Coins", coins);
-  engine::log::info("Video completed. User rewarded " + std::to_string(coins) + " credits.");
+  core::StoreChange reward(engine().store());
+  reward.addCoins(state::GameManager::AdsShowPrice).commit();
+  engine::log::info("Video completed. User rewarded " + std::to_string(reward.getInt(core::keys::kCoins)) +
+                    " credits.");
   freeze(false);
 }
 

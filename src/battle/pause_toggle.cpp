@@ -50,13 +50,7 @@ void PauseToggle::onFrame() {
 void PauseToggle::CheckUI() {
   for (engine::ObjectRef* group : {&UI_Control, &UI_Game})
     if (engine::Object* o = group->get()) o->setActive(!PauseActive);
-  if (PauseActive) {
-    actors::UI_Input::MoveUp = 0;
-    actors::UI_Input::MoveDown = 0;
-    actors::UI_Input::MoveLeft = 0;
-    actors::UI_Input::MoveRight = 0;
-    actors::UI_Input::Fire = 0;
-  }
+  if (PauseActive) actors::UI_Input::flags.fill(0);
 }
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/play_on_destroy.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/platform/sound_player.h"
 
@@ -9,7 +10,7 @@ void PlayOnDestroy::onStart() {
   auto* player = object().get<engine::SoundPlayer>();
   if (player) {
     player->play();
-    player->setVolume(engine().store().getFloat("SoundEffects"));
+    player->setVolume(engine().store().getFloat(core::keys::kSoundEffects));
   }
   object().keepAcrossLoads();
 }

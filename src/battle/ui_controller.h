@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "core/scene_numbers.h"
 #include "engine/ui/ui_label.h"
 #include "engine/world/world.h"
 
@@ -20,7 +21,7 @@ namespace battle {
 class UiController : public engine::Component {
  public:
   static constexpr int kBannerOn = 5, kBannerOff = 105, kNewWaveOn = 300, kNewWaveOff = 400;
-  static constexpr int kSceneShortTexts = 10;
+  static constexpr int kSceneShortTexts = core::CustomBattle;
 
   engine::ComponentRef<engine::UiLabel> Wave, TanksKills, TanksLeft, Lifes, WaveText, CoinsText;
   engine::ObjectRef Background;

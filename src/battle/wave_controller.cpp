@@ -1,6 +1,7 @@
 #include "battle/wave_controller.h"
 
 #include "battle/level_manager.h"
+#include "core/store_change.h"
 #include "engine/engine.h"
 #include "engine/saturate.h"
 
@@ -24,10 +25,7 @@ void WaveController::onPhysicsStep() {
 }
 
 void WaveController::NextWave() {
-  if (engine().scenes().current() != kSceneWithoutPay) {
-    engine::Store& store = engine().store();
-    store.setInt("Coins", engine::saturatingAdd(store.getInt("Coins"), wavenum));
-  }
+  if (engine().scenes().current() != kSceneWithoutPay) core::addCoins(engine().store(), wavenum);
   coinsearn = engine::saturatingAdd(coinsearn, wavenum);
   wavenum += 1;
   using state::LevelManager;

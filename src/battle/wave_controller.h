@@ -5,8 +5,9 @@
 // counters. The counters are state::WaveController's; this component derives from it.
 //
 // Pause of a cleared wave, in physics steps: power-up at kPowerupStep, next wave at kNextWaveStep.
-// The stored "Coins" saturates at the largest integer instead of wrapping.
+// The stored coins saturate at the largest integer instead of wrapping.
 
+#include "core/scene_numbers.h"
 #include "engine/world/component.h"
 #include "engine/world/world.h"
 #include "state/wave_counters.h"
@@ -19,7 +20,7 @@ class WaveController : public engine::Component, public state::WaveController {
  public:
   static constexpr int kPowerupStep = 50;
   static constexpr int kNextWaveStep = 500;
-  static constexpr int kSceneWithoutPay = 10;
+  static constexpr int kSceneWithoutPay = core::CustomBattle;
 
   engine::ComponentRef<LevelManager> lm;
 

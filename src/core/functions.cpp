@@ -1,9 +1,8 @@
 #include "core/functions.h"
 
-#include "core/game_manager.h"
 #include "core/scene_numbers.h"
+#include "core/store_change.h"
 #include "engine/engine.h"
-#include "engine/saturate.h"
 
 namespace core {
 
@@ -20,9 +19,6 @@ void Functions::LoadNewLevels() { load(NewLevelSelect); }
 void Functions::LoadCustomLevels() { load(CustomLevelSelect); }
 void Functions::LoadLevelsINT() { load(INT); }
 
-void Functions::Addcoint() {
-  GameManager::Coins = engine::saturatingAdd(GameManager::Coins, 20);
-  engine().store().setInt("Coins", GameManager::Coins);
-}
+void Functions::Addcoint() { addCoins(engine().store(), 20); }
 
 }  // namespace core

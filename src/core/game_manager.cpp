@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include "core/powerup_kinds.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/saturate.h"
 #include "state/battle_counters.h"
@@ -8,21 +10,17 @@ namespace core {
 
 void GameManager::onCreate() {
   engine::Store& store = engine().store();
-  PowerupChance = static_cast<float>(engine::saturate(std::int64_t{store.getInt("PowerupChance")} * 3 + 10));
-  state::LevelManager::lifes = store.getInt("Lifes");
-  SoundEffects = store.getFloat("SoundEffects");
-  Music = store.getFloat("Music");
-  VibrateOption = store.getInt("VibrateOption");
+  PowerupChance = static_cast<float>(engine::saturate(std::int64_t{store.getInt(keys::kPowerupChance)} * 3 + 10));
+  state::LevelManager::lifes = store.getInt(keys::kLifes);
+  SoundEffects = store.getFloat(keys::kSoundEffects);
+  Music = store.getFloat(keys::kMusic);
+  VibrateOption = store.getInt(keys::kVibrateOption);
 }
 
 void GameManager::onFrame() {
   engine::Store& store = engine().store();
-  Coins = store.getInt("Coins");
-  Kaska = store.getInt("Kaska");
-  Timer = store.getInt("Timer");
-  Lopata = store.getInt("Lopata");
-  Bomba = store.getInt("Bomba");
-  LifePowerUp = store.getInt("LifePowerUp");
+  Coins = store.getInt(keys::kCoins);
+  for (const PowerupKind& kind : kPowerups) *kind.stock = store.getInt(kind.key);
 }
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "core/prefs_check.h"
 
+#include <variant>
+
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/platform/http_client.h"
 #include "engine/utf8.h"
@@ -8,23 +11,11 @@ namespace core {
 
 void PrefsCheck::onCreate() {
   engine::Store& store = engine().store();
-  auto defaultInt = [&](const char* key, int value) {
-    if (!store.hasKey(key)) store.setInt(key, value);
-  };
-  auto defaultFloat = [&](const char* key, float value) {
-    if (!store.hasKey(key)) store.setFloat(key, value);
-  };
-  defaultInt("PowerupChance", 1);
-  defaultInt("Lifes", 1);
-  defaultInt("MoveSpeed", 1);
-  defaultInt("Stars", 1);
-  defaultInt("Coins", 50);
-  for (const char* stock : {"Lopata", "Kaska", "Bomba", "Timer", "LifePowerUp"}) defaultInt(stock, 5);
-  defaultInt("ClassicLevels", 1);
-  defaultInt("NewLevels", 1);
-  defaultFloat("SoundEffects", 1.0f);
-  defaultFloat("Music", 1.0f);
-  defaultInt("VibrateOption", 1);
+  for (const keys::StoredKey& key : keys::kStoredKeys) {
+    if (std::holds_alternative<std::monostate>(key.firstRun) || store.hasKey(key.name)) continue;
+    if (const auto* value = std::get_if<std::int32_t>(&key.firstRun)) store.setInt(key.name, *value);
+    if (const auto* value = std::get_if<float>(&key.firstRun)) store.setFloat(key.name, *value);
+  }
 }
 
 std::string PrefsCheck::GetHtmlFromUri(const std::string& resource) {

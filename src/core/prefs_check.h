@@ -1,6 +1,7 @@
 #pragma once
-// First-run defaults: when created, writes the default of every settings key that is absent.
-// A key that exists keeps its value, whatever it is.
+// First-run defaults: when created, writes the first-run value of every key of the table of stored
+// keys (core/stored_keys.h) that has one and is absent, in the table's order. A key that exists
+// keeps its value, whatever it is.
 // It also carries the offline flag and a connectivity probe; nothing in the game calls the
 // probe or sets the flag from it (the command line's --offline sets the flag for a run).
 

@@ -1,5 +1,7 @@
 #pragma once
-// The eleven screens of the game, by the numbers the engine loads them with.
+// The numbers the engine loads the game's screens by, named as the game names the
+// screens. Each screen's row (its name and its builder) is in scenes/scene_registry.cpp; a screen
+// that code opens by name also gets its number here.
 
 namespace core {
 
@@ -16,10 +18,5 @@ enum SceneNumber : int {
   LevelEditor = 9,
   CustomBattle = 10,
 };
-
-inline constexpr int kSceneCount = 11;
-
-/// The scene's name as the game knows it ("Menu", "TankUpgrade", …).
-const char* sceneName(int number);
 
 }  // namespace core

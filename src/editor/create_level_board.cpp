@@ -1,5 +1,6 @@
 #include "editor/create_level_board.h"
 
+#include "core/stored_keys.h"
 #include "editor/ui_save_level_manager.h"
 #include "engine/engine.h"
 #include "levels/slot_keys.h"
@@ -22,7 +23,7 @@ void CreateLevelBoard::onStart() {
   boardHolder = &world.create(kBoardName);
   clearPisition = levels::clearPisition;
 
-  const int n = engine().store().getInt("LevelsEditLoad");
+  const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
   if (n != 0) {
     LvlString = engine().store().getString(slotKey(n));
     LoadLvlFromText();
@@ -104,16 +105,13 @@ void CreateLevelBoard::EnrerSprite() {
   // holder: the field equals a full rebuild. A holder that is not the one this editor built
   // (the empty one it opens with, or one made elsewhere) is replaced by a full build.
   engine::Object* board = findBoard(world);
-  if (board && board == boardHolder.get() &&
-      rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, {columns, rows, clearPisition}))
+  if (board && board == boardHolder.get() && rebuildCell(world, *board, cell.x, cell.y, LongLvl, tiles, layout()))
     return;
   removeBoard(world);
   CreateboardHolder();
 }
 
-void CreateLevelBoard::CreateboardHolder() {
-  boardHolder = &buildField(object().world(), LongLvl, tiles, {columns, rows, clearPisition});
-}
+void CreateLevelBoard::CreateboardHolder() { buildBoard(object().world()); }
 
 void CreateLevelBoard::SaveLevel() {
   UI_SaveLevelManager::regime = "SaveLevel";

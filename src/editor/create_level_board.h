@@ -13,39 +13,38 @@
 //
 // Saving makes the level text and puts the slot panel into saving; the panel writes the store.
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "engine/world/component.h"
 #include "engine/world/object_template.h"
 #include "engine/world/world.h"
-#include "levels/field_build.h"
+#include "levels/field_builder_fields.h"
 #include "levels/level_grid.h"
 #include "levels/tile_templates.h"
 
 namespace levels {
 
-class CreateLevelBoard : public engine::Component {
+class CreateLevelBoard : public engine::Component, public FieldBuilderFields {
  public:
   CreateLevelBoard(TileTemplates tileTemplates, engine::TemplateRef cursorTemplate, engine::TemplateRef noEntryTemplate)
-      : tiles(std::move(tileTemplates)), cursor(std::move(cursorTemplate)), noEntryMarker(std::move(noEntryTemplate)) {}
+      : cursor(std::move(cursorTemplate)), noEntryMarker(std::move(noEntryTemplate)) {
+    tiles = std::move(tileTemplates);
+  }
 
   /// The level being edited; lives for the whole run.
   static inline LevelGrid CreateLevel{};
-  ::levels::LongLvl LongLvl;
   int ArrayIndexX = 0;  // the cursor's column, where a load writes next
   int ArrayIndexY = 0;  // the cursor's row
   int MapElement = 0;   // the code the next placement writes
   /// The text made by the last save, or the text to load; none until one is made.
   static inline std::optional<std::string> LvlString;
-  TileTemplates tiles;  // by tile code, entry 0 the empty cell
+  /// The slot the level being edited belongs to: the one the custom level screen opened the
+  /// editor for (empty or not), else the last one saved or loaded on the slot panel; 0 for none.
+  /// A level code imported in the editor goes there.
+  static inline int EditSlot = 0;
   engine::TemplateRef cursor;
   engine::TemplateRef noEntryMarker;
-  int columns = kFieldColumns;
-  int rows = kFieldRows;
-  engine::ObjectRef boardHolder;
-  std::array<CellCentre, 15> clearPisition{};
   int CursX = cellCentre(0, 0).x;  // the cursor's world position, from the indices each frame
   int CursY = cellCentre(0, 0).y;
   engine::ObjectRef instance;    // the cursor's copy

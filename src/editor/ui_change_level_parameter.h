@@ -20,7 +20,7 @@ class Ui_change_level_parameter : public engine::Component {
   int LevelToEdit = 0;
 
   void onStart() override;
-  /// Button handler: stores the slot to open under "LevelsEditLoad" and loads the next scene.
+  /// Button handler: stores the slot to open under keys::kLevelsEditLoad and loads the next scene.
   void Load_Edit();
 };
 

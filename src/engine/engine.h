@@ -22,6 +22,7 @@
 
 #include "engine/platform/advertisements.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/draw_list.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/image_library.h"
@@ -44,6 +45,7 @@ class Engine {
     std::unique_ptr<SystemLanguage> language;  // FixedSystemLanguage("English") if null
     std::unique_ptr<HttpClient> http;          // makeSystemHttpClient() if null
     std::unique_ptr<Advertisements> ads;       // OverlayAdvertisements if null
+    std::unique_ptr<Clipboard> clipboard;      // MemoryClipboard if null
     std::uint64_t seed = 0;
   };
   explicit Engine(Services services);
@@ -62,6 +64,7 @@ class Engine {
   SystemLanguage& systemLanguage() { return *language_; }
   HttpClient& http() { return *http_; }
   Advertisements& ads() { return *ads_; }
+  Clipboard& clipboard() { return *clipboard_; }
   Input& input() { return input_; }
   ImageLibrary& images() { return images_; }
   /// The frame's drawing, filled in the draw phase and executed by the renderer.
@@ -132,6 +135,7 @@ class Engine {
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<SystemLanguage> language_;
   std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<Clipboard> clipboard_;
   Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;

@@ -19,7 +19,7 @@ RandomField BoardManager::SetupScene() {
   codes.resize(floorTiles.size(), kEmpty);
   const RandomField field = drawRandomField(engine().random(), codes);
   engine::World::Build build(world);
-  walkField({columns, rows, clearPisition}, [&](int x, int y, bool keptClear) {
+  walkField(layout(), [&](int x, int y, bool keptClear) {
     const int row = (12 - y) / 2, column = (x + 12) / 2;
     const bool inGrid = row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns;
     const int r = keptClear || !inGrid ? 0 : field.entry[row][column];

@@ -5,34 +5,27 @@
 // again (random_field.h), judged by the tile code each entry stands for. The field is not
 // stored anywhere.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/world/component.h"
-#include "engine/world/world.h"
-#include "levels/field_build.h"
-#include "levels/level_grid.h"
+#include "levels/field_builder_fields.h"
 #include "levels/random_field.h"
 #include "levels/tile_templates.h"
 
 namespace levels {
 
-class BoardManager : public engine::Component {
+class BoardManager : public engine::Component, public FieldWalkFields {
  public:
   /// `floorTileCodes[i]` is the tile code that `floorTileList[i]` builds; entries without a code
   /// count as open ground.
   explicit BoardManager(TileTemplates floorTileList, std::vector<std::int32_t> floorTileCodes = {})
       : floorTiles(std::move(floorTileList)), floorCodes(std::move(floorTileCodes)) {}
 
-  int columns = kFieldColumns;
-  int rows = kFieldRows;
   /// The templates to draw from, each entry with the same chance; entry 0 is the empty cell.
   TileTemplates floorTiles;
   /// The tile code of each entry of `floorTiles`, for the check that the base can be reached.
   std::vector<std::int32_t> floorCodes;
-  engine::ObjectRef boardHolder;
-  std::array<CellCentre, 15> clearPisition{};
 
   void onStart() override;
   /// Generates one more field under a new holder "Board" (the earlier one stays). Only the

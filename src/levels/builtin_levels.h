@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include "levels/level_grid.h"
+#include "state/level_set.h"
 
 namespace levels {
 
-enum class LevelSet { Classic, New };
+/// The two sets, as the set flags of state/level_set.h know them.
+using LevelSet = state::BuiltinSet;
 
 inline constexpr int kClassicLevelCount = 45;
 inline constexpr int kNewLevelCount = 15;

@@ -1,5 +1,6 @@
 #include "levels/load_board.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "levels/slot_keys.h"
 
@@ -9,10 +10,14 @@ void LoadBoard::onStart() {
   clearPisition = levels::clearPisition;
   engine::World& world = object().world();
   removeBoard(world);
-  const int n = engine().store().getInt("LevelsEditLoad");
-  readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  if (LevelFromCode) {
+    Level = *LevelFromCode;
+  } else {
+    const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
+    readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  }
   spreadLevel(Level, LongLvl);
-  boardHolder = &buildField(world, LongLvl, tiles, {columns, rows, clearPisition});
+  buildBoard(world);
 }
 
 }  // namespace levels

@@ -12,7 +12,7 @@ void LoadBoardFromCode::onStart() {
   } else if (Levels::newlevelload == 0 && ClassicLevels::classiclevelload == 1) {
     spreadLevel(ClassicLevels::classicLevel, LongLvl);
   }
-  boardHolder = &buildField(object().world(), LongLvl, tiles, {columns, rows, clearPisition});
+  buildBoard(object().world());
 }
 
 }  // namespace levels

@@ -2,11 +2,12 @@
 
 #include <charconv>
 
+#include "core/stored_keys.h"
 #include "engine/store/store.h"
 
 namespace levels {
 
-std::string slotKey(int n) { return "Levels" + std::to_string(n); }
+std::string slotKey(int n) { return std::string(core::keys::kLevelsSlotPrefix) + std::to_string(n); }
 
 bool slotHoldsLevel(const engine::Store& store, int n) { return store.hasKey(slotKey(n)); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Custom level slots in the persistent store: slot n (from 1) holds a level when the string
-// key "Levels" followed by n in decimal exists; its value is the level text.
+// key of keys::kLevelsSlotPrefix followed by n in decimal exists; its value is the level text.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "online/ui_leaderboard.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "levels/classic_levels.h"
@@ -22,7 +23,7 @@ std::string entryAt(const std::vector<std::string>& table, int index) {
 void UI_leaderboard::onCreate() {
   leaderboard_kill_tanks_level.assign(kClassicLeaderboards.begin(), kClassicLeaderboards.end());
   leaderboard_kill_tanks_Newlevel.assign(kNewLeaderboards.begin(), kNewLeaderboards.end());
-  const int level = engine().store().getInt("LevelToLoad");
+  const int level = engine().store().getInt(core::keys::kLevelToLoad);
   const int newSet = levels::Levels::newlevelload;
   const int classicSet = levels::ClassicLevels::classiclevelload;
   if (newSet == 1 && classicSet == 0) {
@@ -38,7 +39,11 @@ void UI_leaderboard::onStart() {
 }
 
 void UI_leaderboard::UpdateScoresDisaplay() {
-  if (rank_text) rank_text->text = " ";
+  if (connect_text && !connectedTo.empty())
+    connect_text->text = std::string(text::TextLibrary::Text(text::kTextConnectedTo)) + connectedTo;
+  if (rank_text)
+    rank_text->text =
+        maxRank > 0 ? std::string(text::TextLibrary::Text(text::kTextYouMaxRank)) + std::to_string(maxRank) : " ";
 }
 
 }  // namespace online

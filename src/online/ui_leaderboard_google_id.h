@@ -1,5 +1,5 @@
 #pragma once
-// Publishes the classic-set leaderboard identifier of the level in "LevelToLoad" process-wide,
+// Publishes the classic-set leaderboard identifier of the level in keys::kLevelToLoad process-wide,
 // whichever set was played.
 
 #include <string>

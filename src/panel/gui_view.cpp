@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
@@ -47,25 +48,26 @@ void GUIView::onCreate() {
   c.progress->minValue = 0;
   c.progress->maxValue = 1;
   c.progress->wholeNumbers = false;
-  c.progress->setValueWithoutNotify(saneProgress(store.getFloat(kProgressKey)));
+  c.progress->setValueWithoutNotify(saneProgress(store.getFloat(core::keys::kProgress)));
   showProgress(c.progress->value());
   c.progress->onValueChanged.emplace_back([this](float value) {
-    engine().store().setFloat(kProgressKey, value);
+    engine().store().setFloat(core::keys::kProgress, value);
     showProgress(value);
   });
 
-  c.soundMuted->setIsOnWithoutNotify(store.getInt(kSoundMutedKey) >= 1);
-  c.soundMuted->onValueChanged.emplace_back([this](bool on) { engine().store().setInt(kSoundMutedKey, on ? 1 : 0); });
+  c.soundMuted->setIsOnWithoutNotify(store.getInt(core::keys::kIsSoundMuted) >= 1);
+  c.soundMuted->onValueChanged.emplace_back(
+      [this](bool on) { engine().store().setInt(core::keys::kIsSoundMuted, on ? 1 : 0); });
 
-  showHighscore(store.getInt(kHighscoreKey));
+  showHighscore(store.getInt(core::keys::kHighscore));
   c.highscoreUp->onClick.emplace_back([this] { changeHighscore(step_); });
   c.highscoreDown->onClick.emplace_back([this] { changeHighscore(-step_); });
 
   c.playerName->maxLength = kNameLength;
-  c.playerName->setTextWithoutNotify(store.getString(kPlayerNameKey));
+  c.playerName->setTextWithoutNotify(store.getString(core::keys::kPlayerName));
   fitNameFont();
   c.playerName->onValueChanged.emplace_back([this](const std::string& name) {
-    engine().store().setString(kPlayerNameKey, name);
+    engine().store().setString(core::keys::kPlayerName, name);
     fitNameFont();
   });
 }
@@ -96,7 +98,7 @@ void GUIView::changeHighscore(std::int32_t by) {
       std::min<std::int64_t>(std::max<std::int64_t>(wanted, std::numeric_limits<std::int32_t>::min()),
                              std::numeric_limits<std::int32_t>::max()));
   if (value == highscore_) return;
-  engine().store().setInt(kHighscoreKey, value);
+  engine().store().setInt(core::keys::kHighscore, value);
   showHighscore(value);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The store panel: shows and edits four keys of its own in the persistent store, for anyone who
-// wants to see the store's write-through at work. No other part of the game reads these keys.
+// wants to see the store's write-through at work. No other part of the game reads these keys; the
+// table of stored keys (core/stored_keys.h) lists them as the panel's.
 //
-//   "Progress"      float 0 to 1          a slider, with the value beside it in per cent
-//   "IsSoundMuted"  integer 0 or 1        a toggle
-//   "Highscore"     integer               a label between a lower and a raise button, which move
-//                                         it by `highscoreStep` and stop at the ends of int
-//   "PlayerName"    string                a text field of at most kNameLength characters
+//   kProgress      float 0 to 1          a slider, with the value beside it in per cent
+//   kIsSoundMuted  integer 0 or 1        a toggle
+//   kHighscore     integer               a label between a lower and a raise button, which move
+//                                        it by `highscoreStep` and stop at the ends of int
+//   kPlayerName    string                a text field of at most kNameLength characters
 //
 // Reading: the panel reads the keys once, when it is created (so a restart shows what was set);
 // absent keys read 0, 0.0 and "". Stored values the controls cannot show are shown sanely and
@@ -36,11 +37,6 @@ class UiToggle;
 }  // namespace engine
 
 namespace panel {
-
-inline constexpr const char* kProgressKey = "Progress";
-inline constexpr const char* kSoundMutedKey = "IsSoundMuted";
-inline constexpr const char* kHighscoreKey = "Highscore";
-inline constexpr const char* kPlayerNameKey = "PlayerName";
 
 /// The controls the panel drives; each must be set.
 struct GUIViewControls {

@@ -1,9 +1,12 @@
 #pragma once
 // The buy handlers of the upgrade screen and the power-up shop. Each raises a stored level or
-// stock by one and takes the price from the stored coins. The screens make a button unusable
-// when coins are short or the top level is reached; the handlers check the same rule again, as
-// a press can come in the frame before the button shows it.
+// stock by one and takes the price from the stored coins, both in one store change. The screens
+// make a button unusable when coins are short or the top level is reached; the handlers check the
+// same rule again, as a press can come in the frame before the button shows it.
 
+#include <string_view>
+
+#include "core/powerup_kinds.h"
 #include "engine/world/component.h"
 
 namespace progression {
@@ -16,7 +19,9 @@ class BuyButtonFuctions : public engine::Component {
   void BuyPowerupChanceButton();
   void BuyStarsButton();
 
-  // Power-ups: one more in stock at the fixed price.
+  // Power-ups: one more of `kind` in stock at its price. The shop's buttons call BuyPowerup with
+  // their row; the five named handlers are the same for each kind.
+  void BuyPowerup(const core::PowerupKind& kind);
   void BuyKaskaButton();
   void BuyTimerButton();
   void BuyLopataButton();
@@ -24,8 +29,7 @@ class BuyButtonFuctions : public engine::Component {
   void BuyLifePowerUpButton();
 
  private:
-  void buyUpgrade(const char* key, bool stars);
-  void buyPowerup(const char* key, int price);
+  void buyUpgrade(std::string_view key, bool stars);
 };
 
 }  // namespace progression

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "text/text_ids.h"
@@ -12,10 +13,10 @@ namespace progression {
 void TankKiledTotal::onCreate() {
   if (!label_) return;
   engine::Store& store = engine().store();
-  label_->fontSize = static_cast<float>(store.getString("LoadLanguage") == "EN" ? EN_Size : UA_Size);
+  label_->fontSize = static_cast<float>(store.getString(core::keys::kLoadLanguage) == "EN" ? EN_Size : UA_Size);
   label_->font = text::TextLibrary::publicFont;
-  label_->text =
-      std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) + std::to_string(store.getInt("TotaltankKill"));
+  label_->text = std::string(text::TextLibrary::Text(text::kTextTanksKillsIs)) +
+                 std::to_string(store.getInt(core::keys::kTotaltankKill));
 }
 
 }  // namespace progression

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/powerup_kinds.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
@@ -35,23 +36,13 @@ void Ui_BuyPowerup::onFrame() {
   }
 
   engine::Store& store = engine().store();
-  setNumber(KaskaOnStock, store.getInt("Kaska"));
-  setNumber(TimerOnStock, store.getInt("Timer"));
-  setNumber(LopataOnStock, store.getInt("Lopata"));
-  setNumber(BombaOnStock, store.getInt("Bomba"));
-  setNumber(LifeOnStock, store.getInt("LifePowerUp"));
-
-  setNumber(KaskaPrice, GameManager::KaskaPrice);
-  setNumber(TimerPrice, GameManager::TimerPrice);
-  setNumber(LopataPrice, GameManager::LopataPrice);
-  setNumber(BombaPrice, GameManager::BombaPrice);
-  setNumber(LifeOnPrice, GameManager::LifePrice);
-
-  setUsable(BuyKaska, GameManager::KaskaPrice, Coins);
-  setUsable(BuyTimer, GameManager::TimerPrice, Coins);
-  setUsable(BuyLopata, GameManager::LopataPrice, Coins);
-  setUsable(BuyBomba, GameManager::BombaPrice, Coins);
-  setUsable(BuyLife, GameManager::LifePrice, Coins);
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
+    const core::PowerupKind& kind = core::kPowerups[i];
+    const Row& row = rows[i];
+    setNumber(row.onStock, store.getInt(kind.key));
+    setNumber(row.price, kind.price);
+    setUsable(row.buy, kind.price, Coins);
+  }
 }
 
 }  // namespace progression

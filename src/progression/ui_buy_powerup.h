@@ -1,9 +1,11 @@
 #pragma once
-// The power-up shop: the stock and price of each of the five power-ups, the coin label, and a
-// buy button per power-up that is usable only while the coins are more than its price.
+// The power-up shop: the stock and price of each kind of power-up (core/powerup_kinds.h), the
+// coin label, and a buy button per kind that is usable only while the coins are more than its
+// price.
 
 #include <array>
 
+#include "core/powerup_kinds.h"
 #include "engine/world/component.h"
 
 namespace engine {
@@ -15,23 +17,13 @@ namespace progression {
 
 class Ui_BuyPowerup : public engine::Component {
  public:
-  engine::UiButton* BuyKaska = nullptr;
-  engine::UiButton* BuyTimer = nullptr;
-  engine::UiButton* BuyLopata = nullptr;
-  engine::UiButton* BuyBomba = nullptr;
-  engine::UiButton* BuyLife = nullptr;
-
-  engine::UiLabel* KaskaOnStock = nullptr;
-  engine::UiLabel* TimerOnStock = nullptr;
-  engine::UiLabel* LopataOnStock = nullptr;
-  engine::UiLabel* BombaOnStock = nullptr;
-  engine::UiLabel* LifeOnStock = nullptr;
-
-  engine::UiLabel* KaskaPrice = nullptr;
-  engine::UiLabel* TimerPrice = nullptr;
-  engine::UiLabel* LopataPrice = nullptr;
-  engine::UiLabel* BombaPrice = nullptr;
-  engine::UiLabel* LifeOnPrice = nullptr;
+  /// The controls of each kind, in the order of the power-up table; one not given is skipped.
+  struct Row {
+    engine::UiButton* buy = nullptr;
+    engine::UiLabel* onStock = nullptr;
+    engine::UiLabel* price = nullptr;
+  };
+  std::array<Row, core::kPowerupCount> rows{};
 
   engine::UiLabel* CoinsText = nullptr;
   /// The coins read this frame.

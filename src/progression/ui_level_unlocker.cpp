@@ -5,10 +5,11 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/store_change.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
-#include "progression/price_lookup.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"
 
@@ -57,12 +58,12 @@ void Ui_LevelUnlocker::onFrame() {
 void Ui_LevelUnlocker::UnlockLevel() {
   // The control's rule again, against the store: a second press in the frame of the first comes
   // before the control shows the new price.
-  engine::Store& store = engine().store();
-  const int open = store.getInt(key());
-  const int coins = store.getInt("Coins");
-  if (open != UnlockerLevels || open >= static_cast<int>(Levels.size()) || price() > coins) return;
-  store.setInt(key(), saturatingAdd(open, 1));
-  store.setInt("Coins", saturatingAdd(coins, -price()));
+  // The level count and the coins are one change: both land or neither does.
+  core::StoreChange change(engine().store());
+  const int open = change.getInt(key());
+  if (open != UnlockerLevels || open >= static_cast<int>(Levels.size()) || price() > change.getInt(core::keys::kCoins))
+    return;
+  change.addInt(key(), 1).addCoins(-price()).commit();
 }
 
 }  // namespace progression

@@ -3,8 +3,10 @@
 // open strictly in order; with n open the next costs n x UnlockLevelPrice coins. The stored
 // count is re-read every frame, so an unlock shows in the next frame.
 
+#include <string_view>
 #include <vector>
 
+#include "core/stored_keys.h"
 #include "engine/world/component.h"
 
 namespace engine {
@@ -16,7 +18,8 @@ namespace progression {
 
 class Ui_LevelUnlocker : public engine::Component {
  public:
-  /// True on the classic screen ("ClassicLevels"), false on the new levels screen ("NewLevels").
+  /// True on the classic screen (its count is keys::kClassicLevels), false on the new levels
+  /// screen (keys::kNewLevels).
   bool ClassicLevels = true;
   /// The set's level buttons in level order: button i plays level i + 1.
   std::vector<engine::UiButton*> Levels;
@@ -37,7 +40,7 @@ class Ui_LevelUnlocker : public engine::Component {
   void UnlockLevel();
 
  private:
-  const char* key() const { return ClassicLevels ? "ClassicLevels" : "NewLevels"; }
+  std::string_view key() const { return ClassicLevels ? core::keys::kClassicLevels : core::keys::kNewLevels; }
   int price() const;
 };
 

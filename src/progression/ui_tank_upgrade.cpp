@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -17,12 +18,12 @@ using text::TextLibrary;
 
 void Ui_TankUpgrade::onFrame() {
   engine::Store& store = engine().store();
-  const int speed = store.getInt("MoveSpeed");
-  const int lifes = store.getInt("Lifes");
-  const int chance = store.getInt("PowerupChance");
-  const int stars = store.getInt("Stars");
+  const int speed = store.getInt(core::keys::kMoveSpeed);
+  const int lifes = store.getInt(core::keys::kLifes);
+  const int chance = store.getInt(core::keys::kPowerupChance);
+  const int stars = store.getInt(core::keys::kStars);
 
-  Coins = store.getInt("Coins");
+  Coins = store.getInt(core::keys::kCoins);
 
   lightIndicators(MoveSpeed, speed);
   lightIndicators(Lifes, lifes);

@@ -1,6 +1,7 @@
 #include "scenes/attract_demo.h"
 
 #include "core/scene_numbers.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_scaler.h"
@@ -13,24 +14,22 @@
 #include "scenes/ui_builder.h"
 #include "state/battle_counters.h"
 #include "state/level_set.h"
-#include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_library.h"
-#include "text/text_tables.h"
 
 namespace scenes {
 
 namespace {
 
-// The language whose table the labels show now (English before one is chosen).
-text::Language currentLanguage() {
-  for (text::Language l : text::kLanguages)
-    if (text::TextLibrary::load == &text::table(l)) return l;
-  return text::Language::English;
+// The language whose table the labels show now (the first row, English, before one is chosen).
+const text::LanguageInfo& currentLanguage() {
+  const text::LanguageInfo* language = text::languageOfTable(text::TextLibrary::load);
+  return language ? *language : text::kLanguages.front();
 }
 
 // Picks one of the sixty built-in levels from the game's random source and makes it the level
 // the next level battle builds, the way the level selection does: the chosen set's flag, its grid
-// and "LevelToLoad" (in the demo's scratch store).
+// and keys::kLevelToLoad (in the demo's scratch store).
 void chooseLevel(engine::Engine& engine) {
   const int pick = engine.random().intInclusive(1, levels::kClassicLevelCount + levels::kNewLevelCount);
   const bool classic = pick <= levels::kClassicLevelCount;
@@ -43,7 +42,7 @@ void chooseLevel(engine::Engine& engine) {
     state::chooseLevelSet(state::BuiltinSet::New);
     if (grid) levels::Levels::NewLevel = *grid;
   }
-  engine.store().setInt("LevelToLoad", number);
+  engine.store().setInt(core::keys::kLevelToLoad, number);
   // Not a battle start: the count towards the fifth start's advertisement stays below it (the
   // player's count comes back with the snapshot when the demo ends).
   state::LevelManager::adsShowNumber = 0;
@@ -73,7 +72,7 @@ void AttractMode::startDemo() {
     wasMuted_ = e.audio().muted();
     e.audio().setMuted(true);
     // What the demo's battles read from the store and must not do: rumble the controller.
-    e.store().setInt("VibrateOption", 0);
+    e.store().setInt(core::keys::kVibrateOption, 0);
     ++demos_;
     startBattle();
     engine::Object& banner = e.world().create("AttractDemo");
@@ -116,7 +115,7 @@ void AttractDemo::onCreate() {
   rect.size = {0, l.bannerHeight};
   strip.add<engine::UiImage>().look = {"", l.bannerColor};
 
-  const std::string text(text::extraTable(currentLanguage())[text::kExtraTextPressAnyKey]);
+  const std::string text(currentLanguage().extraTexts[text::kExtraTextPressAnyKey]);
   banner_ = &ui::fixedLabel(world, strip, "PressAnyKey", text, {}, {}, l.bannerTextSize, l.bannerTextSizeOther,
                             l.bannerTextColor);
   banner_->object().get<engine::UiRect>()->fillParent();

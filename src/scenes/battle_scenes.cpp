@@ -1,8 +1,8 @@
 #include "scenes/battle_scenes.h"
 
 #include "actors/chek_active_powerup_button.h"
-#include "actors/enemy_controller.h"
 #include "actors/use_powerup.h"
+#include "core/powerup_kinds.h"
 #include "engine/ui/ui_button.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
@@ -13,24 +13,13 @@ namespace scenes {
 
 namespace {
 
-// The tanks' side of the screen: a spawner's draws reach the enemy tank, and the five stock
-// buttons use the stock.
+// The tanks' side of the screen: each stock button uses its kind of power-up.
 BattleHooks tankHooks() {
   BattleHooks hooks;
-  hooks.armEnemy = [](engine::Object& tank, int type, bool gotPowerup) {
-    if (auto* enemy = tank.get<actors::EnemyController>()) {
-      enemy->type = type;
-      enemy->gotPowerup = gotPowerup;
-    }
-  };
   hooks.wireStock = [](engine::World& world, const StockControls& stock) {
     auto& use = world.create("UsePowerup").add<actors::UsePowerup>();
-    void (actors::UsePowerup::*const uses[5])() = {&actors::UsePowerup::UseKaska, &actors::UsePowerup::UseTimer,
-                                                   &actors::UsePowerup::UseLopata, &actors::UsePowerup::UseBomba,
-                                                   &actors::UsePowerup::UseLife};
-    // NOLINTNEXTLINE(modernize-loop-convert): i indexes the buttons and their uses alike
-    for (std::size_t i = 0; i < stock.buttons.size(); ++i)
-      stock.buttons[i]->onClick.emplace_back([&use, f = uses[i]] { (use.*f)(); });
+    for (std::size_t i = 0; i < core::kPowerupCount; ++i)
+      stock.buttons[i]->onClick.emplace_back([&use, &kind = core::kPowerups[i]] { use.Use(kind); });
     world.create("ChekActivePowerupButton").add<actors::ChekActivePowerupButton>(stock.buttons, stock.labels);
   };
   return hooks;

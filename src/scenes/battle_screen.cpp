@@ -14,6 +14,7 @@
 #include "core/back_on_escape.h"
 #include "core/functions.h"
 #include "core/scene_numbers.h"
+#include "editor/ui_save_code_level.h"
 #include "engine/platform/sound_player.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
@@ -38,6 +39,7 @@
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
+#include "text/extra_texts.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -106,6 +108,9 @@ struct BattleLayout {
   Vec2 gameOverButton{300.0f, 90.0f};
   float adsButtonY = 200.0f;
   Vec2 adsButton{620.0f, 90.0f};
+  // After a battle on a level code the panel grows downwards by one row for SAVE TO SLOT.
+  float saveToSlotRow = 110.0f;
+  Vec2 saveToSlotButton{620.0f, 90.0f};
   int buttonTextSize = 40, buttonTextSizeOther = 32;
   Vec2 leaderboardSize{700.0f, 180.0f};
   float leaderboardY = -340.0f;
@@ -179,18 +184,13 @@ engine::UiButton& padButton(engine::World& world, engine::Object& parent, const 
   return b;
 }
 
-engine::TemplateRef makeSpawnerTemplate(const BattleTemplates& templates, const BattleHooks& hooks,
-                                        const BattleTuning& t) {
-  return engine::makeTemplate("EnemySpawner", [enemy = templates.enemy, arm = hooks.armEnemy, t](engine::Object& o) {
+engine::TemplateRef makeSpawnerTemplate(const BattleTemplates& templates, const BattleTuning& t) {
+  return engine::makeTemplate("EnemySpawner", [enemy = templates.enemy, t](engine::Object& o) {
     auto& sprite = o.add<engine::SpriteRenderer>("spawner");
     sprite.order = 5;
     auto& spawner = o.add<battle::EnemySpawner>();
     spawner.enemy = enemy;
-    spawner.arm = arm;
-    spawner.typeOne = t.typeOne;
-    spawner.typeTwo = t.typeTwo;
-    spawner.typeThree = t.typeThree;
-    spawner.typeFour = t.typeFour;
+    spawner.kinds = t.enemyKinds;
     spawner.timeToSpawn = t.timeToSpawn;
   });
 }
@@ -297,23 +297,16 @@ StockControls addStock(engine::World& world, engine::Object& parent) {
                       l.captionTextSizeOther)
             .object(),
         l.rightInset, l.useCaptionY, l.useCaptionSize);
-  struct Kind {
-    const char* name;
-    const char* image;
-  };
-  const Kind kinds[] = {{"Kaska", "pickup.helmet"},
-                        {"Timer", "pickup.timer"},
-                        {"Lopata", "pickup.shovel"},
-                        {"Bomba", "pickup.bomb"},
-                        {"LifePowerUp", "pickup.life"}};
   StockControls out;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < core::kPowerupCount; ++i) {
+    const core::PowerupKind& kind = core::kPowerups[i];
     const float y = l.stockFirstY + static_cast<float>(i) * l.stockStepY;
-    engine::UiButton& b = ui::symbolButton(world, parent, kinds[i].name, "", {}, l.stockButton, {});
+    engine::UiButton& b = ui::symbolButton(world, parent, std::string(kind.battleButton), "", {}, l.stockButton, {});
     right(b.object(), l.rightInset, y, l.stockButton);
     const float inset = 2 * l.stockPictureInset;
-    ui::picture(world, b.object(), "Picture", kinds[i].image, {}, {l.stockButton.x - inset, l.stockButton.y - inset});
-    engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kinds[i].name) + "Text", "X0", {}, l.stockLabel,
+    ui::picture(world, b.object(), "Picture", std::string(kind.picture), {},
+                {l.stockButton.x - inset, l.stockButton.y - inset});
+    engine::UiLabel& label = ui::fixedLabel(world, parent, std::string(kind.battleLabel), "X0", {}, l.stockLabel,
                                             l.stockTextSize, l.stockTextSize);
     right(label.object(), l.rightInset + l.stockButton.x + l.stockLabelGap, y, l.stockLabel);
     out.buttons[i] = &b;
@@ -328,25 +321,36 @@ struct GameOverParts {
   engine::UiButton* returnButton;
 };
 
-GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm) {
+GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, battle::LevelManager& lm,
+                                bool saveToSlot) {
   const BattleLayout& l = kLayout;
-  engine::Object& screen = ui::panel(world, canvas, "gameoverScreen", {0, l.gameOverY}, l.gameOverSize);
-  ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY}, l.gameOverTitleSize,
+  // With the offer the panel's top stays put and its parts keep their places on the screen.
+  const float grown = saveToSlot ? l.saveToSlotRow : 0.0f;
+  const float up = grown / 2;
+  engine::Object& screen =
+      ui::panel(world, canvas, "gameoverScreen", {0, l.gameOverY + up}, {l.gameOverSize.x, l.gameOverSize.y + grown});
+  ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY - up}, l.gameOverTitleSize,
                 l.gameOverTitleTextSize, l.gameOverTitleTextSizeOther, ui::kTitle);
-  engine::UiLabel& score =
-      ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY}, l.scoreSize, l.scoreTextSize, l.scoreTextSizeOther);
+  engine::UiLabel& score = ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY - up}, l.scoreSize,
+                                          l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
   ui::textButton(
-      world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
-      [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
+      world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY - up},
+      l.gameOverButton, [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
   auto& functions = screen.add<core::Functions>(core::Menu);
   engine::UiButton& back = ui::textButton(
-      world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
+      world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY - up}, l.gameOverButton,
       [&functions] { functions.LoadLevelsINT(); }, l.buttonTextSize, l.buttonTextSizeOther);
   engine::UiButton& ads = ui::textButton(
-      world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY}, l.adsButton,
+      world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY - up}, l.adsButton,
       [&lm] { lm.adsShow(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  if (saveToSlot) {
+    auto& offer = screen.add<levels::Ui_SaveCodeLevel>();
+    ui::extraTextButton(
+        world, screen, "SaveToSlotButton", text::kExtraTextSaveToSlot, {0, l.adsButtonY + l.saveToSlotRow - up},
+        l.saveToSlotButton, [&offer] { offer.SaveToSlot(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  }
   return {&screen, &ads.object(), &back};
 }
 
@@ -382,7 +386,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   lm.brick = levels::makeTileTemplate(levels::kBrick, look);
   lm.metal = levels::makeTileTemplate(levels::kMetal, look);
   lm.player = templates.player;
-  lm.enemy = makeSpawnerTemplate(templates, hooks, tuning);
+  lm.enemy = makeSpawnerTemplate(templates, tuning);
   lm.splash = templates.splash;
   lm.powerups = templates.powerups;
   lm.eagle = base.eagle;
@@ -443,11 +447,12 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, l.conectedY}, l.rankSize,
                                                l.scoreTextSize, l.scoreTextSizeOther);
     lm.Conected = &conected;
-    board.add<online::UI_leaderboard>(&rankArea, &rank);
+    board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
     board.setActive(false);
     lm.Leaderboard = &board;
   }
-  const GameOverParts over = addGameOverScreen(world, canvas, lm);
+  const bool onCode = field == BattleField::Custom && levels::LoadBoard::LevelFromCode.has_value();
+  const GameOverParts over = addGameOverScreen(world, canvas, lm, onCode);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;

@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "battle/enemy_spawner.h"
+#include "core/powerup_kinds.h"
 #include "scenes/battle_templates.h"
 
 namespace engine {
@@ -24,16 +24,14 @@ namespace scenes {
 
 enum class BattleField { Random, Level, Custom };
 
-/// The five stock buttons and their "X5" labels, in the order helmet, timer, shovel, bomb, life.
+/// The stock buttons and their "X5" labels, one of each per power-up kind in the table's order.
 struct StockControls {
-  std::array<engine::UiButton*, 5> buttons{};
-  std::array<engine::UiLabel*, 5> labels{};
+  std::array<engine::UiButton*, core::kPowerupCount> buttons{};
+  std::array<engine::UiLabel*, core::kPowerupCount> labels{};
 };
 
-/// What the tanks' side plugs into the screen: how a spawner hands its type and power-up flag
-/// to the tank, and the behaviour behind the stock buttons.
+/// What the tanks' side plugs into the screen: the behaviour behind the stock buttons.
 struct BattleHooks {
-  battle::EnemySpawner::Arm armEnemy;
   std::function<void(engine::World&, const StockControls&)> wireStock;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "actors/booster.h"
 #include "actors/enemy_controller.h"
@@ -29,7 +30,7 @@ using engine::Vec2;
 constexpr const char* kPickupArt[] = {"pickup.helmet", "pickup.timer", "pickup.shovel",    "pickup.star",
                                       "pickup.bomb",   "pickup.life",  "pickup.threestars"};
 
-engine::SpriteRenderer& addSprite(Object& o, const char* clip, int order) {
+engine::SpriteRenderer& addSprite(Object& o, std::string_view clip, int order) {
   auto& sprite = o.add<engine::SpriteRenderer>(std::string(clip));
   sprite.order = order;
   return sprite;
@@ -121,7 +122,7 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
   out.enemy = engine::makeTemplate("Enemy", [=](Object& root) {
     root.setTag("Enemy");
     addTankBody(root, t);
-    addSprite(root, "tank.enemy.1", t.tankOrder);
+    addSprite(root, t.enemyKinds.empty() ? std::string_view() : t.enemyKinds.front().look, t.tankOrder);
     Object& sensor = addSensor(root, t);
     // The line of sight: a strip ahead of the tank, on a child so its tag stays out of the hit
     // tables.
@@ -137,14 +138,14 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     tank.splash = big;
     tank.whatIsObsticle = levels::whatIsObsticle;
     tank.turnChance = t.turnChance;
-    // Each type has its own tank; the treads run while it moves (a frozen tank stands still).
-    root.add<engine::Animator>([](const engine::Animator& a) {
-      const int type = a.getInteger("Type");
+    tank.kinds = t.enemyKinds;
+    // Each type has its own look; the treads run while it moves (a frozen tank stands still).
+    root.add<engine::Animator>([kinds = t.enemyKinds](const engine::Animator& a) {
+      const actors::EnemyKind* kind = actors::kindOfType(kinds, a.getInteger("Type"));
       const RigidBody* body = a.object().body();
       const Vec2 v = body ? body->velocity() : Vec2{};
       const bool rolling = v.x * v.x + v.y * v.y > 1e-4f;
-      if (type < 1 || type > 4) return engine::AnimatorClip{"", rolling};
-      return engine::AnimatorClip{"tank.enemy." + std::to_string(type), rolling};
+      return engine::AnimatorClip{kind ? std::string(kind->look) : std::string(), rolling};
     });
   });
 

@@ -1,25 +1,43 @@
 #pragma once
 // Every number that tunes a battle, in one place: the battle controller's delays and enemy
-// settings, the spawners, the tanks, the bullets, the pickups and the effects. The three battle
-// scenes share it. World units: a tile is 2 units across, the field 30 x 26.
+// settings, the enemy types, the spawners, the tanks, the bullets, the pickups and the effects.
+// The three battle scenes share it. World units: a tile is 2 units across, the field 30 x 26.
+
+#include <span>
+
+#include "actors/enemy_kind.h"
 
 namespace scenes {
+
+// The armoured type's tint by the hits it still absorbs: none, pinkish, greenish, yellowish.
+inline constexpr engine::Color kArmouredTints[] = {
+    {255, 255, 255, 255}, {255, 225, 255, 255}, {200, 255, 200, 255}, {255, 255, 185, 255}};
+
+// The enemy types, one row each; row i is type i + 1, and the spawner draws them in this order
+// (the last row's weight is never read: it takes what the others leave). A new type is one more
+// row here and its picture in src/art/tank_sprites.cpp.
+// clang-format off
+inline constexpr actors::EnemyKind kEnemyKinds[] = {
+    // speed  fast bullet  hits  tint by hits left  look            weight  points
+    {  1.0f,  false,       1,    {},                "tank.enemy.1", 40.0f,  100},  // basic
+    {  2.0f,  false,       1,    {},                "tank.enemy.2", 25.0f,  200},  // fast
+    {  1.0f,  true,        1,    {},                "tank.enemy.3", 20.0f,  300},  // power
+    {  1.0f,  false,       4,    kArmouredTints,    "tank.enemy.4", 16.0f,  400},  // armoured
+};
+// clang-format on
 
 struct BattleTuning {
   // --- battle controller ---
   float gameoverTime = 3.0f;      // seconds from the end of the battle to the game-over screen
   float spawnDelay = 2.5f;        // seconds at least between two enemy placements
   float defTime = 20.0f;          // seconds the shovel's metal walls stand
-  float enemyMoveSpeed = 2.0f;    // enemy base speed (whole units per second; type 2 doubles it)
+  float enemyMoveSpeed = 2.0f;    // enemy base speed (whole units per second; times a type's speed)
   float enemyShotChance = 30.0f;  // percent chance of a shot at each enemy decision
   float step = 1.0f;              // seconds between two enemy decisions
 
-  // --- spawners ---
-  float timeToSpawn = 1.0f;  // seconds a spawner twinkles before its tank appears
-  float typeOne = 40.0f;     // type weights in percent; type 4 takes what is left
-  float typeTwo = 25.0f;
-  float typeThree = 20.0f;
-  float typeFour = 16.0f;  // kept for the record: never read
+  // --- enemy types and spawners ---
+  std::span<const actors::EnemyKind> enemyKinds = kEnemyKinds;  // static: tanks keep a view of it
+  float timeToSpawn = 1.0f;                                     // seconds a spawner twinkles before its tank appears
 
   // --- player tank ---
   float invincibilityTime = 5.0f;  // seconds of the force field, at each new tank and per helmet

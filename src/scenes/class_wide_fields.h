@@ -4,10 +4,11 @@
 // to the value it has when the process starts, as if the game had just been launched: the tests'
 // harness calls it whenever it starts a game, so no test sees another's leftovers.
 //
-// It lives with the scenes because it reaches every subsystem. Every class-wide field under
-// src/ outside the engine is listed in it (checked by tests/check_class_wide_reset.cmake); a new
-// field gets its line there. Call it only between frames, with no scene of a running engine
-// relying on the fields (references it clears would dangle otherwise).
+// It lives with the scenes because it reaches every subsystem. The fields are named once, in
+// class_wide_list.h; a snapshot of them taken before main() holds the start values the reset
+// puts back, so those are written only at the fields' own definitions. Call it only between
+// frames, with no scene of a running engine relying on the fields (references it clears would
+// dangle otherwise).
 
 #include <memory>
 
@@ -15,11 +16,11 @@ namespace scenes {
 
 void resetClassWideFields();
 
-/// The values of every class-wide field at one moment (the same list resetClassWideFields()
-/// names, checked the same way against class_wide_snapshot.cpp), to put back later: a part of the
-/// game that must leave no trace (the menu's demo battle) takes one before and restores it
-/// after. References to components are kept as references: put back, they reach the same
-/// components if those still exist. Take and restore only between frames, like the reset.
+/// The values of every class-wide field of class_wide_list.h at one moment, to put back later:
+/// a part of the game that must leave no trace (the menu's demo battle) takes one before and
+/// restores it after, and the reset restores the one taken at start-up. References to components
+/// are kept as references: put back, they reach the same components if those still exist. Take
+/// and restore only between frames, like the reset.
 class ClassWideSnapshot {
  public:
   static ClassWideSnapshot take();

@@ -11,10 +11,13 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_grid_lines.h"
 #include "editor/editor_marks.h"
+#include "editor/ui_code_panel_switch.h"
+#include "editor/ui_import_level.h"
 #include "editor/ui_loader_level.h"
 #include "editor/ui_regime_text.h"
 #include "editor/ui_save_level_manager.h"
 #include "editor/ui_save_loader.h"
+#include "editor/ui_share_level.h"
 #include "editor/ui_slot_panel_switch.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text_field.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "levels/tile_templates.h"
@@ -33,8 +37,10 @@
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
 #include "settings/canvas_auto_scaler.h"
+#include "text/extra_texts.h"
 #include "text/load_text.h"
 #include "text/text_ids.h"
+#include "text/text_library.h"
 
 namespace scenes {
 
@@ -43,7 +49,8 @@ namespace {
 using engine::Vec2;
 
 /// The editor's layout, reference pixels. The palette stands in two columns down the left edge;
-/// the cursor pad, the save and load buttons and the back button down the right edge. Both
+/// the cursor pad, the save and load buttons, the share and import buttons and the back button
+/// down the right edge. Both
 /// columns fit beside the field on a 5:4 screen, whose side columns are the narrowest (about 240
 /// reference pixels). The slot panel and the confirmation stand over the field and fit inside it.
 /// Side controls are placed by their outer edge (the screen edge they keep a distance from) and
@@ -61,6 +68,9 @@ struct EditorLayout {
   Vec2 fileButtonSize{204.0f, 112.0f};  // SAVE LEVEL and LOADING LEVEL
   float saveY = 10.0f, loadY = 150.0f;  // their centres
   int fileTextSize = 36, fileTextSizeOther = 30;
+  Vec2 codeButtonSize{204.0f, 80.0f};       // SHARE and IMPORT, between LOADING LEVEL and BACK
+  float shareY = 262.0f, importY = 362.0f;  // their centres
+  int codeButtonTextSize = 34, codeButtonTextSizeOther = 28;
   BackPlacement back{{1.0f, 1.0f}, {-14.0f, -25.0f}, {204.0f, 90.0f}};  // bottom-right corner
   Vec2 panelSize{820.0f, 700.0f};                                       // the slot panel, centred on the screen
   float panelTitleTop = 40.0f;                                          // from the panel's top edge
@@ -76,6 +86,24 @@ struct EditorLayout {
   int questionTextSize = 48, questionTextSizeOther = 40;
   float answerX = 200.0f, answerY = 110.0f;  // NO left and YES right of the middle
   Vec2 answerSize{300.0f, 100.0f};
+  // The share and import panels, over the field like the slot panel, their titles placed as its.
+  Vec2 codePanelSize{820.0f, 640.0f};
+  float codeY = -70.0f;  // the code shown by SHARE, in groups, under the title
+  Vec2 codeSize{760.0f, 220.0f};
+  int codeTextSize = 44;
+  float shareStatusY = 100.0f;
+  Vec2 shareStatusSize{760.0f, 100.0f};
+  float fieldY = -120.0f;  // the field IMPORT reads
+  Vec2 fieldSize{760.0f, 100.0f};
+  float fieldTextSize = 36.0f;
+  std::size_t fieldMaxLength = 400;  // a whole link fits
+  engine::Color field{30, 30, 40, 255}, fieldFocused{45, 45, 70, 255};
+  float importStatusY = 45.0f;
+  Vec2 importStatusSize{760.0f, 160.0f};  // two lines: what happened, and a warning
+  int statusTextSize = 36, statusTextSizeOther = 30;
+  float codeButtonsY = 240.0f;  // the panels' buttons in a row
+  float codeButtonStep = 260.0f;
+  Vec2 codePanelButton{240.0f, 90.0f};
 };
 
 constexpr EditorLayout kLayout{};
@@ -129,6 +157,93 @@ engine::UiButton& arrowButton(engine::World& world, engine::Object& parent, cons
   button.pressedLook.image = image;
   button.disabledLook.image = image;
   return button;
+}
+
+// The share and import panels with the import's question, hidden, on the editor's modal canvas.
+struct CodePanels {
+  levels::Ui_CodePanelSwitch* panels;
+  levels::Ui_ShareLevel* share;
+  engine::UiButton* closeShare;   // the share panel's BACK
+  engine::UiButton* closeImport;  // the import panel's BACK
+  engine::UiButton* keepSlot;     // the question's NO
+};
+
+CodePanels addCodePanels(engine::World& world, engine::Object& modal, levels::CreateLevelBoard& editor,
+                         levels::Ui_SlotPanelSwitch& slotPanel,
+                         const std::function<engine::Object&(const char*)>& shade) {
+  const EditorLayout& l = kLayout;
+  auto& panels = world.create("CodePanelSwitch").add<levels::Ui_CodePanelSwitch>();
+  panels.editor = &editor.object();
+  panels.panelShade = &shade("CodePanelShade");
+  auto title = [&](engine::Object& panel, std::size_t textIndex) {
+    auto& label = ui::fixedLabel(world, panel, "PanelTitle", std::string(text::TextLibrary::ExtraText(textIndex)), {},
+                                 l.panelTitleSize, l.panelTitleTextSize, l.panelTitleTextSizeOther, ui::kTitle);
+    label.object().get<engine::UiRect>()->pinAt({0.5f, 0}, {0, l.panelTitleTop}, l.panelTitleSize);
+  };
+  auto row = [&](int place) { return Vec2{l.codeButtonStep * static_cast<float>(place), l.codeButtonsY}; };
+
+  // SHARE: the code, whether it is on the clipboard, COPY and BACK.
+  engine::Object& sharePanel = ui::panel(world, modal, "SharePanel", {0, 0}, l.codePanelSize);
+  auto& share = sharePanel.add<levels::Ui_ShareLevel>();
+  title(sharePanel, text::kExtraTextShareTitle);
+  auto& code =
+      ui::fixedLabel(world, sharePanel, "LevelCode", "", {0, l.codeY}, l.codeSize, l.codeTextSize, l.codeTextSize);
+  code.wrap = true;
+  code.object().add<scenes::LabelStateView>(&share.code, true);
+  auto& shareStatus = ui::fixedLabel(world, sharePanel, "ShareStatus", "", {0, l.shareStatusY}, l.shareStatusSize,
+                                     l.statusTextSize, l.statusTextSizeOther);
+  shareStatus.wrap = true;
+  shareStatus.object().add<scenes::LabelStateView>(&share.status, true);
+  ui::extraTextButton(world, sharePanel, "CopyButton", text::kExtraTextCopy, row(-1), l.codePanelButton,
+                      [&share] { share.Copy(); });
+  auto& closeShare = ui::textButton(world, sharePanel, "CloseShareButton", text::kTextBack, row(1), l.codePanelButton,
+                                    [&panels] { panels.ClosePanels(); });
+  sharePanel.setActive(false);
+
+  // IMPORT: the field, what the last press did, PASTE, IMPORT and BACK.
+  engine::Object& importPanel = ui::panel(world, modal, "ImportPanel", {0, 0}, l.codePanelSize);
+  auto& import = importPanel.add<levels::Ui_ImportLevel>();
+  import.createlevelboard = &editor;
+  import.panels = &panels;
+  import.slotPanel = &slotPanel;
+  title(importPanel, text::kExtraTextImportTitle);
+  auto& field =
+      ui::element(world, importPanel, "LevelCodeField", {0, l.fieldY}, l.fieldSize).add<engine::UiTextField>();
+  field.look = {"", l.field};
+  field.focusedLook = {"", l.fieldFocused};
+  field.fontSize = l.fieldTextSize;
+  field.textColor = ui::kText;
+  field.maxLength = l.fieldMaxLength;
+  import.field = &field;
+  auto& importStatus = ui::fixedLabel(world, importPanel, "ImportStatus", "", {0, l.importStatusY}, l.importStatusSize,
+                                      l.statusTextSize, l.statusTextSizeOther);
+  importStatus.wrap = true;
+  importStatus.object().add<scenes::LabelStateView>(&import.status, true);
+  ui::extraTextButton(world, importPanel, "PasteButton", text::kExtraTextPaste, row(-1), l.codePanelButton,
+                      [&import] { import.Paste(); });
+  ui::extraTextButton(world, importPanel, "ImportCodeButton", text::kExtraTextImport, row(0), l.codePanelButton,
+                      [&import] { import.Import(); });
+  auto& closeImport = ui::textButton(world, importPanel, "CloseImportButton", text::kTextBack, row(1),
+                                     l.codePanelButton, [&panels] { panels.ClosePanels(); });
+  importPanel.setActive(false);
+
+  // The question over the import panel before a used slot is replaced.
+  panels.questionShade = &shade("ReplaceShade");
+  engine::Object& question = ui::panel(world, modal, "ReplaceQuestion", {0, 0}, l.confirmationSize);
+  auto& asked = ui::fixedLabel(world, question, "Question", "", {0, l.questionY}, l.questionSize, l.questionTextSize,
+                               l.questionTextSizeOther);
+  asked.wrap = true;
+  asked.object().add<scenes::LabelStateView>(&import.question, true);
+  auto& keep = ui::textButton(world, question, "KeepSlotButton", text::kTextNo, {-l.answerX, l.answerY}, l.answerSize,
+                              [&import] { import.KeepSlot(); });
+  ui::textButton(world, question, "ReplaceSlotButton", text::kTextYes, {l.answerX, l.answerY}, l.answerSize,
+                 [&import] { import.Replace(); });
+  question.setActive(false);
+
+  panels.sharePanel = &sharePanel;
+  panels.importPanel = &importPanel;
+  panels.question = &question;
+  return {&panels, &share, &closeShare, &closeImport, &keep};
 }
 
 }  // namespace
@@ -257,8 +372,23 @@ void buildLevelEditor(engine::World& world) {
   panelSwitch.loader = &loader;
   panelSwitch.editor = &editor.object();
 
-  sideControls.emplace_back(
-      &addBackButton(world, canvas, core::CustomLevelSelect, {&no, &closePanel}, l.back).object());
+  const CodePanels code = addCodePanels(world, modal, editor, panelSwitch, shade);
+  auto codeButton = [&](const char* name, std::size_t textIndex, float y, std::function<void()> onClick) {
+    auto& button = anchored(ui::extraTextButton(world, canvas, name, textIndex, {}, l.codeButtonSize,
+                                                std::move(onClick), l.codeButtonTextSize, l.codeButtonTextSizeOther),
+                            {1, 0.5f}, {-l.rightInset, y}, l.codeButtonSize);
+    sideControls.emplace_back(&button.object());
+  };
+  codeButton("ShareButton", text::kExtraTextShare, l.shareY, [&share = *code.share, &codeSwitch = *code.panels] {
+    share.Share();
+    codeSwitch.OpenShare();
+  });
+  codeButton("ImportButton", text::kExtraTextImport, l.importY,
+             [&codeSwitch = *code.panels] { codeSwitch.OpenImport(); });
+
+  sideControls.emplace_back(&addBackButton(world, canvas, core::CustomLevelSelect,
+                                           {code.keepSlot, code.closeImport, code.closeShare, &no, &closePanel}, l.back)
+                                 .object());
   canvas.add<settings::CanvasAutoScaler>(std::move(sideControls));
 }
 

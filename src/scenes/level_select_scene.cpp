@@ -71,11 +71,11 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
       const int row = (i - first) / layout.columns;
       const engine::Vec2 at{layout.buttonStep.x * (static_cast<float>(column) - (layout.columns - 1) / 2.0f),
                             layout.buttonStep.y * (static_cast<float>(row) - (layout.rows - 1) / 2.0f)};
-      const std::string number = std::to_string(i + 1);
+      const int level = i + 1;
+      const std::string number = std::to_string(level);
       engine::UiButton& button = ui::symbolButton(world, page, "Level" + number, number, at, layout.buttonSize, {});
-      auto* caption = button.object().findChild("Label")->get<engine::UiLabel>();
-      caption->fontSize = static_cast<float>(layout.numberSize);
-      auto& loader = button.object().add<progression::Ui_LevelLoader>(caption);
+      button.object().findChild("Label")->get<engine::UiLabel>()->fontSize = static_cast<float>(layout.numberSize);
+      auto& loader = button.object().add<progression::Ui_LevelLoader>(level);
       button.onClick.emplace_back([&loader, loadSet] {
         loader.LoadLevel();
         loadSet();

@@ -1,11 +1,9 @@
 #include "scenes/scene_registry.h"
 
-#include <stdexcept>
-#include <string>
+#include <array>
 
 #include "core/scene_numbers.h"
 #include "engine/world/scenes.h"
-#include "engine/world/world.h"
 #include "scenes/battle_scenes.h"
 #include "scenes/custom_level_select_scene.h"
 #include "scenes/level_editor_scene.h"
@@ -19,34 +17,34 @@ namespace scenes {
 
 namespace {
 
-using SceneBuild = void (*)(engine::World& world);
+constexpr auto kSceneRows = std::to_array<SceneRow>({
+    {core::Menu, "Menu", &buildMenuScene},
+    {core::TankUpgrade, "TankUpgrade", &buildUpgradeScene},
+    {core::Powerups, "Powerups", &buildShopScene},
+    {core::Options, "Options", &buildOptionsScene},
+    {core::RandomLevel, "RandomLevel", &buildRandomLevel},
+    {core::ClassicLevelSelect, "ClassicLevelSelect", &buildClassicLevelSelectScene},
+    {core::NewLevelSelect, "NewLevelSelect", &buildNewLevelSelectScene},
+    {core::CustomLevelSelect, "CustomLevelSelect", &buildCustomLevelSelect},
+    {core::LevelBattle, "LevelBattle", &buildLevelBattle},
+    {core::LevelEditor, "LevelEditor", &buildLevelEditor},
+    {core::CustomBattle, "CustomBattle", &buildCustomBattle},
+});
 
-// The builder of each scene.
-SceneBuild builderOf(int sceneNumber) {
-  switch (sceneNumber) {
-    case core::Menu: return &buildMenuScene;
-    case core::TankUpgrade: return &buildUpgradeScene;
-    case core::Powerups: return &buildShopScene;
-    case core::Options: return &buildOptionsScene;
-    case core::RandomLevel: return &buildRandomLevel;
-    case core::ClassicLevelSelect: return &buildClassicLevelSelectScene;
-    case core::NewLevelSelect: return &buildNewLevelSelectScene;
-    case core::CustomLevelSelect: return &buildCustomLevelSelect;
-    case core::LevelBattle: return &buildLevelBattle;
-    case core::LevelEditor: return &buildLevelEditor;
-    case core::CustomBattle: return &buildCustomBattle;
-    default: return nullptr;
-  }
+// The engine loads scene 0 first, and a screen's number is its place in the list.
+constexpr bool numberedInOrder() {
+  for (std::size_t i = 0; i < kSceneRows.size(); ++i)
+    if (kSceneRows[i].number != static_cast<int>(i)) return false;
+  return true;
 }
+static_assert(numberedInOrder(), "scene rows are numbered 0, 1, 2, ... in order");
 
 }  // namespace
 
+std::span<const SceneRow> sceneRows() { return kSceneRows; }
+
 void registerScenes(engine::Scenes& scenes) {
-  for (int n = 0; n < core::kSceneCount; ++n) {
-    SceneBuild build = builderOf(n);
-    if (!build) throw std::logic_error("scene " + std::to_string(n) + " has no builder");
-    scenes.add(n, core::sceneName(n), build);
-  }
+  for (const SceneRow& row : kSceneRows) scenes.add(row.number, row.name, row.build);
 }
 
 }  // namespace scenes

@@ -1,9 +1,8 @@
 #include "scenes/shop_scene.h"
 
-#include <array>
-#include <functional>
 #include <string>
 
+#include "core/powerup_kinds.h"
 #include "core/scene_numbers.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
@@ -37,18 +36,6 @@ struct ShopLayout {
   engine::Vec2 buySize{280, 96};
 };
 
-struct Row {
-  const char* button;
-  const char* stockLabel;
-  const char* priceLabel;
-  const char* picture;
-};
-constexpr std::array<Row, 5> kRows{{{"BuyKaska", "KaskaOnStock", "KaskaPrice", "pickup.helmet"},
-                                    {"BuyTimer", "TimerOnStock", "TimerPrice", "pickup.timer"},
-                                    {"BuyLopata", "LopataOnStock", "LopataPrice", "pickup.shovel"},
-                                    {"BuyBomba", "BombaOnStock", "BombaPrice", "pickup.bomb"},
-                                    {"BuyLife", "LifeOnStock", "LifeOnPrice", "pickup.life"}}};
-
 }  // namespace
 
 void buildShopScene(engine::World& world) {
@@ -63,24 +50,19 @@ void buildShopScene(engine::World& world) {
   ui::textLabel(world, canvas, "PriceHeading", text::kTextPrice, {layout.priceX, layout.headingY}, layout.headingSize,
                 36, 30, ui::kTitle);
 
-  const std::array<std::function<void()>, 5> handlers{
-      [&buy] { buy.BuyKaskaButton(); }, [&buy] { buy.BuyTimerButton(); }, [&buy] { buy.BuyLopataButton(); },
-      [&buy] { buy.BuyBombaButton(); }, [&buy] { buy.BuyLifePowerUpButton(); }};
-  const std::array<engine::UiButton**, 5> buttons{&shop.BuyKaska, &shop.BuyTimer, &shop.BuyLopata, &shop.BuyBomba,
-                                                  &shop.BuyLife};
-  const std::array<engine::UiLabel**, 5> stocks{&shop.KaskaOnStock, &shop.TimerOnStock, &shop.LopataOnStock,
-                                                &shop.BombaOnStock, &shop.LifeOnStock};
-  const std::array<engine::UiLabel**, 5> prices{&shop.KaskaPrice, &shop.TimerPrice, &shop.LopataPrice, &shop.BombaPrice,
-                                                &shop.LifeOnPrice};
-  for (std::size_t r = 0; r < kRows.size(); ++r) {
-    const Row& row = kRows[r];
+  for (std::size_t r = 0; r < core::kPowerupCount; ++r) {
+    const core::PowerupKind& kind = core::kPowerups[r];
+    progression::Ui_BuyPowerup::Row& row = shop.rows[r];
     const float y = layout.firstRowY + layout.rowStep * static_cast<float>(r);
-    ui::picture(world, canvas, std::string(row.button) + "Picture", row.picture, {layout.pictureX, y},
-                layout.pictureSize);
-    *stocks[r] = &ui::fixedLabel(world, canvas, row.stockLabel, "", {layout.stockX, y}, layout.numberSize, 48, 48);
-    *prices[r] = &ui::fixedLabel(world, canvas, row.priceLabel, "", {layout.priceX, y}, layout.numberSize, 48, 48);
-    *buttons[r] = &ui::textButton(world, canvas, row.button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
-                                  handlers[r], 44, 36);
+    const std::string button(kind.shopButton);
+    ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y}, layout.pictureSize);
+    row.onStock =
+        &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, y}, layout.numberSize, 48, 48);
+    row.price =
+        &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, y}, layout.numberSize, 48, 48);
+    row.buy = &ui::textButton(
+        world, canvas, button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
+        [&buy, &kind] { buy.BuyPowerup(kind); }, 44, 36);
   }
 
   addScreenFrame(world, canvas, text::kTextBuyPowerup, core::Menu);

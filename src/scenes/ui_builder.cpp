@@ -17,6 +17,7 @@
 #include "settings/click_button.h"
 #include "text/load_language_text.h"
 #include "text/load_text.h"
+#include "text/text_library.h"
 
 namespace scenes::ui {
 
@@ -114,6 +115,15 @@ engine::UiButton& textButton(World& world, Object& parent, const std::string& na
   auto& b = button(world, parent, name, centre, size, std::move(onClick));
   engine::UiLabel& label = caption(world, b.object());
   label.object().add<text::LoadLanguge_Text>(textIndex, enSize, uaSize);
+  return b;
+}
+
+engine::UiButton& extraTextButton(World& world, Object& parent, const std::string& name, std::size_t extraIndex,
+                                  Vec2 centre, Vec2 size, std::function<void()> onClick, int enSize, int uaSize) {
+  auto& b = button(world, parent, name, centre, size, std::move(onClick));
+  engine::UiLabel& label = caption(world, b.object());
+  label.text = text::TextLibrary::ExtraText(extraIndex);
+  label.object().add<text::Load_Text>(enSize, uaSize);
   return b;
 }
 

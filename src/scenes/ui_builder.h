@@ -2,6 +2,7 @@
 // Building blocks of the screens' layouts, in reference pixels of a 1920 x 1080 canvas.
 // Positions are the centres of the elements relative to the canvas centre unless said otherwise.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,10 @@ engine::UiLabel& logo(engine::World& world, engine::Object& parent, engine::Vec2
 engine::UiButton& textButton(engine::World& world, engine::Object& parent, const std::string& name, int textIndex,
                              engine::Vec2 centre, engine::Vec2 size, std::function<void()> onClick, int enSize = 44,
                              int uaSize = 36);
+/// A button whose caption is extra text `extraIndex` (text/extra_texts.h) in the current language.
+engine::UiButton& extraTextButton(engine::World& world, engine::Object& parent, const std::string& name,
+                                  std::size_t extraIndex, engine::Vec2 centre, engine::Vec2 size,
+                                  std::function<void()> onClick, int enSize = 44, int uaSize = 36);
 /// A button with a fixed caption ("<", ">").
 engine::UiButton& symbolButton(engine::World& world, engine::Object& parent, const std::string& name,
                                const std::string& caption, engine::Vec2 centre, engine::Vec2 size,

@@ -4,8 +4,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/scene_numbers.h"
+#include "core/stored_keys.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -40,15 +42,16 @@ struct UpgradeLayout {
   engine::Color activeIndicator{255, 196, 57, 255};
 };
 
+// Each row bears the name of the stored key of its level.
 struct Row {
-  const char* name;  // the buy button is "Buy" + name, its label "Buy" + name + "Text"
+  std::string_view name;  // the buy button is "Buy" + name, its label "Buy" + name + "Text"
   int nameText;
   int levels;
 };
-constexpr std::array<Row, 4> kRows{{{"MoveSpeed", text::kTextTankSpeed, 10},
-                                    {"Lifes", text::kTextLifeOnStart, 10},
-                                    {"PowerupChance", text::kTextPowerupGetChance, 10},
-                                    {"Stars", text::kTextTankLevelOnStart, 4}}};
+constexpr std::array<Row, 4> kRows{{{core::keys::kMoveSpeed, text::kTextTankSpeed, 10},
+                                    {core::keys::kLifes, text::kTextLifeOnStart, 10},
+                                    {core::keys::kPowerupChance, text::kTextPowerupGetChance, 10},
+                                    {core::keys::kStars, text::kTextTankLevelOnStart, 4}}};
 
 }  // namespace
 
@@ -72,7 +75,7 @@ void buildUpgradeScene(engine::World& world) {
                   34)
         .wrap = true;  // long names take two lines rather than shrinking
 
-    engine::Object& indicators = ui::element(world, group, row.name, {0, 0}, {1, 1});
+    engine::Object& indicators = ui::element(world, group, std::string(row.name), {0, 0}, {1, 1});
     std::array<engine::UiImage*, progression::Ui_TankUpgrade::kTopLevel> images{};
     for (int i = 0; i < row.levels; ++i) {
       const float x = layout.firstIndicatorX + layout.indicatorStep * static_cast<float>(i);
@@ -83,10 +86,10 @@ void buildUpgradeScene(engine::World& world) {
       images[static_cast<std::size_t>(i)] = image;
     }
 
-    engine::UiButton& button = ui::symbolButton(world, group, std::string("Buy") + row.name, "", {layout.buyX, 0},
+    engine::UiButton& button = ui::symbolButton(world, group, "Buy" + std::string(row.name), "", {layout.buyX, 0},
                                                 layout.buySize, handlers[r]);
     engine::Object& captionObject = *button.object().findChild("Label");
-    captionObject.setName(std::string("Buy") + row.name + "Text");
+    captionObject.setName("Buy" + std::string(row.name) + "Text");
     auto* caption = captionObject.get<engine::UiLabel>();
     captionObject.add<text::Load_Text>(36, 30);  // the caption is written in the current language
 

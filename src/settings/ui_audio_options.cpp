@@ -1,6 +1,7 @@
 #include "settings/ui_audio_options.h"
 
 #include "core/game_manager.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 
 namespace settings {
@@ -16,14 +17,14 @@ void UI_AudioOptions::onStart() {
 
 void UI_AudioOptions::onFrame() {
   engine::Store& store = engine().store();
-  if (store.getFloat("SoundEffects") != SoundEffectsSlider->value()) {
+  if (store.getFloat(core::keys::kSoundEffects) != SoundEffectsSlider->value()) {
     GameManager::SoundEffects = SoundEffectsSlider->value();
-    store.setFloat("SoundEffects", GameManager::SoundEffects);
+    store.setFloat(core::keys::kSoundEffects, GameManager::SoundEffects);
     PlayEffects();
   }
-  if (store.getFloat("Music") != MusicSlider->value()) {
+  if (store.getFloat(core::keys::kMusic) != MusicSlider->value()) {
     GameManager::Music = MusicSlider->value();
-    store.setFloat("Music", GameManager::Music);
+    store.setFloat(core::keys::kMusic, GameManager::Music);
     PlayMusic();
   }
   if (timer > 0) --timer;

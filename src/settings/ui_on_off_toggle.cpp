@@ -1,6 +1,7 @@
 #include "settings/ui_on_off_toggle.h"
 
 #include "core/game_manager.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 
 namespace settings {
@@ -13,7 +14,7 @@ void Ui_OnOff_Toggle::showChoice(bool vibrate) {
 }
 
 void Ui_OnOff_Toggle::onStart() {
-  GameManager::VibrateOption = engine().store().getInt("VibrateOption");
+  GameManager::VibrateOption = engine().store().getInt(core::keys::kVibrateOption);
   if (GameManager::VibrateOption == 1) {
     showChoice(true);
     On->setIsOnWithoutNotify(true);
@@ -40,14 +41,14 @@ void Ui_OnOff_Toggle::CheckUI() {
   if (On->isOn()) {
     showChoice(true);
     GameManager::VibrateOption = 1;
-    engine().store().setInt("VibrateOption", 1);
+    engine().store().setInt(core::keys::kVibrateOption, 1);
   }
   if (Off->isOn()) {
     // Both on ends at off; ON is then shown off, so one toggle is on at all times.
     On->setIsOnWithoutNotify(false);
     showChoice(false);
     GameManager::VibrateOption = 0;
-    engine().store().setInt("VibrateOption", 0);
+    engine().store().setInt(core::keys::kVibrateOption, 0);
   }
 }
 

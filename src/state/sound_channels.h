@@ -5,8 +5,13 @@
 // this class and fills the channels from its scene's players before its first frame; they keep
 // pointing at those players until the next SoundHandler replaces them.
 //
-// A channel is a ComponentRef, so a channel whose scene is gone reads as empty and the calls
-// below do nothing with it. resetClassWideFields() (scenes/) empties them all.
+// The channels are one array, so the reset and the snapshots (scenes/) copy them as one field;
+// the names the game plays them by are references into it. A channel is a ComponentRef, so a
+// channel whose scene is gone reads as empty and the calls below do nothing with it.
+// resetClassWideFields() (scenes/) empties them all.
+
+#include <array>
+#include <cstddef>
 
 #include "engine/platform/sound_player.h"
 #include "engine/world/world.h"
@@ -18,19 +23,23 @@ class SoundHandler {
  public:
   using Channel = engine::ComponentRef<engine::SoundPlayer>;
 
-  static inline Channel borderHit;
-  static inline Channel enemyBang;
-  static inline Channel life;
-  static inline Channel pause;
-  static inline Channel playerBang;
-  static inline Channel powerup;
-  static inline Channel shot;
-  static inline Channel star;
-  static inline Channel typeFourHit;
-  static inline Channel wallHit;
-  static inline Channel move;
-  static inline Channel stop;
-  static inline Channel Music;
+  static constexpr std::size_t kChannelCount = 13;
+  static inline std::array<Channel, kChannelCount> channels;
+
+  // The channels by name, each an element of `channels`.
+  static inline Channel& borderHit = channels[0];
+  static inline Channel& enemyBang = channels[1];
+  static inline Channel& life = channels[2];
+  static inline Channel& pause = channels[3];
+  static inline Channel& playerBang = channels[4];
+  static inline Channel& powerup = channels[5];
+  static inline Channel& shot = channels[6];
+  static inline Channel& star = channels[7];
+  static inline Channel& typeFourHit = channels[8];
+  static inline Channel& wallHit = channels[9];
+  static inline Channel& move = channels[10];
+  static inline Channel& stop = channels[11];
+  static inline Channel& Music = channels[12];
 
   /// Restarts `snd` at the effects volume.
   static void PlaySound(const Channel& snd) {

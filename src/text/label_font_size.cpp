@@ -3,13 +3,13 @@
 namespace text {
 
 FontSizeField sizeFieldForTableLabel(std::string_view storedCode) {
-  if (storedCode == "EN" || storedCode == "DE" || storedCode == "JA") return FontSizeField::EnSize;
-  return FontSizeField::UaSize;
+  const LanguageInfo* language = languageFromCode(storedCode);
+  return language ? language->tableLabelSize : FontSizeField::UaSize;
 }
 
 FontSizeField sizeFieldForFixedLabel(std::string_view storedCode) {
-  if (storedCode == "EN" || storedCode == "DE") return FontSizeField::EnSize;
-  return FontSizeField::UaSize;
+  const LanguageInfo* language = languageFromCode(storedCode);
+  return language ? language->fixedLabelSize : FontSizeField::UaSize;
 }
 
 }  // namespace text

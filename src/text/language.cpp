@@ -3,56 +3,57 @@
 namespace text {
 namespace {
 
-struct LanguageNames {
-  Language language;
-  std::string_view code;
-  std::string_view systemName;
-};
-
-constexpr std::array<LanguageNames, 6> kNames{{
-    {Language::English, "EN", "English"},
-    {Language::German, "DE", "German"},
-    {Language::Polish, "PT", "Polish"},
-    {Language::Japanese, "JA", "Japanese"},
-    {Language::Ukrainian, "UA", "Ukrainian"},
-    {Language::Russian, "RU", "Russian"},
-}};
-
-const LanguageNames& namesOf(Language language) {
-  for (const LanguageNames& names : kNames) {
-    if (names.language == language) return names;
-  }
-  return kNames[0];  // unreachable for a valid enum value
+// The rows' own rules: a stored code names one language, and the pages run 1, 2, ... with one
+// language each.
+constexpr bool codesAreDistinct() {
+  for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    for (std::size_t j = i + 1; j < kLanguages.size(); ++j)
+      if (kLanguages[i].code == kLanguages[j].code) return false;
+  return true;
 }
+static_assert(codesAreDistinct(), "two languages share a stored code");
+
+constexpr bool pagesRunFromOne() {
+  for (int page = 1; page <= pagedLanguageCount(); ++page) {
+    int holders = 0;
+    for (const LanguageInfo& language : kLanguages) holders += language.page == page ? 1 : 0;
+    if (holders != 1) return false;
+  }
+  for (const LanguageInfo& language : kLanguages)
+    if (language.page < 0) return false;
+  return true;
+}
+static_assert(pagesRunFromOne(), "language pages are 1, 2, ... with one language each");
 
 }  // namespace
 
-std::string_view codeOf(Language language) { return namesOf(language).code; }
-
-std::optional<Language> languageFromCode(std::string_view code) {
-  for (const LanguageNames& names : kNames) {
-    if (names.code == code) return names.language;
+const LanguageInfo* languageFromCode(std::string_view code) {
+  for (const LanguageInfo& language : kLanguages) {
+    if (language.code == code) return &language;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-Language languageFromSystemName(std::string_view name) {
-  for (const LanguageNames& names : kNames) {
-    if (names.systemName == name) return names.language;
+const LanguageInfo& languageFromSystemName(std::string_view name) {
+  for (const LanguageInfo& language : kLanguages) {
+    if (language.systemName == name) return language;
   }
-  return Language::English;
+  return kLanguages.front();
 }
 
-FontFamily fontFor(Language language) {
-  switch (language) {
-    case Language::English:
-    case Language::German: return FontFamily::Latin;
-    case Language::Polish:
-    case Language::Ukrainian:
-    case Language::Russian: return FontFamily::Cyrillic;
-    case Language::Japanese: return FontFamily::Japanese;
+const LanguageInfo* languageOnPage(int page) {
+  if (page < 1) return nullptr;
+  for (const LanguageInfo& language : kLanguages) {
+    if (language.page == page) return &language;
   }
-  return FontFamily::Latin;
+  return nullptr;
+}
+
+const LanguageInfo* languageOfTable(const TextTable* texts) {
+  for (const LanguageInfo& language : kLanguages) {
+    if (&language.texts == texts) return &language;
+  }
+  return nullptr;
 }
 
 }  // namespace text

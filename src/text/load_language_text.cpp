@@ -1,5 +1,6 @@
 #include "text/load_language_text.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "text/label_font_size.h"
@@ -12,7 +13,8 @@ void LoadLanguge_Text::refresh() {
   if (!label) return;
   label->text = TextLibrary::Text(ElementText);
   label->font = TextLibrary::publicFont;
-  const bool en = sizeFieldForTableLabel(engine().store().getString("LoadLanguage")) == FontSizeField::EnSize;
+  const bool en =
+      sizeFieldForTableLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
 }
 

@@ -1,5 +1,6 @@
 #include "text/load_text.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "text/label_font_size.h"
@@ -10,7 +11,8 @@ namespace text {
 void Load_Text::onCreate() {
   auto* label = object().get<engine::UiLabel>();
   if (!label) return;
-  const bool en = sizeFieldForFixedLabel(engine().store().getString("LoadLanguage")) == FontSizeField::EnSize;
+  const bool en =
+      sizeFieldForFixedLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
   label->font = TextLibrary::publicFont;
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "text/extra_texts.h"
 
 namespace text {
 
@@ -12,18 +14,24 @@ std::string_view TextLibrary::Text(int index) {
   return (*load)[static_cast<std::size_t>(index)];
 }
 
+std::string_view TextLibrary::ExtraText(std::size_t index) {
+  const LanguageInfo* language = languageOfTable(load);
+  const ExtraTextTable& texts = language ? language->extraTexts : kLanguages[0].extraTexts;
+  return index < texts.size() ? texts[index] : std::string_view();
+}
+
 void TextLibrary::onCreate() {
   engine::Store& store = engine().store();
-  if (!store.hasKey("LoadLanguage")) {
-    Language first = languageFromSystemName(engine().systemLanguage().name());
-    store.setString("LoadLanguage", codeOf(first));
+  if (!store.hasKey(core::keys::kLoadLanguage)) {
+    const LanguageInfo& first = languageFromSystemName(engine().systemLanguage().name());
+    store.setString(core::keys::kLoadLanguage, first.code);
   }
   SetLanguage();
 }
 
 void TextLibrary::SetLanguage() {
-  const std::string code = engine().store().getString("LoadLanguage");
-  auto language = languageFromCode(code);
+  const std::string code = engine().store().getString(core::keys::kLoadLanguage);
+  const LanguageInfo* language = languageFromCode(code);
   if (!language) {
     // An old or edited store may hold a code the game never writes. With a table already in
     // use it stays; with none yet every caption would be blank, so English stands in. The
@@ -34,10 +42,10 @@ void TextLibrary::SetLanguage() {
                            "\": " + (fallBack ? "showing English" : "keeping the language in use"));
     }
     if (!fallBack) return;
-    language = Language::English;
+    language = &kLanguages.front();  // English
   }
-  load = &table(*language);
-  switch (fontFor(*language)) {
+  load = &language->texts;
+  switch (language->font) {
     case FontFamily::Latin: publicFont = ENFont; break;
     case FontFamily::Cyrillic: publicFont = UA_RUFont; break;
     case FontFamily::Japanese: publicFont = JAFont; break;

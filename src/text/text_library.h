@@ -11,7 +11,6 @@
 #include "engine/world/component.h"
 #include "text/language.h"
 #include "text/language_pages.h"
-#include "text/text_tables.h"
 
 namespace text {
 
@@ -21,7 +20,8 @@ class TextLibrary : public engine::Component {
   TextLibrary(engine::FontId enFont, engine::FontId uaRuFont, engine::FontId jaFont)
       : ENFont(enFont), UA_RUFont(uaRuFont), JAFont(jaFont) {}
 
-  // The six tables (shared constant data, valid for the whole run).
+  // The tables under the text library's own field names (shared constant data, valid
+  // for the whole run); every language's table is in its row (language.h).
   const TextTable& EN_Text = kEnglishTexts;
   const TextTable& DE_Text = kGermanTexts;
   const TextTable& PT_Text = kPolishTexts;
@@ -42,6 +42,9 @@ class TextLibrary : public engine::Component {
   /// Entry `index` of the current table; empty when no table is chosen yet or the index is past
   /// the table's texts (labels on 71 to 79 show nothing).
   static std::string_view Text(int index);
+  /// Entry `index` of the extra texts (extra_texts.h) of the language whose table `load` is:
+  /// English before a table is chosen, empty past the extra texts.
+  static std::string_view ExtraText(std::size_t index);
 
   void onCreate() override;
   /// Points `load` and `publicFont` at the stored language's table and font. A stored code that

@@ -1,6 +1,6 @@
 // German texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "BELIEBIGE TASTE DRÜCKEN",
+    /* 1 */ "TEILEN",
+    /* 2 */ "IMPORTIEREN",
+    /* 3 */ "LEVEL TEILEN",
+    /* 4 */ "LEVEL IMPORTIEREN",
+    /* 5 */ "IN DIE ZWISCHENABLAGE KOPIERT",
+    /* 6 */ "KEINE ZWISCHENABLAGE: SCHREIB DEN CODE AUF",
+    /* 7 */ "KOPIEREN",
+    /* 8 */ "EINFÜGEN",
+    /* 9 */ "LEVELCODE EINGEBEN ODER EINFÜGEN",
+    /* 10 */ "DAS IST KEIN LEVELCODE",
+    /* 11 */ "DIESER CODE STAMMT AUS EINER NEUEREN VERSION DES SPIELS",
+    /* 12 */ "DER CODE IST BESCHÄDIGT ODER UNVOLLSTÄNDIG",
+    /* 13 */ "LEVEL ERSETZEN?",
+    /* 14 */ "LEVEL IMPORTIERT",
+    /* 15 */ "VON EINIGEN EINGÄNGEN IST DIE BASIS NICHT ERREICHBAR",
+    /* 16 */ "IN SLOT SPEICHERN",
+    /* 17 */ "DIE ZWISCHENABLAGE IST LEER",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kGermanTexts = kRows;
+constinit const ExtraTextTable kGermanExtraTexts = kExtraRows;
 
 }  // namespace text

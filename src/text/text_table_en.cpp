@@ -1,6 +1,6 @@
 // English texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "PRESS ANY KEY",
+    /* 1 */ "SHARE",
+    /* 2 */ "IMPORT",
+    /* 3 */ "SHARE LEVEL",
+    /* 4 */ "IMPORT LEVEL",
+    /* 5 */ "COPIED TO THE CLIPBOARD",
+    /* 6 */ "NO CLIPBOARD: WRITE THE CODE DOWN",
+    /* 7 */ "COPY",
+    /* 8 */ "PASTE",
+    /* 9 */ "TYPE OR PASTE A LEVEL CODE",
+    /* 10 */ "THIS IS NOT A LEVEL CODE",
+    /* 11 */ "THIS CODE IS FROM A NEWER VERSION OF THE GAME",
+    /* 12 */ "THE CODE IS DAMAGED OR INCOMPLETE",
+    /* 13 */ "REPLACE ITS LEVEL?",
+    /* 14 */ "LEVEL IMPORTED",
+    /* 15 */ "THE BASE CANNOT BE REACHED FROM EVERY ENTRY",
+    /* 16 */ "SAVE TO SLOT",
+    /* 17 */ "THE CLIPBOARD IS EMPTY",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kEnglishTexts = kRows;
+constinit const ExtraTextTable kEnglishExtraTexts = kExtraRows;
 
 }  // namespace text

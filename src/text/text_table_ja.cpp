@@ -1,6 +1,6 @@
 // Japanese texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "いずれかのキーを押してください",
+    /* 1 */ "共有",
+    /* 2 */ "インポート",
+    /* 3 */ "レベルを共有",
+    /* 4 */ "レベルをインポート",
+    /* 5 */ "クリップボードにコピーしました",
+    /* 6 */ "クリップボードが使えません。コードを書き留めてください",
+    /* 7 */ "コピー",
+    /* 8 */ "貼り付け",
+    /* 9 */ "レベルコードを入力するか貼り付けてください",
+    /* 10 */ "これはレベルコードではありません",
+    /* 11 */ "このコードは新しいバージョンのゲームのものです",
+    /* 12 */ "コードが壊れているか不完全です",
+    /* 13 */ "レベルを置き換えますか？",
+    /* 14 */ "レベルをインポートしました",
+    /* 15 */ "一部の出現地点から基地に到達できません",
+    /* 16 */ "スロットに保存",
+    /* 17 */ "クリップボードは空です",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kJapaneseTexts = kRows;
+constinit const ExtraTextTable kJapaneseExtraTexts = kExtraRows;
 
 }  // namespace text

@@ -1,6 +1,6 @@
 // Polish texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "NACIŚNIJ DOWOLNY KLAWISZ",
+    /* 1 */ "UDOSTĘPNIJ",
+    /* 2 */ "IMPORTUJ",
+    /* 3 */ "UDOSTĘPNIJ POZIOM",
+    /* 4 */ "IMPORTUJ POZIOM",
+    /* 5 */ "SKOPIOWANO DO SCHOWKA",
+    /* 6 */ "BRAK SCHOWKA: ZAPISZ KOD",
+    /* 7 */ "KOPIUJ",
+    /* 8 */ "WKLEJ",
+    /* 9 */ "WPISZ LUB WKLEJ KOD POZIOMU",
+    /* 10 */ "TO NIE JEST KOD POZIOMU",
+    /* 11 */ "TEN KOD POCHODZI Z NOWSZEJ WERSJI GRY",
+    /* 12 */ "KOD JEST USZKODZONY LUB NIEPEŁNY",
+    /* 13 */ "ZASTĄPIĆ JEGO POZIOM?",
+    /* 14 */ "POZIOM ZAIMPORTOWANY",
+    /* 15 */ "Z NIEKTÓRYCH WEJŚĆ NIE DA SIĘ DOTRZEĆ DO BAZY",
+    /* 16 */ "ZAPISZ W SLOCIE",
+    /* 17 */ "SCHOWEK JEST PUSTY",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kPolishTexts = kRows;
+constinit const ExtraTextTable kPolishExtraTexts = kExtraRows;
 
 }  // namespace text

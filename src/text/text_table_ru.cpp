@@ -1,6 +1,6 @@
 // Russian texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ",
+    /* 1 */ "ПОДЕЛИТЬСЯ",
+    /* 2 */ "ИМПОРТ",
+    /* 3 */ "ПОДЕЛИТЬСЯ УРОВНЕМ",
+    /* 4 */ "ИМПОРТ УРОВНЯ",
+    /* 5 */ "СКОПИРОВАНО В БУФЕР ОБМЕНА",
+    /* 6 */ "НЕТ БУФЕРА ОБМЕНА: ЗАПИШИТЕ КОД",
+    /* 7 */ "КОПИРОВАТЬ",
+    /* 8 */ "ВСТАВИТЬ",
+    /* 9 */ "ВВЕДИТЕ ИЛИ ВСТАВЬТЕ КОД УРОВНЯ",
+    /* 10 */ "ЭТО НЕ КОД УРОВНЯ",
+    /* 11 */ "ЭТОТ КОД ИЗ БОЛЕЕ НОВОЙ ВЕРСИИ ИГРЫ",
+    /* 12 */ "КОД ПОВРЕЖДЁН ИЛИ НЕПОЛОН",
+    /* 13 */ "ЗАМЕНИТЬ ЕГО УРОВЕНЬ?",
+    /* 14 */ "УРОВЕНЬ ИМПОРТИРОВАН",
+    /* 15 */ "ИЗ НЕКОТОРЫХ ВХОДОВ НЕЛЬЗЯ ДОБРАТЬСЯ ДО БАЗЫ",
+    /* 16 */ "СОХРАНИТЬ В СЛОТ",
+    /* 17 */ "БУФЕР ОБМЕНА ПУСТ",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kRussianTexts = kRows;
+constinit const ExtraTextTable kRussianExtraTexts = kExtraRows;
 
 }  // namespace text

@@ -1,6 +1,6 @@
 // Ukrainian texts.
 
-#include "text/text_tables.h"
+#include "text/language.h"
 
 namespace text {
 namespace {
@@ -80,8 +80,31 @@ constexpr auto kRows = std::to_array<std::string_view>({
 });
 static_assert(kRows.size() == kTextCount);
 
+constexpr auto kExtraRows = std::to_array<std::string_view>({
+    /* 0 */ "НАТИСНІТЬ БУДЬ-ЯКУ КЛАВІШУ",
+    /* 1 */ "ПОДІЛИТИСЯ",
+    /* 2 */ "ІМПОРТ",
+    /* 3 */ "ПОДІЛИТИСЯ РІВНЕМ",
+    /* 4 */ "ІМПОРТ РІВНЯ",
+    /* 5 */ "СКОПІЙОВАНО В БУФЕР ОБМІНУ",
+    /* 6 */ "НЕМАЄ БУФЕРА ОБМІНУ: ЗАПИШІТЬ КОД",
+    /* 7 */ "КОПІЮВАТИ",
+    /* 8 */ "ВСТАВИТИ",
+    /* 9 */ "ВВЕДІТЬ АБО ВСТАВТЕ КОД РІВНЯ",
+    /* 10 */ "ЦЕ НЕ КОД РІВНЯ",
+    /* 11 */ "ЦЕЙ КОД З НОВІШОЇ ВЕРСІЇ ГРИ",
+    /* 12 */ "КОД ПОШКОДЖЕНИЙ АБО НЕПОВНИЙ",
+    /* 13 */ "ЗАМІНИТИ ЙОГО РІВЕНЬ?",
+    /* 14 */ "РІВЕНЬ ІМПОРТОВАНО",
+    /* 15 */ "З ДЕЯКИХ ВХОДІВ НЕ МОЖНА ДІСТАТИСЯ ДО БАЗИ",
+    /* 16 */ "ЗБЕРЕГТИ В СЛОТ",
+    /* 17 */ "БУФЕР ОБМІНУ ПОРОЖНІЙ",
+});
+static_assert(kExtraRows.size() == kExtraTextCount);
+
 }  // namespace
 
 constinit const TextTable kUkrainianTexts = kRows;
+constinit const ExtraTextTable kUkrainianExtraTexts = kExtraRows;
 
 }  // namespace text

@@ -1,13 +1,11 @@
 #pragma once
-// The game's texts, one table per language. The same index means the same
-// text in every table; callers append numbers straight after entries that end
-// in a space, and "\n" is a line break on the label.
+// The shape of a language's text table. The same index means the same text in every table;
+// callers append numbers straight after entries that end in a space, and "\n" is a line break on
+// the label. Each language's tables are named in its row (language.h).
 
 #include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "text/language.h"
 
 namespace text {
 
@@ -15,16 +13,5 @@ namespace text {
 inline constexpr std::size_t kTextCount = 71;
 
 using TextTable = std::array<std::string_view, kTextCount>;
-
-/// The tables themselves; constant data, valid for the whole run.
-extern const TextTable kEnglishTexts;
-extern const TextTable kGermanTexts;
-extern const TextTable kPolishTexts;
-extern const TextTable kJapaneseTexts;
-extern const TextTable kUkrainianTexts;
-extern const TextTable kRussianTexts;
-
-/// The table of a language. The reference stays valid for the whole run.
-const TextTable& table(Language language);
 
 }  // namespace text

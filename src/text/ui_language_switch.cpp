@@ -1,5 +1,6 @@
 #include "text/ui_language_switch.h"
 
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "text/text_library.h"
 
@@ -17,7 +18,8 @@ void Ui_LanguageSwitch::PrevLevelPage() {
 
 void Ui_LanguageSwitch::CheckLevelsPages() {
   TextLibrary::lang = wrapLanguagePage(TextLibrary::lang);
-  if (auto language = languageOnPage(TextLibrary::lang)) engine().store().setString("LoadLanguage", codeOf(*language));
+  if (auto language = languageOnPage(TextLibrary::lang))
+    engine().store().setString(core::keys::kLoadLanguage, language->code);
 }
 
 }  // namespace text

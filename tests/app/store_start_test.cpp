@@ -99,7 +99,7 @@ TEST(StoreStart, EachShapeOfTheDataFolderEndsKeptAsideOrUntouchedNeverLost) {
          saveCoins(d / kFileName);
          writeBytes(d / (std::string(kFileName) + "-wal"), log);
        },
-       Outcome::KeptAside, "", "-wal"},
+       Outcome::Saved, "", "-wal"},  // the log aside, the store itself kept
       {"a store with one malformed row",
        [](const fs::path& d) {
          saveCoins(d / kFileName);

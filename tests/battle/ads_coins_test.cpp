@@ -11,8 +11,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "harness/harness.h"
+#include "text/language.h"
 #include "text/text_ids.h"
-#include "text/text_tables.h"
 
 using Result = engine::Advertisements::Result;
 using testing_support::Harness;
@@ -76,7 +76,7 @@ TEST(AdsCoins, OfflineTheButtonExplainsAndIsOff) {
     Menu m(c.language, true);
     EXPECT_FALSE(m.button().interactable) << c.language;
     EXPECT_FLOAT_EQ(m.caption().fontSize, c.size) << c.language;
-    EXPECT_EQ(m.caption().text, text::table(*text::languageFromCode(c.language))[text::kTextConnectForFreeCoins])
+    EXPECT_EQ(m.caption().text, text::languageFromCode(c.language)->texts[text::kTextConnectForFreeCoins])
         << c.language;
     EXPECT_FALSE(m.h.click("#AdsCoins"));
   }

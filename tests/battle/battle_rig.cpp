@@ -33,12 +33,7 @@ scenes::BattleTemplates testTemplates() {
 BattleRig::BattleRig(int lifes, scenes::BattleTuning tuning) : tuning_(tuning) {
   h.store().setInt("Lifes", lifes);
   scenes::registerGameSounds(h.engine());  // the channels' clips: is-playing follows their length
-  const scenes::BattleHooks hooks{[](engine::Object& tank, int type, bool gotPowerup) {
-                                    ArmedTank* a = tank.get<ArmedTank>();
-                                    a->type = type;
-                                    a->gotPowerup = gotPowerup;
-                                  },
-                                  {}};
+  const scenes::BattleHooks hooks{};
   const struct {
     int scene;
     scenes::BattleField field;

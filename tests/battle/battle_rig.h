@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemy_controller.h"
 #include "battle/level_manager.h"
 #include "engine/world/component.h"
 #include "engine/world/object.h"
@@ -16,10 +17,11 @@
 
 namespace testing_support {
 
-/// What a spawner gave the tank.
-struct ArmedTank : engine::Component {
-  int type = 0;
-  bool gotPowerup = false;
+/// An enemy tank that only keeps what a spawner gave it (its type and power-up flag): it neither
+/// drives nor fires.
+struct ArmedTank : actors::EnemyController {
+  void onStart() override {}
+  void onFrame() override {}
 };
 
 class BattleRig {

@@ -3,6 +3,9 @@
 // the spawner's type and power-up draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -111,10 +114,13 @@ TEST(Waves, SpawnerTypesFollowTheirWeights) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.one + c.two * 1000 + c.three * 1000000);
+    std::array<actors::EnemyKind, std::size(scenes::kEnemyKinds)> kinds;
+    std::copy(std::begin(scenes::kEnemyKinds), std::end(scenes::kEnemyKinds), kinds.begin());
+    kinds[0].spawnWeight = c.one;
+    kinds[1].spawnWeight = c.two;
+    kinds[2].spawnWeight = c.three;
     scenes::BattleTuning tuning;
-    tuning.typeOne = c.one;
-    tuning.typeTwo = c.two;
-    tuning.typeThree = c.three;
+    tuning.enemyKinds = kinds;
     tuning.spawnDelay = 0.1f;
     tuning.timeToSpawn = 0.1f;
     BattleRig b(3, tuning);

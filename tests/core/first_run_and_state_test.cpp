@@ -9,6 +9,7 @@
 #include "core/scene_numbers.h"
 #include "engine/scripts/store_dump.h"
 #include "harness/harness.h"
+#include "scenes/scene_registry.h"
 #include "state/battle_counters.h"
 
 using testing_support::Harness;
@@ -51,10 +52,10 @@ TEST(FirstRun, AnEmptyStoreGetsExactlyTheFifteenDefaults) {
 }
 
 TEST(FirstRun, EveryScenePutsTheDefaultsInPlaceWhenItOpensFirst) {
-  for (int scene = 0; scene < core::kSceneCount; ++scene) {
+  for (const scenes::SceneRow& row : scenes::sceneRows()) {
     Harness h;
-    h.load(scene);
-    EXPECT_EQ(dump(h), kFirstStartStore) << "scene " << scene;
+    h.load(row.number);
+    EXPECT_EQ(dump(h), kFirstStartStore) << "scene " << row.name;
   }
 }
 

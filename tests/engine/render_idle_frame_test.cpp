@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "render_rig.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
+#include "scenes/scene_registry.h"
 #include "text/font_files.h"
 
 namespace {
@@ -134,8 +134,9 @@ TEST_P(RenderIdleScreens, EveryScreenIdlesWithoutAllocating) {
   gameFonts.latin = fonts.addFont(text::fontFile(text::FontFamily::Latin));
   gameFonts.cyrillic = fonts.addFont(text::fontFile(text::FontFamily::Cyrillic));
   gameFonts.japanese = fonts.addFont(text::fontFile(text::FontFamily::Japanese));
-  for (int scene = 0; scene < core::kSceneCount; ++scene) {
-    SCOPED_TRACE(std::string(GetParam()) + ", scene " + std::to_string(scene) + " (" + core::sceneName(scene) + ")");
+  for (const scenes::SceneRow& row : scenes::sceneRows()) {
+    const int scene = row.number;
+    SCOPED_TRACE(std::string(GetParam()) + ", scene " + std::to_string(scene) + " (" + row.name + ")");
     testing_support::Harness h;
     h.restartWithLanguage(GetParam());  // a first start on a device in this language
     engine::Engine& e = h.engine();

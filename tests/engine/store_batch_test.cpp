@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/hooked_vfs.h"
 #include "engine/store/store.h"
 #include "engine/store_test_support.h"
 
@@ -49,7 +49,8 @@ TEST(StoreBatch, CommitsEveryChangeTogetherAndTheLastChangeOfAKeyWins) {
   EXPECT_TRUE(store->commit(batch));
   EXPECT_TRUE(store->commit(StoreBatch{}));
   EXPECT_EQ(hooks, 1);
-  for (const Store* s : {store.get(), Store::open(file).get()}) {
+  const auto reopened = Store::open(file);
+  for (const Store* s : {store.get(), reopened.get()}) {
     EXPECT_EQ(s->getInt("Coins"), 24);
     EXPECT_EQ(s->getInt("Kaska"), 6);
     EXPECT_EQ(s->getString("Note"), "bought");
@@ -75,7 +76,8 @@ TEST(StoreBatch, AChangeTheFileRefusesLeavesEveryKeyOfTheBatchAsItWas) {
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("\"Kaska\", \"Coins\""), std::string::npos) << log.errors()[0];
   store->setInt("Timer", 4);  // the store still writes
-  for (const Store* s : {store.get(), Store::open(file).get()}) {
+  const auto reopened = Store::open(file);
+  for (const Store* s : {store.get(), reopened.get()}) {
     EXPECT_EQ(s->getInt("Coins"), 50);
     EXPECT_EQ(s->getInt("Kaska"), 5);
     EXPECT_EQ(s->getString("Old"), "x");
@@ -101,99 +103,15 @@ TEST(StoreBatch, AScratchSessionKeepsTheBatchOutOfTheFile) {
   EXPECT_FALSE(Store::open(file)->hasKey("Kaska"));
 }
 
-// A file system that ends the process at its N-th write or sync of any file, from the moment
-// it is armed: the default VFS with those two calls wrapped.
-sqlite3_vfs* realVfs = nullptr;
-std::atomic<int> callsLeft{-1};  // -1: not armed
-sqlite3_io_methods killingMethods;
-const sqlite3_io_methods* realMethods = nullptr;
-
-struct KillingFile {
-  sqlite3_file base;  // must come first: SQLite sees this struct as its file
-  sqlite3_file* real;
-};
-
-void countDown() {
-  if (callsLeft.load() < 0) return;
-  if (callsLeft.fetch_sub(1) == 0) ::_exit(0);
-}
-
-int killingWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-  countDown();
-  sqlite3_file* real = reinterpret_cast<KillingFile*>(file)->real;
-  return real->pMethods->xWrite(real, data, amount, offset);
-}
-
-int killingSync(sqlite3_file* file, int flags) {
-  countDown();
-  sqlite3_file* real = reinterpret_cast<KillingFile*>(file)->real;
-  return real->pMethods->xSync(real, flags);
-}
-
-// Every other call passes straight to the real file.
-template <auto Member, typename... Args>
-int forward(sqlite3_file* file, Args... args) {
-  sqlite3_file* real = reinterpret_cast<KillingFile*>(file)->real;
-  return (real->pMethods->*Member)(real, args...);
-}
-
-int killingClose(sqlite3_file* file) {
-  auto* wrapper = reinterpret_cast<KillingFile*>(file);
-  const int rc = wrapper->real->pMethods ? wrapper->real->pMethods->xClose(wrapper->real) : SQLITE_OK;
-  sqlite3_free(wrapper->real);
-  return rc;
-}
-
-int killingOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-  (void)vfs;
-  auto* wrapper = reinterpret_cast<KillingFile*>(file);
-  wrapper->real = static_cast<sqlite3_file*>(sqlite3_malloc(realVfs->szOsFile));
-  std::memset(wrapper->real, 0, static_cast<std::size_t>(realVfs->szOsFile));
-  const int rc = realVfs->xOpen(realVfs, name, wrapper->real, flags, outFlags);
-  if (rc != SQLITE_OK || !wrapper->real->pMethods) {
-    sqlite3_free(wrapper->real);
-    wrapper->base.pMethods = nullptr;
-    return rc;
-  }
-  if (!realMethods) {
-    realMethods = wrapper->real->pMethods;
-    killingMethods = *realMethods;
-    killingMethods.xClose = killingClose;
-    killingMethods.xWrite = killingWrite;
-    killingMethods.xSync = killingSync;
-    killingMethods.xRead = forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>;
-    killingMethods.xTruncate = forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>;
-    killingMethods.xFileSize = forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>;
-    killingMethods.xLock = forward<&sqlite3_io_methods::xLock, int>;
-    killingMethods.xUnlock = forward<&sqlite3_io_methods::xUnlock, int>;
-    killingMethods.xCheckReservedLock = forward<&sqlite3_io_methods::xCheckReservedLock, int*>;
-    killingMethods.xFileControl = forward<&sqlite3_io_methods::xFileControl, int, void*>;
-    killingMethods.xSectorSize = forward<&sqlite3_io_methods::xSectorSize>;
-    killingMethods.xDeviceCharacteristics = forward<&sqlite3_io_methods::xDeviceCharacteristics>;
-    killingMethods.xShmMap = forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>;
-    killingMethods.xShmLock = forward<&sqlite3_io_methods::xShmLock, int, int, int>;
-    killingMethods.xShmBarrier = [](sqlite3_file* f) {
-      sqlite3_file* real = reinterpret_cast<KillingFile*>(f)->real;
-      real->pMethods->xShmBarrier(real);
-    };
-    killingMethods.xShmUnmap = forward<&sqlite3_io_methods::xShmUnmap, int>;
-    killingMethods.xFetch = forward<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>;
-    killingMethods.xUnfetch = forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>;
-  }
-  wrapper->base.pMethods = &killingMethods;
-  return SQLITE_OK;
-}
-
-// In a child: opens the store through the killing file system, arms it for `calls` writes and
-// commits one purchase. Exits 0 when killed (or done), 3 on any failure.
+// In a child: opens the store through a file system that ends the process at its `calls`-th
+// write or sync from then on, and commits one purchase. Exits 0 when ended, 3 on any failure,
+// 4 when the commit ran to its end.
 [[noreturn]] void buyAndDieAt(const std::filesystem::path& file, int calls) {
-  static sqlite3_vfs killing;
-  realVfs = sqlite3_vfs_find(nullptr);
-  killing = *realVfs;
-  killing.zName = "killing";
-  killing.szOsFile = static_cast<int>(sizeof(KillingFile));
-  killing.xOpen = killingOpen;
-  if (sqlite3_vfs_register(&killing, 1) != SQLITE_OK) ::_exit(3);
+  // Ends the process at the N-th write or sync of any file, once armed.
+  static std::atomic<int> callsLeft{-1};  // the store's thread syncs too
+  store_test::HookedVfs::installAsDefault([](store_test::FileCall, const std::string&) {
+    if (callsLeft.load() >= 0 && callsLeft.fetch_sub(1) == 0) ::_exit(0);
+  });
   try {
     auto store = Store::open(file);
     callsLeft = calls;

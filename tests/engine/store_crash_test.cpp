@@ -5,10 +5,12 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <string>
 
+#include "engine/hooked_vfs.h"
 #include "engine/store/store.h"
 #include "engine/store_test_support.h"
 
@@ -122,6 +124,48 @@ TEST(StoreCrash, AKilledWriterLosesNoAcknowledgedWrite) {
   }
   // Never moved aside, and the last clean close folded the log back into the file.
   EXPECT_EQ(folder.names(), std::vector<std::string>{"store.sqlite3"});
+}
+
+// The very first start, killed at each write or sync it makes in turn: the next start opens a
+// store without an error line, and no rollback journal is ever left beside the store.
+TEST(StoreCrash, AFirstStartKilledAtAnyWriteLeavesNoJournalAndNoError) {
+  for (int calls = 0;; ++calls) {
+    SCOPED_TRACE("killed at call " + std::to_string(calls));
+    TempFolder folder;
+    const auto file = folder / "store.sqlite3";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      static std::atomic<int> callsLeft{calls};
+      store_test::HookedVfs::installAsDefault([](store_test::FileCall, const std::string&) {
+        if (callsLeft.fetch_sub(1) == 0) ::_exit(0);
+      });
+      try {
+        Store::open(file)->setInt("Coins", 50);
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3);
+    for (const std::string& name : folder.names()) {
+      EXPECT_NE(name, "store.sqlite3-journal");
+      EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;
+    }
+    {
+      LogCapture log;
+      auto store = Store::open(file);
+      EXPECT_TRUE(log.errors().empty()) << log.errors()[0];
+      EXPECT_TRUE(store->getInt("Coins") == 50 || !store->hasKey("Coins"));
+      store->setInt("Coins", 51);
+    }
+    EXPECT_EQ(Store::open(file)->getInt("Coins"), 51);
+    if (WEXITSTATUS(status) == 4) break;  // the start ran to its end
+    ASSERT_LT(calls, 200) << "the first start never ended";
+  }
 }
 
 }  // namespace

@@ -453,6 +453,76 @@ TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
   }
 }
 
+// Another program's database left with its log unwritten into it (its connection skipped the
+// copy at close); `sql` runs in WAL mode.
+void makeForeignWithLog(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db, ("PRAGMA journal_mode=WAL;" + sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+TEST(Store, AForeignLogBesideAGoodStoreGoesAsideAloneAndTheStoreStays) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  Store::open(file)->setInt("Coins", 777);
+  makeForeignWithLog(folder / "other.db", "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES ('ann');");
+  std::filesystem::copy_file(folder / "other.db-wal", file.string() + "-wal");
+  const std::string foreignLog = readBytes(file.string() + "-wal");
+
+  LogCapture log;
+  auto store = Store::open(file);
+  EXPECT_EQ(store->getInt("Coins"), 777);
+  store->setInt("Coins", 778);
+  store.reset();
+  EXPECT_EQ(Store::open(file)->getInt("Coins"), 778);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("moved the log"), std::string::npos) << log.errors()[0];
+  std::vector<std::string> moved;
+  for (const std::string& name : folder.names()) {
+    if (name.find(".corrupt-") != std::string::npos) moved.push_back(name);
+  }
+  ASSERT_EQ(moved.size(), 1u) << testing::PrintToString(folder.names());
+  EXPECT_EQ(moved[0].substr(moved[0].size() - 4), "-wal");
+  EXPECT_EQ(readBytes(folder / moved[0]), foreignLog);
+}
+
+TEST(Store, AForeignFileWithItsOwnLogGoesAsideWithIt) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  makeForeignWithLog(file, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES ('ann');");
+
+  LogCapture log;
+  EXPECT_TRUE(Store::open(file)->entries().empty());
+  std::vector<std::string> moved;
+  for (const std::string& name : folder.names()) {
+    if (name.find(".corrupt-") != std::string::npos) moved.push_back(name);
+  }
+  // The file and its log under one new name: the moved copy still opens with its table.
+  ASSERT_EQ(moved.size(), 2u) << testing::PrintToString(folder.names());
+  EXPECT_EQ(moved[1], moved[0] + "-wal");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / moved[0]).c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "SELECT name FROM scores", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+// Closing right after a write meets the store's thread in the middle of its sync: the close
+// must still end (a notice lost while the sync ran once left it waiting for good) and keep the
+// write.
+TEST(Store, ClosingRightAfterAWriteEndsAndKeepsIt) {
+  TempFolder folder;
+  const auto file = folder / kFileName;
+  for (int round = 0; round < 300; ++round) {
+    auto store = Store::open(file);
+    store->setInt("Coins", round);
+    if (round % 3 == 0) store->setInt("Kaska", round);  // a second commit while the first syncs
+  }
+  EXPECT_EQ(Store::open(file)->getInt("Coins"), 299);
+}
+
 TEST(Store, AMalformedRowCostsOnlyItsOwnKey) {
   const char* rows[] = {
       "('Odd', 7, 1, NULL, NULL)",           // unknown kind

@@ -35,6 +35,9 @@ class Harness {
   /// Ends this engine and starts a new one on the same store file (a restart of the game, so the
   /// class-wide fields start over too).
   void restart();
+  /// Ends the engine and closes the store, keeping its file; restart() starts again on it. A test
+  /// stops the game before it forks a process that opens the store on its own.
+  void stop() { engine_.reset(); }
   /// The same, on a device whose system language is `name` ("Polish", "French" …).
   void restartWithLanguage(std::string name);
 

@@ -12,7 +12,7 @@
 #include "online/leaderboard_ids.h"
 #include "online/ui_leaderboard.h"
 #include "online/ui_leaderboard_google_id.h"
-#include "text/text_tables.h"
+#include "text/language.h"
 
 using testing_support::Harness;
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 
-#include "core/scene_numbers.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "harness/harness.h"
 #include "panel/gui_view.h"
+#include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
 
 using testing_support::Harness;
@@ -274,15 +274,15 @@ TEST(StorePanel, FitsEveryScreenShapeWithoutOverlaps) {
 TEST(StorePanel, TheGameNeverOpensItNorWritesItsKeys) {
   Harness h;
   EXPECT_FALSE(h.engine().scenes().has(scenes::kStorePanelScene)) << "only --store-panel registers it";
-  for (int scene = 0; scene < core::kSceneCount; ++scene) EXPECT_NE(scene, scenes::kStorePanelScene);
+  for (const scenes::SceneRow& row : scenes::sceneRows()) EXPECT_NE(row.number, scenes::kStorePanelScene);
   h.store().setFloat("Progress", 0.25f);
   h.store().setInt("IsSoundMuted", 1);
   h.store().setInt("Highscore", 4200);
   h.store().setString("PlayerName", "Ada");
-  for (int scene = 0; scene < core::kSceneCount; ++scene) {
-    h.load(scene);
+  for (const scenes::SceneRow& row : scenes::sceneRows()) {
+    h.load(row.number);
     h.step(5);
-    EXPECT_EQ(h.find<panel::GUIView>(), nullptr) << "scene " << scene;
+    EXPECT_EQ(h.find<panel::GUIView>(), nullptr) << "scene " << row.name;
   }
   EXPECT_EQ(h.store().getFloat("Progress"), 0.25f);
   EXPECT_EQ(h.store().getInt("IsSoundMuted"), 1);

@@ -24,7 +24,6 @@
 #include "scenes/game_fonts.h"
 #include "state/battle_counters.h"
 #include "state/global_state.h"
-#include "text/extra_texts.h"
 #include "text/language.h"
 
 namespace {
@@ -227,29 +226,22 @@ TEST(AttractDemo, ALongDemoLeavesNoTrace) {
 // The banner in every language: its text, the language's font, inside the screen from 4:3 to
 // 21:9, and readable over whatever the battle shows under it.
 TEST(AttractDemo, TheBannerSpeaksTheLanguageAndFitsTheScreen) {
-  struct Case {
-    const char* code;
-    text::Language language;
-  };
-  const Case cases[] = {{"EN", text::Language::English},   {"DE", text::Language::German},
-                        {"PT", text::Language::Polish},    {"JA", text::Language::Japanese},
-                        {"UA", text::Language::Ukrainian}, {"RU", text::Language::Russian}};
   const engine::Vec2 screens[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
-  for (const Case& c : cases) {
+  for (const text::LanguageInfo& language : text::kLanguages) {
     for (const engine::Vec2 screen : screens) {
-      SCOPED_TRACE(std::string(c.code) + " " + std::to_string(static_cast<int>(screen.x)));
+      SCOPED_TRACE(std::string(language.code) + " " + std::to_string(static_cast<int>(screen.x)));
       Harness h;
-      h.store().setString("LoadLanguage", c.code);
+      h.store().setString("LoadLanguage", std::string(language.code));
       openMenu(h, screen);
       ASSERT_TRUE(waitForDemo(h));
       h.step();
       const engine::UiLabel* label = demo(h)->banner();
       ASSERT_NE(label, nullptr);
-      EXPECT_EQ(label->text, text::extraTable(c.language)[text::kExtraTextPressAnyKey]);
+      EXPECT_EQ(label->text, language.extraTexts[text::kExtraTextPressAnyKey]);
       const scenes::GameFonts& fonts = scenes::gameFonts();
-      const engine::FontId font = c.language == text::Language::Japanese                    ? fonts.japanese
-                                  : text::fontFor(c.language) == text::FontFamily::Cyrillic ? fonts.cyrillic
-                                                                                            : fonts.latin;
+      const engine::FontId font = language.font == text::FontFamily::Japanese   ? fonts.japanese
+                                  : language.font == text::FontFamily::Cyrillic ? fonts.cyrillic
+                                                                                : fonts.latin;
       EXPECT_EQ(label->font, font);
       const engine::RectF r = label->object().get<engine::UiRect>()->screenRect();
       EXPECT_GE(r.x, 0);

@@ -2,10 +2,18 @@
 // the new one begins with their start values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
 
+#include "actors/battle_controller.h"
 #include "actors/ui_input.h"
+#include "battle/level_manager.h"
 #include "core/prefs_check.h"
 #include "core/scene_numbers.h"
 #include "editor/create_level_board.h"
@@ -16,11 +24,13 @@
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
 #include "scenes/class_wide_fields.h"
+#include "scenes/class_wide_list.h"
 #include "settings/ui_music_play.h"
 #include "state/battle_counters.h"
 #include "state/global_state.h"
 #include "state/level_set.h"
 #include "text/text_library.h"
+#include "text/text_tables.h"
 
 namespace {
 
@@ -154,6 +164,68 @@ TEST(ClassWideFields, ASnapshotPutsEveryFieldBack) {
   start.restore();
   expectStartValues();
   EXPECT_TRUE(scenes::ClassWideSnapshot::take() == start);
+}
+
+// A value other than the one held, for each type of field in the list. A reference to a
+// component is pointed at a live one of `world` (or emptied when it reaches one already).
+void change(int& v, engine::World&) { ++v; }
+void change(float& v, engine::World&) { v += 1.0f; }
+void change(bool& v, engine::World&) { v = !v; }
+void change(std::string& v, engine::World&) { v += "x"; }
+void change(std::optional<std::string>& v, engine::World&) { v = v ? std::nullopt : std::optional<std::string>("x"); }
+void change(std::set<std::string>& v, engine::World&) {
+  if (!v.insert("x").second) v.erase("x");
+}
+void change(levels::LevelGrid& v, engine::World&) { ++v.cells[0][0]; }
+void change(std::optional<levels::LevelGrid>& v, engine::World&) {
+  v = v ? std::nullopt : std::optional<levels::LevelGrid>(levels::LevelGrid{});
+}
+void change(const text::TextTable*& v, engine::World&) {
+  v = v == &text::kEnglishTexts ? &text::kGermanTexts : &text::kEnglishTexts;
+}
+// A live component for a reference of class T: one of T itself, or of the class that implements
+// T in the game.
+template <typename T>
+T* liveComponent(engine::World& world) {
+  if constexpr (std::is_same_v<T, actors::BattleController>)
+    return world.findComponent<battle::LevelManager>();
+  else
+    return world.findComponent<T>();
+}
+template <typename T>
+void change(engine::ComponentRef<T>& v, engine::World& world) {
+  T* live = liveComponent<T>(world);
+  ASSERT_NE(live, nullptr);
+  v = v ? nullptr : live;
+}
+template <typename T, std::size_t N>
+void change(std::array<T, N>& v, engine::World& world) {
+  for (T& element : v) change(element, world);
+}
+
+// Every field of the list, changed one at a time, is put back by the snapshot of the start
+// values and by the reset. Driven from the list itself, so a field added there is covered here
+// without a line of its own (a field of a new type needs its change() above to compile).
+TEST(ClassWideFields, EveryFieldOfTheListIsPutBack) {
+  Harness h;
+  h.load(core::RandomLevel);  // a battle: live components for the references to reach
+  h.step(3);
+  scenes::resetClassWideFields();
+  const scenes::ClassWideSnapshot start = scenes::ClassWideSnapshot::take();
+  int index = 0;  // the field's place in the list, from 0
+  auto check = [&](auto& field) {
+    const auto before = field;
+    change(field, h.world());
+    EXPECT_FALSE(field == before) << "field " << index << " of the list was not changed";
+    EXPECT_FALSE(scenes::ClassWideSnapshot::take() == start) << "field " << index << " is not in the snapshot";
+    start.restore();
+    EXPECT_TRUE(field == before) << "field " << index << " is not put back by the snapshot";
+    change(field, h.world());
+    scenes::resetClassWideFields();
+    EXPECT_TRUE(field == before) << "field " << index << " is not put back by the reset";
+    ++index;
+  };
+  std::apply([&](auto&... field) { (check(field), ...); }, scenes::classWideFields());
 }
 
 }  // namespace

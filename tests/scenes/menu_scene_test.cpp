@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world/object.h"
 #include "harness/harness.h"
+#include "scenes/scene_registry.h"
 
 using testing_support::Harness;
 
@@ -66,7 +67,9 @@ TEST(MenuScene, ExitAsksTheGameToQuit) {
 }
 
 TEST(MenuScene, EveryOtherScreenHasAWayBackAndTheScreensTheirTitles) {
-  for (int scene = 1; scene < core::kSceneCount; ++scene) {
+  for (const scenes::SceneRow& row : scenes::sceneRows()) {
+    const int scene = row.number;
+    if (scene == core::Menu) continue;
     const bool field = scene == core::RandomLevel || scene == core::LevelBattle || scene == core::LevelEditor ||
                        scene == core::CustomBattle;
     Harness h;

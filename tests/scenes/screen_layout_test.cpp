@@ -1,7 +1,8 @@
 // Every screen at sizes from 4:3 to beyond 21:9, in every language, read through the interface
 // dump: no shown control or label leaves the screen, none stands on the field (the field's
 // rectangle through the camera), and none covers another. The editor's slot panel and save
-// question are meant to stand over the field; they must still keep off the controls beside it.
+// question, its share and import panels and the import's question are meant to stand over the
+// field; they must still keep off the controls beside it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -28,7 +29,8 @@ struct Shown {
   bool overField() const { return !panel.empty(); }
 };
 
-constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard"};
+constexpr const char* kOverFieldPanels[] = {"SlotPanel",       "Confirmation",   "SharePanel", "ImportPanel",
+                                            "ReplaceQuestion", "gameoverScreen", "Leaderboard"};
 
 bool inPanel(const std::string& path, const char* panel) {
   const std::string part = std::string("/") + panel;

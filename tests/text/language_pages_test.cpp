@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,14 +8,12 @@
 
 namespace {
 
-using text::Language;
-
 // One step on the pages as the options screen takes it: move, wrap, and the
 // code that is then stored.
 std::string step(int& page, int by) {
   page = text::wrapLanguagePage(page + by);
-  const std::optional<Language> language = text::languageOnPage(page);
-  return language ? std::string(text::codeOf(*language)) : std::string("?");
+  const text::LanguageInfo* language = text::languageOnPage(page);
+  return language ? std::string(language->code) : std::string("?");
 }
 
 TEST(LanguagePages, ForwardFromTheStartOfARunCyclesThroughFiveLanguages) {
@@ -46,10 +43,11 @@ TEST(LanguagePages, WrapKeepsPositionsWithinOneToFive) {
 
 TEST(LanguagePages, JapaneseHasNoPage) {
   for (int page = -2; page <= text::kMaxLanguages + 2; ++page) {
-    EXPECT_NE(text::languageOnPage(page), Language::Japanese) << page;
+    const text::LanguageInfo* language = text::languageOnPage(page);
+    EXPECT_TRUE(language == nullptr || language->code != "JA") << page;
   }
-  EXPECT_FALSE(text::languageOnPage(0).has_value());
-  EXPECT_FALSE(text::languageOnPage(text::kMaxLanguages + 1).has_value());
+  EXPECT_EQ(text::languageOnPage(0), nullptr);
+  EXPECT_EQ(text::languageOnPage(text::kMaxLanguages + 1), nullptr);
 }
 
 }  // namespace

@@ -7,32 +7,33 @@
 #include <string_view>
 
 #include "text/language.h"
+#include "text/language_row.h"
 
 namespace {
 
+using test_language::row;
 using text::FontFamily;
-using text::Language;
+using text::LanguageInfo;
 
 TEST(LanguageCodes, EachLanguageHasItsStoredCode) {
   struct Case {
-    Language language;
+    std::string_view systemName;
     std::string_view code;
   };
   const Case cases[] = {
-      {Language::English, "EN"},  {Language::German, "DE"},    {Language::Polish, "PT"},
-      {Language::Japanese, "JA"}, {Language::Ukrainian, "UA"}, {Language::Russian, "RU"},
+      {"English", "EN"}, {"German", "DE"}, {"Polish", "PT"}, {"Japanese", "JA"}, {"Ukrainian", "UA"}, {"Russian", "RU"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(text::codeOf(c.language), c.code);
-    EXPECT_EQ(text::languageFromCode(c.code), c.language) << c.code;
+    EXPECT_EQ(text::languageFromSystemName(c.systemName).code, c.code);
+    EXPECT_EQ(row(c.code).systemName, c.systemName) << c.code;
   }
 }
 
 TEST(LanguageCodes, EveryLanguageRoundTripsThroughItsCode) {
   std::set<std::string_view> codes;
-  for (Language language : text::kLanguages) {
-    codes.insert(text::codeOf(language));
-    EXPECT_EQ(text::languageFromCode(text::codeOf(language)), language);
+  for (const LanguageInfo& language : text::kLanguages) {
+    codes.insert(language.code);
+    EXPECT_EQ(text::languageFromCode(language.code), &language);
   }
   EXPECT_EQ(codes.size(), text::kLanguages.size());
 }
@@ -40,22 +41,21 @@ TEST(LanguageCodes, EveryLanguageRoundTripsThroughItsCode) {
 TEST(LanguageCodes, OnlyTheSixExactCodesAreLanguages) {
   // "PL" and "UK" are the usual codes but not the stored ones; case matters.
   for (std::string_view code : {"PL", "UK", "JP", "en", "Ru", "", " EN", "EN ", "ENG", "E"}) {
-    EXPECT_FALSE(text::languageFromCode(code).has_value()) << '"' << code << '"';
+    EXPECT_EQ(text::languageFromCode(code), nullptr) << '"' << code << '"';
   }
 }
 
 TEST(SystemLanguage, NamesMapToTheirLanguageAndEverythingElseToEnglish) {
   struct Case {
     std::string_view name;
-    Language expected;
+    std::string_view expected;
   };
   const Case cases[] = {
-      {"English", Language::English},   {"German", Language::German},       {"Polish", Language::Polish},
-      {"Japanese", Language::Japanese}, {"Ukrainian", Language::Ukrainian}, {"Russian", Language::Russian},
-      {"French", Language::English},    {"Unknown", Language::English},     {"", Language::English},
-      {"russian", Language::English},   {"Belarusian", Language::English},  {"Portuguese", Language::English},
+      {"English", "EN"},   {"German", "DE"},  {"Polish", "PT"},     {"Japanese", "JA"},
+      {"Ukrainian", "UA"}, {"Russian", "RU"}, {"French", "EN"},     {"Unknown", "EN"},
+      {"", "EN"},          {"russian", "EN"}, {"Belarusian", "EN"}, {"Portuguese", "EN"},
   };
-  for (const Case& c : cases) EXPECT_EQ(text::languageFromSystemName(c.name), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(text::languageFromSystemName(c.name).code, c.expected) << c.name;
 }
 
 TEST(SystemLanguage, LocalesGiveSystemNames) {
@@ -64,13 +64,13 @@ TEST(SystemLanguage, LocalesGiveSystemNames) {
     std::string_view name;
   };
   const Case cases[] = {
-      {"en", "English"},   {"en_US", "English"},  {"en-GB", "English"}, {"de", "German"},
-      {"de_AT", "German"}, {"pl", "Polish"},      {"pl_PL", "Polish"},  {"pl_PL.UTF-8", "Polish"},
-      {"ja", "Japanese"},  {"ja_JP", "Japanese"}, {"uk", "Ukrainian"},  {"uk_UA", "Ukrainian"},
-      {"ru", "Russian"},   {"ru_RU", "Russian"},  {"RU", "Russian"},    {"de@euro", "German"},
-      {"fr", "Unknown"},   {"fr_FR", "Unknown"},  {"pt_BR", "Unknown"}, {"ua", "Unknown"},
-      {"eng", "Unknown"},  {"C", "Unknown"},      {"POSIX", "Unknown"}, {"", "Unknown"},
-      {"_PL", "Unknown"},
+      {"en", "English"},   {"en_US", "English"},  {"en-GB", "English"},    {"de", "German"},
+      {"de_AT", "German"}, {"pl", "Polish"},      {"pl_PL", "Polish"},     {"pl_PL.UTF-8", "Polish"},
+      {"ja", "Japanese"},  {"ja_JP", "Japanese"}, {"uk", "Ukrainian"},     {"uk_UA", "Ukrainian"},
+      {"ru", "Russian"},   {"ru_RU", "Russian"},  {"RU", "Russian"},       {"de@euro", "German"},
+      {"fr", "French"},    {"fr_FR", "French"},   {"pt_BR", "Portuguese"}, {"ua", "Unknown"},
+      {"eng", "Unknown"},  {"C", "Unknown"},      {"POSIX", "Unknown"},    {"", "Unknown"},
+      {"_PL", "Unknown"},  {"xx_XX", "Unknown"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::languageNameFromLocale(std::string(c.locale)), c.name) << c.locale;
 }
@@ -86,24 +86,21 @@ TEST(SystemLanguage, FirstStartCodeFollowsTheDeviceLocale) {
       {"ru_RU", "RU"}, {"en_US", "EN"}, {"fr_FR", "EN"}, {"", "EN"},
   };
   for (const Case& c : cases) {
-    const Language language = text::languageFromSystemName(engine::languageNameFromLocale(std::string(c.locale)));
-    EXPECT_EQ(text::codeOf(language), c.code) << c.locale;
+    const LanguageInfo& language = text::languageFromSystemName(engine::languageNameFromLocale(std::string(c.locale)));
+    EXPECT_EQ(language.code, c.code) << c.locale;
   }
 }
 
 TEST(Fonts, LanguagesShareThreeFaces) {
   struct Case {
-    Language language;
+    std::string_view code;
     FontFamily family;
   };
   const Case cases[] = {
-      {Language::English, FontFamily::Latin},    {Language::German, FontFamily::Latin},
-      {Language::Polish, FontFamily::Cyrillic},  {Language::Ukrainian, FontFamily::Cyrillic},
-      {Language::Russian, FontFamily::Cyrillic}, {Language::Japanese, FontFamily::Japanese},
+      {"EN", FontFamily::Latin},    {"DE", FontFamily::Latin},    {"PT", FontFamily::Cyrillic},
+      {"UA", FontFamily::Cyrillic}, {"RU", FontFamily::Cyrillic}, {"JA", FontFamily::Japanese},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(text::fontFor(c.language), c.family) << text::codeOf(c.language);
-  }
+  for (const Case& c : cases) EXPECT_EQ(row(c.code).font, c.family) << c.code;
 }
 
 }  // namespace

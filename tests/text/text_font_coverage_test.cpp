@@ -14,15 +14,13 @@
 #include "engine/world/world.h"
 #include "harness/screen_tour.h"
 #include "scenes/game_fonts.h"
-#include "text/extra_texts.h"
 #include "text/language.h"
-#include "text/text_tables.h"
 #include "utf8_decode.h"
 
 namespace {
 
 using text::FontFamily;
-using text::Language;
+using text::LanguageInfo;
 
 // The faces the game draws with: DejaVu Sans Bold for the Latin, Polish and
 // Cyrillic tables, IPA Gothic for Japanese.
@@ -37,9 +35,9 @@ const char* fontFile(FontFamily family) {
 
 TEST(TextFontCoverage, EveryCharacterOfATableHasAGlyphInItsFont) {
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-  for (Language language : text::kLanguages) {
-    SCOPED_TRACE(std::string(text::codeOf(language)));
-    const char* path = fontFile(text::fontFor(language));
+  for (const LanguageInfo& language : text::kLanguages) {
+    SCOPED_TRACE(std::string(language.code));
+    const char* path = fontFile(language.font);
     if (!std::filesystem::exists(path)) {
       ADD_FAILURE() << "font file missing: " << path;
       continue;
@@ -48,9 +46,9 @@ TEST(TextFontCoverage, EveryCharacterOfATableHasAGlyphInItsFont) {
     ASSERT_NE(font, nullptr) << TTF_GetError();
     // The fixed table, then the extra texts ("extra N").
     std::vector<std::pair<std::string, std::string_view>> texts;
-    for (std::size_t i = 0; i < text::kTextCount; ++i) texts.emplace_back(std::to_string(i), text::table(language)[i]);
+    for (std::size_t i = 0; i < text::kTextCount; ++i) texts.emplace_back(std::to_string(i), language.texts[i]);
     for (std::size_t i = 0; i < text::kExtraTextCount; ++i) {
-      texts.emplace_back("extra " + std::to_string(i), text::extraTable(language)[i]);
+      texts.emplace_back("extra " + std::to_string(i), language.extraTexts[i]);
     }
     for (const auto& [index, entry] : texts) {
       const auto decoded = test_utf8::decodeUtf8(entry);

@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "text/language.h"
 #include "text/text_ids.h"
-#include "text/text_tables.h"
 
 namespace {
 

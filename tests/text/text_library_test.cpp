@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "engine/scripts/ui_dump.h"
 #include "harness/harness.h"
+#include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_library.h"
 #include "text/ui_language_switch.h"
 
@@ -72,6 +74,25 @@ TEST(TextLibrary, TheTableOutlivesTheComponentThatChoseIt) {
   lib.create().object().remove();
   lib.h.step();
   EXPECT_EQ(TextLibrary::Text(45), "NO");
+}
+
+TEST(TextLibrary, ExtraTextsFollowTheCurrentTable) {
+  const auto* saved = TextLibrary::load;
+  TextLibrary::load = nullptr;
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), "SHARE") << "English before a table is chosen";
+  struct Case {
+    std::string_view code;
+    std::string_view share;
+  };
+  for (const Case& c : {Case{"DE", "TEILEN"}, Case{"JA", "共有"}, Case{"RU", "ПОДЕЛИТЬСЯ"}}) {
+    const text::LanguageInfo* language = text::languageFromCode(c.code);
+    ASSERT_NE(language, nullptr);
+    TextLibrary::load = &language->texts;
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), c.share);
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextPressAnyKey), language->extraTexts[0]);
+  }
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextCount), "") << "past the extra texts";
+  TextLibrary::load = saved;
 }
 
 TEST(LanguagePages, StepsWrapRoundTheFivePagesFromZeroEachRun) {

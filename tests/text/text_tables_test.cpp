@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "text/extra_texts.h"
 #include "text/language.h"
-#include "text/text_tables.h"
+#include "text/language_row.h"
 #include "utf8_decode.h"
 
 namespace {
 
-using text::Language;
+using test_language::row;
+using text::LanguageInfo;
 
-std::string nameOf(Language language) { return std::string(text::codeOf(language)); }
+std::string nameOf(const LanguageInfo& language) { return std::string(language.code); }
 
 // Small letters of the scripts the Latin and Cyrillic tables use: ASCII,
 // Latin-1, the Polish letters of Latin Extended-A, and basic Cyrillic.
@@ -36,9 +36,9 @@ int lineBreaks(std::string_view s) {
 }
 
 TEST(TextTables, EverySlotIsFilledAndTheSpacersAreOneSpace) {
-  for (Language language : text::kLanguages) {
+  for (const LanguageInfo& language : text::kLanguages) {
     SCOPED_TRACE(nameOf(language));
-    const text::TextTable& texts = text::table(language);
+    const text::TextTable& texts = language.texts;
     EXPECT_EQ(texts[0], " ");
     EXPECT_EQ(texts[41], " ");
     for (std::size_t i = 1; i < text::kTextCount; ++i) {
@@ -52,77 +52,79 @@ TEST(TextTables, EverySlotIsFilledAndTheSpacersAreOneSpace) {
 
 TEST(TextTables, TableOfEachLanguageNamesThatLanguage) {
   struct Case {
-    Language language;
+    std::string_view code;
     std::string_view name;
   };
   const Case cases[] = {
-      {Language::English, "ENGLISH"}, {Language::German, "DEUTSCH"},       {Language::Polish, "POLSKA"},
-      {Language::Japanese, "日本の"}, {Language::Ukrainian, "УКРАЇНСЬКА"}, {Language::Russian, "РУССКИЙ"},
+      {"EN", "ENGLISH"}, {"DE", "DEUTSCH"}, {"PT", "POLSKA"}, {"JA", "日本の"}, {"UA", "УКРАЇНСЬКА"}, {"RU", "РУССКИЙ"},
   };
-  for (const Case& c : cases) EXPECT_EQ(text::table(c.language)[53], c.name) << nameOf(c.language);
+  for (const Case& c : cases) EXPECT_EQ(row(c.code).texts[53], c.name) << c.code;
 }
 
 TEST(TextTables, EachLanguageHasItsOwnTable) {
-  EXPECT_EQ(&text::table(Language::English), &text::kEnglishTexts);
-  EXPECT_EQ(&text::table(Language::German), &text::kGermanTexts);
-  EXPECT_EQ(&text::table(Language::Polish), &text::kPolishTexts);
-  EXPECT_EQ(&text::table(Language::Japanese), &text::kJapaneseTexts);
-  EXPECT_EQ(&text::table(Language::Ukrainian), &text::kUkrainianTexts);
-  EXPECT_EQ(&text::table(Language::Russian), &text::kRussianTexts);
+  // A row that names another language's tables shows that language's texts under its own code.
+  for (std::size_t i = 0; i < text::kLanguages.size(); ++i) {
+    for (std::size_t j = i + 1; j < text::kLanguages.size(); ++j) {
+      const LanguageInfo& a = text::kLanguages[i];
+      const LanguageInfo& b = text::kLanguages[j];
+      EXPECT_NE(&a.texts, &b.texts) << a.code << " and " << b.code;
+      EXPECT_NE(&a.extraTexts, &b.extraTexts) << a.code << " and " << b.code;
+    }
+  }
 }
 
 TEST(TextTables, FixedRowsAreExact) {
   struct Case {
     std::size_t index;
-    Language language;
+    std::string_view code;
     std::string_view expected;
   };
   const Case cases[] = {
-      {7, Language::English, "YOU HAVE COINS: "},
-      {7, Language::German, "DU HAST NEUE MÜNZEN: "},
-      {7, Language::Polish, "MASZ MONETY: "},
-      {7, Language::Japanese, "あなたはコインを持っています: "},
-      {7, Language::Ukrainian, "У ВАС Є МОНЕТИ: "},
-      {7, Language::Russian, "У ВАС ЕСТЬ МОНЕТЫ: "},
-      {12, Language::English, "COINS"},
-      {12, Language::German, "MÜNZEN"},
-      {12, Language::Polish, "MONETY"},
-      {12, Language::Japanese, "コイン"},
-      {12, Language::Ukrainian, "МОНЕТИ"},
-      {12, Language::Russian, "МОНЕТЬІ"},
-      {13, Language::English, "MAX"},
-      {13, Language::German, "MAX"},
-      {13, Language::Polish, "MAX"},
-      {13, Language::Japanese, "マックス"},
-      {13, Language::Ukrainian, "МАКС"},
-      {13, Language::Russian, "МАКС"},
-      {36, Language::English, "UNLOCK\nNEXT LEVEL:"},
-      {36, Language::German, "ÖFN\nNEUES SPIEL "},
-      {36, Language::Polish, "ODBŁOKOWA\nNASTĘPNY POZIOM"},
-      {36, Language::Japanese, "レベル以下の\nをアンロック"},
-      {36, Language::Ukrainian, "РОЗБЛОКУВАННЯ\nНАСТУПНОГО РІВНЯ:"},
-      {36, Language::Russian, "РАЗБЛОКИРОВКА\nСЛЕДУЮЩЕГО УРОВНЯ:"},
-      {65, Language::English, "NO INTERNET"},
-      {65, Language::German, "KEIN INTERNET"},
-      {65, Language::Polish, "BRAK INTERNETU"},
-      {65, Language::Japanese, "オンラインで入手できません"},
-      {65, Language::Ukrainian, "ІНТЕРНЕТ ВІДСУТНІЙ"},
-      {65, Language::Russian, "НЕТ ИНТЕРНЕТА"},
-      {67, Language::English, "ON"},
-      {67, Language::German, "ON"},
-      {67, Language::Polish, "ON"},
-      {67, Language::Japanese, "含みます"},
-      {67, Language::Ukrainian, "УВІМ"},
-      {67, Language::Russian, "ВКЛ"},
-      {68, Language::English, "OFF"},
-      {68, Language::German, "OFF"},
-      {68, Language::Polish, "OFF"},
-      {68, Language::Japanese, "オフ"},
-      {68, Language::Ukrainian, "ВИМК"},
-      {68, Language::Russian, "ВЫКЛ"},
+      {7, "EN", "YOU HAVE COINS: "},
+      {7, "DE", "DU HAST NEUE MÜNZEN: "},
+      {7, "PT", "MASZ MONETY: "},
+      {7, "JA", "あなたはコインを持っています: "},
+      {7, "UA", "У ВАС Є МОНЕТИ: "},
+      {7, "RU", "У ВАС ЕСТЬ МОНЕТЫ: "},
+      {12, "EN", "COINS"},
+      {12, "DE", "MÜNZEN"},
+      {12, "PT", "MONETY"},
+      {12, "JA", "コイン"},
+      {12, "UA", "МОНЕТИ"},
+      {12, "RU", "МОНЕТЬІ"},
+      {13, "EN", "MAX"},
+      {13, "DE", "MAX"},
+      {13, "PT", "MAX"},
+      {13, "JA", "マックス"},
+      {13, "UA", "МАКС"},
+      {13, "RU", "МАКС"},
+      {36, "EN", "UNLOCK\nNEXT LEVEL:"},
+      {36, "DE", "ÖFN\nNEUES SPIEL "},
+      {36, "PT", "ODBŁOKOWA\nNASTĘPNY POZIOM"},
+      {36, "JA", "レベル以下の\nをアンロック"},
+      {36, "UA", "РОЗБЛОКУВАННЯ\nНАСТУПНОГО РІВНЯ:"},
+      {36, "RU", "РАЗБЛОКИРОВКА\nСЛЕДУЮЩЕГО УРОВНЯ:"},
+      {65, "EN", "NO INTERNET"},
+      {65, "DE", "KEIN INTERNET"},
+      {65, "PT", "BRAK INTERNETU"},
+      {65, "JA", "オンラインで入手できません"},
+      {65, "UA", "ІНТЕРНЕТ ВІДСУТНІЙ"},
+      {65, "RU", "НЕТ ИНТЕРНЕТА"},
+      {67, "EN", "ON"},
+      {67, "DE", "ON"},
+      {67, "PT", "ON"},
+      {67, "JA", "含みます"},
+      {67, "UA", "УВІМ"},
+      {67, "RU", "ВКЛ"},
+      {68, "EN", "OFF"},
+      {68, "DE", "OFF"},
+      {68, "PT", "OFF"},
+      {68, "JA", "オフ"},
+      {68, "UA", "ВИМК"},
+      {68, "RU", "ВЫКЛ"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(text::table(c.language)[c.index], c.expected) << nameOf(c.language) << " index " << c.index;
+    EXPECT_EQ(row(c.code).texts[c.index], c.expected) << c.code << " index " << c.index;
   }
 }
 
@@ -156,10 +158,10 @@ TEST(TextTables, EnglishRowsThatCodeAssemblesAreExact) {
 }
 
 TEST(TextTables, EveryLanguageBreaksLinesLikeEnglish) {
-  for (Language language : text::kLanguages) {
+  for (const LanguageInfo& language : text::kLanguages) {
     SCOPED_TRACE(nameOf(language));
     for (std::size_t i = 0; i < text::kTextCount; ++i) {
-      EXPECT_EQ(lineBreaks(text::table(language)[i]), lineBreaks(text::kEnglishTexts[i])) << "index " << i;
+      EXPECT_EQ(lineBreaks(language.texts[i]), lineBreaks(text::kEnglishTexts[i])) << "index " << i;
     }
   }
 }
@@ -169,17 +171,17 @@ TEST(TextTables, TextsThatPrecedeANumberKeepTheirTrailingSpace) {
   // would run into the word.
   for (std::size_t i = 0; i < text::kTextCount; ++i) {
     if (!text::kEnglishTexts[i].ends_with(' ')) continue;
-    for (Language language : text::kLanguages) {
-      EXPECT_TRUE(text::table(language)[i].ends_with(' ')) << nameOf(language) << " index " << i;
+    for (const LanguageInfo& language : text::kLanguages) {
+      EXPECT_TRUE(language.texts[i].ends_with(' ')) << nameOf(language) << " index " << i;
     }
   }
 }
 
 TEST(TextTables, EveryTextIsValidUtf8WithoutControlCharactersButLineBreaks) {
-  for (Language language : text::kLanguages) {
+  for (const LanguageInfo& language : text::kLanguages) {
     SCOPED_TRACE(nameOf(language));
     for (std::size_t i = 0; i < text::kTextCount; ++i) {
-      const auto decoded = test_utf8::decodeUtf8(text::table(language)[i]);
+      const auto decoded = test_utf8::decodeUtf8(language.texts[i]);
       ASSERT_TRUE(decoded.has_value()) << "index " << i;
       for (char32_t cp : *decoded) {
         EXPECT_TRUE(cp == U'\n' || cp >= 0x20)
@@ -191,14 +193,14 @@ TEST(TextTables, EveryTextIsValidUtf8WithoutControlCharactersButLineBreaks) {
 }
 
 TEST(TextTables, LatinAndCyrillicTextsAreInCapitals) {
-  for (Language language : text::kLanguages) {
-    if (language == Language::Japanese) continue;
+  for (const LanguageInfo& language : text::kLanguages) {
+    if (&language == &row("JA")) continue;
     SCOPED_TRACE(nameOf(language));
     for (std::size_t i = 0; i < text::kTextCount; ++i) {
-      const auto decoded = test_utf8::decodeUtf8(text::table(language)[i]);
+      const auto decoded = test_utf8::decodeUtf8(language.texts[i]);
       ASSERT_TRUE(decoded.has_value()) << "index " << i;
       for (char32_t cp : *decoded) {
-        EXPECT_FALSE(isSmallLetter(cp)) << "index " << i << ": " << text::table(language)[i];
+        EXPECT_FALSE(isSmallLetter(cp)) << "index " << i << ": " << language.texts[i];
       }
     }
   }
@@ -207,20 +209,20 @@ TEST(TextTables, LatinAndCyrillicTextsAreInCapitals) {
 // The extra texts follow the fixed tables' rules: filled, clean UTF-8 on one line, capitals in
 // the Latin and Cyrillic scripts, and translated (no language shows the English text).
 TEST(ExtraTexts, EveryEntryIsFilledCleanAndTranslated) {
-  for (Language language : text::kLanguages) {
+  for (const LanguageInfo& language : text::kLanguages) {
     SCOPED_TRACE(nameOf(language));
     for (std::size_t i = 0; i < text::kExtraTextCount; ++i) {
-      const std::string_view entry = text::extraTable(language)[i];
+      const std::string_view entry = language.extraTexts[i];
       EXPECT_FALSE(entry.empty() || entry == " ") << "extra " << i;
-      if (language != Language::English) {
-        EXPECT_NE(entry, text::extraTable(Language::English)[i]) << "extra " << i;
+      if (&language != &row("EN")) {
+        EXPECT_NE(entry, text::kEnglishExtraTexts[i]) << "extra " << i;
       }
       const auto decoded = test_utf8::decodeUtf8(entry);
       ASSERT_TRUE(decoded.has_value()) << "extra " << i;
       for (char32_t cp : *decoded) {
         EXPECT_TRUE(cp >= 0x20 && cp != 0x7F)
             << "extra " << i << " has U+" << std::hex << static_cast<std::uint32_t>(cp);
-        if (language != Language::Japanese) {
+        if (&language != &row("JA")) {
           EXPECT_FALSE(isSmallLetter(cp)) << "extra " << i << ": " << entry;
         }
       }

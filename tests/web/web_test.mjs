@@ -782,6 +782,30 @@ test("the console gets each log line at its level, and no touch handler cancels 
   }
 });
 
+test("?level= opens the battle on a shared level code, writes no slot, and says why a bad code is refused", { timeout: 120000 }, async () => {
+  // Classic level 1 as a level code (README, "Level codes").
+  const code = "1.X47NF3PSPVQ6T9BEWVDVKD4NQEF6VQ7195DSTTQDTCM23SCBHGQDN9Y8VFA7PQHVCECSPJAVQ6VEWV95DVKDQEDMJPW5QEA108YT9Q";
+  const args = ["--frames", "120", "--seed", "3", "--fixed-dt", "0.0166667", "--dump-scene", "--dump-store"];
+  const p = new URLSearchParams();
+  for (const a of args) p.append("arg", a);
+  p.set("level", code);
+  const { page, context } = await openGame(browser, server.url, { query: "?" + p.toString(), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 60000), 0, page.consoleLines.join("\n"));
+  const output = await page.evaluate(() => window.tankwaves.output.join("\n") + "\n");
+  const field = (text) => text.split("\n").filter((line) => /^Board\/[^/\t]*\t/.test(line)).join("\n");
+  assert.equal(field(output).split("\n").length, 195);
+  assert.equal(field(output), field(runDesktop(["--play-level", code, ...args])));
+  assert.doesNotMatch(output, /^Levels\d+\t/m, "no slot written");
+  assert.doesNotMatch(output, /^LevelsEditLoad\t/m);
+  await context.close();
+
+  const bad = await openGame(browser, server.url, { query: "?level=2." + code.slice(2), width: 800, height: 450 });
+  await bad.page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+  assert.match(await bad.page.evaluate(() => document.getElementById("notice").textContent),
+               /cannot be opened: .*newer version of the game/);
+  await bad.context.close();
+});
+
 // ---- what the page loads ------------------------------------------------------------------
 test("the wasm and the data loaded at start stay under 10 MB, without the Japanese font", { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();

@@ -58,6 +58,16 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
 std::unique_ptr<HttpClient> makeSystemHttpClient() { return std::make_unique<CurlHttpClient>(); }
 
 HttpClient::Response CurlHttpClient::get(const std::string& address, std::size_t maxBodyBytes) {
+  return perform(address, nullptr, {}, maxBodyBytes);
+}
+
+HttpClient::Response CurlHttpClient::post(const std::string& address, const std::string& body,
+                                          const std::string& contentType, std::size_t maxBodyBytes) {
+  return perform(address, &body, contentType, maxBodyBytes);
+}
+
+HttpClient::Response CurlHttpClient::perform(const std::string& address, const std::string* body,
+                                             const std::string& contentType, std::size_t maxBodyBytes) {
   checkAddress(address);
   initCurlOnce();
   Response response;
@@ -80,6 +90,14 @@ HttpClient::Response CurlHttpClient::get(const std::string& address, std::size_t
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  if (body) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    headers.reset(curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  }
 
   const CURLcode result = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);

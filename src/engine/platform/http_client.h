@@ -10,8 +10,9 @@
 //     is sent (the caller made a mistake);
 //   - everything after that (no route, refused, time-out, TLS failure, a broken transfer)
 //     comes back as a Response with `ok` false and a one-line `error`; get() does not throw.
-// Blocking: the call waits up to the connect and total time-outs. Main thread only, like the
-// rest of the game; nothing in the game calls it during a frame today.
+// Blocking: the call waits up to the connect and total time-outs. One client is used by one
+// thread at a time: the engine's on the main thread (nothing in the game calls it during a
+// frame), the leaderboard's worker its own.
 
 #include <chrono>
 #include <cstddef>
@@ -41,6 +42,12 @@ class HttpClient {
 
   virtual ~HttpClient() = default;
   virtual Response get(const std::string& address, std::size_t maxBodyBytes) = 0;
+  /// Sends `body` as a POST of `contentType`, with the same rules as get(). A client that cannot
+  /// post (the browser's, today) answers with `ok` false.
+  virtual Response post(const std::string& /*address*/, const std::string& /*body*/, const std::string& /*contentType*/,
+                        std::size_t /*maxBodyBytes*/) {
+    return {false, 0, {}, "this client cannot post"};
+  }
 };
 
 /// The platform's client: CurlHttpClient on the desktop, the browser's own requests in the
@@ -52,8 +59,12 @@ class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(Timeouts timeouts = {}) : timeouts_(timeouts) {}
   Response get(const std::string& address, std::size_t maxBodyBytes) override;
+  Response post(const std::string& address, const std::string& body, const std::string& contentType,
+                std::size_t maxBodyBytes) override;
 
  private:
+  Response perform(const std::string& address, const std::string* body, const std::string& contentType,
+                   std::size_t maxBodyBytes);
   Timeouts timeouts_;
 };
 

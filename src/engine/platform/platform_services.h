@@ -25,8 +25,8 @@ class HeadlessVibration : public Vibration {
   void vibrate() override { ++count_; }
 };
 
-/// The language of the device as an English name: "English", "German", "Polish", "Japanese",
-/// "Ukrainian", "Russian", or "Unknown".
+/// The language of the device as an English name ("English", "German", "Polish", "Japanese",
+/// "Ukrainian", "Russian", "French", …), or "Unknown".
 class SystemLanguage {
  public:
   virtual ~SystemLanguage() = default;
@@ -50,7 +50,8 @@ class SdlSystemLanguage : public SystemLanguage {
   std::string name() const override;
 };
 
-/// The English name of an ISO 639 language code ("pl", "pl_PL", "uk-UA" …), or "Unknown".
+/// The English name of an ISO 639-1 language code ("pl", "pl_PL", "uk-UA" …), or "Unknown" for a
+/// code the platform has no name for.
 std::string languageNameFromLocale(const std::string& iso);
 
 }  // namespace engine

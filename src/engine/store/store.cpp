@@ -230,6 +230,46 @@ void createPrivateFile(const fs::path& file) {
   }
 }
 
+// A new store is built whole under a name of its own and then renamed into place: SQLite runs
+// the first transactions of a file with a rollback journal until the file is in WAL mode, and a
+// kill then would leave a journal beside the store. The building file never holds anything of
+// the player's, so a leftover one is simply removed.
+void createStoreFile(const fs::path& file) {
+  const fs::path building = withSuffix(file, ".creating");
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    std::error_code ignored;
+    fs::remove(withSuffix(building, suffix), ignored);
+  }
+  createPrivateFile(building);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const std::string schema =
+      std::string("BEGIN; ") + kCreateTable + "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+      "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT; PRAGMA journal_mode=WAL;";
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
+  const std::string message = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  // The close copies the log into the file and removes it: one whole file.
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
+  if (rc == SQLITE_OK) {
+    const int fd = ::open(building.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) rc = SQLITE_IOERR;
+    if (fd >= 0) ::close(fd);
+  }
+  std::error_code ec;
+  if (rc == SQLITE_OK) fs::rename(building, file, ec);
+  if (rc != SQLITE_OK || ec) {
+    fs::remove(building, ec);
+    throw OpenError("cannot build a new store " + building.string() + ": " + (message.empty() ? "I/O error" : message),
+                    rc == SQLITE_OK ? SQLITE_IOERR : rc);
+  }
+  // The rename reaches the disk with the folder.
+  if (const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+      dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
 // Brings an existing store and its side files to 0600 (an older store may be 0644).
 void makePrivate(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -257,10 +297,12 @@ Store::~Store() {
 }
 
 std::unique_ptr<Store> Store::open(const fs::path& file) {
-  const auto attempt = [&file] {
-    if (!present(file)) createPrivateFile(file);
+  // `mustBeStore`: a file that reads as empty is not taken as a new store (its content may
+  // have lived in the log that was moved aside).
+  const auto attempt = [&file](bool mustBeStore = false) {
+    if (!present(file)) createStoreFile(file);
     std::unique_ptr<Store> store(new Store(file));
-    store->prepareFile();
+    store->prepareFile(mustBeStore);
     store->loadValues();
 #ifndef TANKWAVES_NO_THREADS
     store->startCheckpointer();
@@ -289,6 +331,40 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
     problem = e.what();
   }
 
+  // A log that is not the store's own (another program's, or damaged) makes a good store read
+  // as foreign or damaged: the main file alone is a whole database as of its last checkpoint,
+  // so the log goes aside first, and the store only when it is bad without it too.
+  if (present(withSuffix(file, "-wal"))) {
+    fs::path movedLog;
+    try {
+      movedLog = moveSideFileAside(file, "-wal", std::chrono::system_clock::now());
+      // The index of the log that went: SQLite builds a new one.
+      std::error_code ignored;
+      fs::remove(withSuffix(file, "-shm"), ignored);
+    } catch (const fs::filesystem_error& e) {
+      throw std::runtime_error("store " + file.string() + " is unusable (" + problem +
+                               ") and its log could not be moved aside: " + e.what());
+    }
+    try {
+      auto store = attempt(true);
+      makePrivate(file);
+      log::error("store: the log beside " + file.string() + " made it unusable (" + problem + "); moved the log to " +
+                 movedLog.string() + " and kept the store as of its last checkpoint, with " +
+                 std::to_string(store->values_.size()) + " keys");
+      return store;
+    } catch (const OpenError& e) {
+      if (!e.damaged()) {
+        throw std::runtime_error("cannot use the store " + file.string() + " (" + e.what() +
+                                 "); the file is left as it is");
+      }
+      // Bad on its own too: the file and its log go aside together, as they were (the first
+      // reason, read through the log, says most).
+      std::error_code ignored;
+      fs::remove(withSuffix(file, "-shm"), ignored);
+      fs::rename(movedLog, withSuffix(file, "-wal"), ignored);
+    }
+  }
+
   fs::path moved;
   try {
     moved = moveCorruptFileAside(file, std::chrono::system_clock::now());
@@ -306,7 +382,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
 }
 
 // Opens the connection, checks the file and makes it a store when it is new.
-void Store::prepareFile() {
+void Store::prepareFile(bool mustBeStore) {
   const int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) fail(db_, "cannot open the file", rc);
@@ -331,6 +407,7 @@ void Store::prepareFile() {
   const std::int64_t schemaVersion = firstInt(db_, "PRAGMA user_version");
   const std::int64_t objects = firstInt(db_, "SELECT count(*) FROM sqlite_schema");
   const bool isNew = applicationId == 0 && schemaVersion == 0 && objects == 0;
+  if (isNew && mustBeStore) throw OpenError("an empty database without its log", SQLITE_OK, true);
   if (!isNew) {
     if (applicationId != kApplicationId) throw OpenError("an SQLite file of another program", SQLITE_OK, true);
     if (schemaVersion != kSchemaVersion) {
@@ -342,8 +419,8 @@ void Store::prepareFile() {
   }
 
   // WAL keeps every commit whole across a crash and makes a commit one append. NORMAL
-  // skips the sync of each commit: a killed process loses nothing that returned, while a
-  // power cut or a crash of the system may take the last commits (never the file).
+  // skips the sync of each commit: a killed process loses nothing that returned; the
+  // thread's sync soon after each commit (see onCommit) covers a power cut.
   if (firstText(db_, "PRAGMA journal_mode=WAL") != "wal") throw OpenError("cannot switch to WAL", SQLITE_CANTOPEN);
   exec(db_, "PRAGMA synchronous=NORMAL");
   exec(db_, kLogSizeLimit);
@@ -372,6 +449,7 @@ void Store::startCheckpointer() {
 
 int Store::onCommit(void* self, sqlite3* db, const char* name, int pages) {
   Store& store = *static_cast<Store*>(self);
+  if (store.checkpointer_) store.checkpointer_->syncSoon();
   if (pages >= kMaxLogPages) {
     // The thread fell behind a burst of writes: bound the log here, once per burst.
     sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -384,6 +462,8 @@ int Store::onCommit(void* self, sqlite3* db, const char* name, int pages) {
   }
   return SQLITE_OK;
 }
+
+long long Store::logSyncs() const { return checkpointer_ ? checkpointer_->synced() : 0; }
 
 void Store::checkpointSoon() {
   if (checkpointer_) checkpointer_->request();

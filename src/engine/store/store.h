@@ -1,7 +1,10 @@
 #pragma once
 // The persistent key-value store: integer, float and string values by key, kept in one
 // SQLite file. Every write is committed before the call returns, so killing the process
-// at any moment loses no write that returned and never leaves a half-written file.
+// at any moment loses no write that returned and never leaves a half-written file. The
+// commit itself does not wait for the disk: the store's thread syncs the log soon after
+// (StoreCheckpointer::kSyncSpacing apart at most, plus the sync's own time), so a power cut
+// or a crash of the system loses at most the commits of that last moment, never the file.
 //
 // Reads come from an in-memory copy loaded when the store opens, so reading several keys
 // every frame costs no disk access. A write goes to SQLite first; the copy changes only
@@ -156,6 +159,9 @@ class Store {
   /// lost when it never runs: every write is committed in the log.
   void checkpointSoon();
 
+  /// Syncs of the log the store's thread has finished (for benchmarks); 0 without a thread.
+  long long logSyncs() const;
+
   /// Log size, in pages, from which a write copies the log into the main file itself.
   static constexpr int kMaxLogPages = 16384;  // 64 MB with 4 KB pages
 
@@ -177,7 +183,7 @@ class Store {
   using Value = std::variant<std::int32_t, float, std::string>;
 
   explicit Store(std::filesystem::path file);
-  void prepareFile();
+  void prepareFile(bool mustBeStore);
   void startCheckpointer();
   void loadValues();
   void write(std::string_view key, Value value);

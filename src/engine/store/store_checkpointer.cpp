@@ -50,6 +50,42 @@ void StoreCheckpointer::request() {
   wake_.notify_one();
 }
 
+void StoreCheckpointer::syncSoon() {
+  {
+    std::lock_guard lock(mutex_);
+    syncRequested_ = true;
+  }
+  wake_.notify_one();
+}
+
+long long StoreCheckpointer::synced() {
+  std::lock_guard lock(mutex_);
+  return synced_;
+}
+
+void StoreCheckpointer::syncLog() {
+  // This connection's own handle of the log: syncing it makes durable every frame the store's
+  // connection has appended so far, whichever handle wrote them.
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods) {
+    return;
+  }
+  if (const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); rc != SQLITE_OK) {
+    std::lock_guard lock(mutex_);
+    failure_ = std::string("syncing the log failed: ") + sqlite3_errstr(rc);
+  }
+}
+
+void StoreCheckpointer::syncIfDue(std::unique_lock<std::mutex>& lock) {
+  if (!syncRequested_ || std::chrono::steady_clock::now() - lastSync_ < kSyncSpacing) return;
+  syncRequested_ = false;
+  lock.unlock();
+  syncLog();
+  lock.lock();
+  lastSync_ = std::chrono::steady_clock::now();
+  ++synced_;
+}
+
 std::optional<std::string> StoreCheckpointer::takeFailure() {
   std::lock_guard lock(mutex_);
   std::optional<std::string> failure = std::move(failure_);
@@ -65,8 +101,26 @@ long long StoreCheckpointer::completed() {
 void StoreCheckpointer::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return requested_ || stopping_; });
-    if (stopping_) return;
+    if (stopping_) {
+      // The last commits reach the disk before the store closes.
+      if (syncRequested_) {
+        lock.unlock();
+        syncLog();
+      }
+      return;
+    }
+    syncIfDue(lock);
+    if (!requested_) {
+      // A sync asked for waits out the spacing since the last one; a checkpoint request, a
+      // sync request or the end wakes the thread at once. The predicates look again before
+      // blocking: a notice may have come while a sync ran with the mutex released.
+      if (syncRequested_) {
+        wake_.wait_until(lock, lastSync_ + kSyncSpacing, [this] { return requested_ || stopping_; });
+      } else {
+        wake_.wait(lock, [this] { return requested_ || stopping_ || syncRequested_; });
+      }
+      continue;
+    }
     requested_ = false;
     lock.unlock();
     // Passes until the whole log is in the main file, then starts the log over, which keeps
@@ -97,6 +151,7 @@ void StoreCheckpointer::run() {
       }
       std::unique_lock pause(mutex_);
       if (wake_.wait_for(pause, std::chrono::milliseconds(3), [this] { return stopping_; })) break;
+      syncIfDue(pause);  // a long copy keeps no commit waiting for its sync
     }
     lock.lock();
     ++completed_;

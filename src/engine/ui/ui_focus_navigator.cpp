@@ -133,6 +133,8 @@ void FocusNavigator::navigate() {
     setFocus(nullptr);
     shown_ = false;
   }
+  if (UiSelectable* field = typing_.get(); field && field->takesKeys()) return;  // the keys are the field's
+  typing_ = nullptr;
 
   keepFocus();
 

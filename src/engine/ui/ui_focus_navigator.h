@@ -22,6 +22,9 @@
 //   return, space          press the focused control (space only with spaceKey): it shows
 //                          pressed while the key is held, and clicks or flips when the key goes
 //                          up, if it still has the focus
+// A text field is reached like a button: Enter or Space starts typing in it. While a field takes
+// the typed keys (it was focused for typing, by those keys or by a press on it), the navigator
+// leaves every key to it; Enter, a press elsewhere or hiding it ends the typing.
 // Escape is left to the screen's back key. The first move shows the focus (the first or last
 // control); a press of the mouse or a touch hides it again, as the pointer is in use then. If the
 // focused control goes away (hidden, covered, unusable), the focus moves to the first control,
@@ -63,6 +66,8 @@ class FocusNavigator : public Component {
 
   /// One frame of keys; called by the event system on its own object.
   void navigate();
+  /// `control` takes the typed keys from now on, until its takesKeys() turns false.
+  void typingIn(UiSelectable* control) { typing_ = control; }
 
   void onActiveChanged(bool active) override;
 
@@ -75,6 +80,7 @@ class FocusNavigator : public Component {
 
   ComponentRef<UiSelectable> focus_;
   ComponentRef<UiSelectable> keyTarget_;  // the control the press key went down on
+  ComponentRef<UiSelectable> typing_;     // a text field being typed in
   const char* pressKey_ = nullptr;        // which key that was
   bool shown_ = false;                    // the keyboard is in use: a lost focus moves on
 };

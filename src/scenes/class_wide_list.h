@@ -1,3 +1,12 @@
+#pragma once
+// Every class-wide field of the game, once. The reset and the snapshots of class_wide_fields.h
+// copy the fields out of this list and back through it, and the start values are the ones the
+// fields' own definitions give, so a new class-wide field needs only its line here (a field of
+// a type the tests have not met yet also needs a way to change it in class_wide_fields_test).
+// tests/check_class_wide_reset.cmake fails when a class-wide field under src/ outside the engine
+// is not named here as `Class::field`. Names that are references into a listed array (the sound
+// channels, the pad flags) are not listed themselves: the array is.
+
 #include <tuple>
 
 #include "actors/battle_controller.h"
@@ -9,8 +18,8 @@
 #include "editor/ui_save_level_manager.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
+#include "levels/load_board.h"
 #include "online/ui_leaderboard_google_id.h"
-#include "scenes/class_wide_fields.h"
 #include "settings/ui_music_play.h"
 #include "state/battle_counters.h"
 #include "state/global_state.h"
@@ -21,14 +30,10 @@
 
 namespace scenes {
 
-namespace {
-
-// Every class-wide field, once: the snapshot copies them out of this list and restores them
-// through it, so the two can never disagree. A new field gets its line here and in the reset.
-auto classWideFields() {
+/// References to every class-wide field, as one tuple.
+inline auto classWideFields() {
   using state::GameManager;
   using state::LevelManager;
-  using state::SoundHandler;
   return std::tie(GameManager::Coins, GameManager::Kaska, GameManager::Timer, GameManager::Lopata, GameManager::Bomba,
                   GameManager::LifePowerUp, GameManager::SoundEffects, GameManager::Music, GameManager::PowerupChance,
                   GameManager::VibrateOption,
@@ -39,10 +44,7 @@ auto classWideFields() {
 
                   state::WaveController::wavenum, state::WaveController::timer, state::WaveController::coinsearn,
 
-                  SoundHandler::borderHit, SoundHandler::enemyBang, SoundHandler::life, SoundHandler::pause,
-                  SoundHandler::playerBang, SoundHandler::powerup, SoundHandler::shot, SoundHandler::star,
-                  SoundHandler::typeFourHit, SoundHandler::wallHit, SoundHandler::move, SoundHandler::stop,
-                  SoundHandler::Music, actors::BattleController::current,
+                  state::SoundHandler::channels, actors::BattleController::current,
 
                   state::ClassicLevels::classiclevelload, state::Levels::newlevelload,
 
@@ -55,38 +57,11 @@ auto classWideFields() {
                   levels::CreateLevelBoard::LvlString, levels::Ui_LoaderLevel::LevelToSave,
                   levels::UI_SaveLevelManager::regime, levels::Ui_PlayEdit_Toggle::CustumChange,
 
+                  levels::CreateLevelBoard::EditSlot, levels::LoadBoard::LevelFromCode,
+
                   settings::UI_MusicPlay::Misic,
 
-                  actors::UI_Input::MoveUp, actors::UI_Input::MoveDown, actors::UI_Input::MoveLeft,
-                  actors::UI_Input::MoveRight, actors::UI_Input::Fire);
-}
-
-template <typename Refs>
-struct ValuesOf;
-template <typename... T>
-struct ValuesOf<std::tuple<T&...>> {
-  using type = std::tuple<T...>;
-};
-
-}  // namespace
-
-struct ClassWideSnapshot::Values {
-  ValuesOf<decltype(classWideFields())>::type fields;
-};
-
-ClassWideSnapshot ClassWideSnapshot::take() {
-  ClassWideSnapshot s;
-  s.values_ = std::make_shared<const Values>(Values{classWideFields()});
-  return s;
-}
-
-void ClassWideSnapshot::restore() const {
-  if (values_) classWideFields() = values_->fields;
-}
-
-bool operator==(const ClassWideSnapshot& a, const ClassWideSnapshot& b) {
-  if (!a.values_ || !b.values_) return a.values_ == b.values_;
-  return a.values_->fields == b.values_->fields;
+                  actors::UI_Input::flags);
 }
 
 }  // namespace scenes

@@ -1,0 +1,4 @@
+#pragma once
+// Fixture: names Volumes' fields only.
+
+inline auto classWideFields() { return std::tie(Volumes::Music, Volumes::Effects); }
