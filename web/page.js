@@ -23,6 +23,7 @@
 //   of the loop: frames (run), lastDrawnFrame (the last that changed the picture), asleep,
 //   sleeps (how often it fell asleep) and wakeFrame (the frame count at the last wake).
 // - A lost WebGL context stops the game and offers a reload.
+// - While the game's loop sleeps (nothing changes, no input), any input wakes it.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
