@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,13 +31,21 @@ class GameRun {
  public:
   explicit GameRun(const Options& options) : options_(options) {}
 
+  /// Before start(): where the files of a script's steps go, or why one may not be written
+  /// (engine::ScriptHost::placeFile). Without it a script's files go where it names them.
+  void setScriptFilePlacement(std::function<std::string(std::string& file)> place) {
+    placeScriptFile_ = std::move(place);
+  }
+
   /// Everything before the first frame. An exit code when the game cannot start.
   std::optional<int> start();
 
   enum class Next { Continue, Finish, Fail };
   /// One frame, or the end of the run: the frame count reached, the window closed, the game or
   /// the script asked to quit (Finish), or a script expectation failed (Fail, already reported).
-  Next frame();
+  /// `realSeconds`, when given, is the real time the frame stands for in place of the clock's
+  /// (the browser's loop catching up after it slept); a fixed frame time still wins.
+  Next frame(std::optional<float> realSeconds = std::nullopt);
 
   /// The screenshot and the dumps; the exit code.
   int finish();
@@ -62,6 +71,7 @@ class GameRun {
   };
 
   const Options& options_;  // outlives the run
+  std::function<std::string(std::string& file)> placeScriptFile_;
   SdlSession sdl_;
   std::unique_ptr<engine::StoreFolderLock> folderLock_;  // held until the store has closed
   std::unique_ptr<engine::Engine> engine_;

@@ -217,6 +217,7 @@ std::optional<int> GameRun::start() {
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
     host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
+    host.placeFile = placeScriptFile_;
     player_.emplace(std::move(*script), std::move(host));
   }
 
@@ -270,7 +271,7 @@ double GameRun::measureRealSeconds() {
   return real;
 }
 
-GameRun::Next GameRun::frame() {
+GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
   if (frames_ && frame_ >= *frames_) return Next::Finish;
   bool closed = false;
   SDL_Event event;
@@ -303,10 +304,11 @@ GameRun::Next GameRun::frame() {
   saveNotice_.update(engine());
 
   // The engine's time clamps, scales and steps; a fixed frame time replaces the clock, and a
-  // window's measured times are snapped to the display's period.
+  // window's measured times are snapped to the display's period. A real time given for the
+  // frame (the browser's loop catching up) is taken as it is.
   const double real = measureRealSeconds();
   presentation_->beginFrame();
-  const float step = fixedDt_ > 0 ? fixedDt_ : snapper_.step(real);
+  const float step = fixedDt_ > 0 ? fixedDt_ : realSeconds ? *realSeconds : snapper_.step(real);
   if (runRecorder_) runRecorder_->beforeFrame(step);
   engine().frame(step);
   if (runRecorder_) runRecorder_->afterFrame();

@@ -59,6 +59,8 @@ class Presentation {
   engine::FontSystem& fonts() { return fonts_; }
   engine::Renderer* renderer() { return renderer_.get(); }
   Window* window() { return window_.get(); }
+  /// Whether the last frame changed the picture in the window (an idle screen draws nothing).
+  bool presentedLastFrame() const { return presented_; }
 
  private:
   engine::Engine& engine_;

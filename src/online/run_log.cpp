@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/std_compat.h"
 #include "engine/utf8.h"
 #include "online/byte_packing.h"
 
@@ -68,10 +69,10 @@ class Writer {
     for (int i = 0; i < 8; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
   }
   void f32(float f) {
-    const auto v = std::bit_cast<std::uint32_t>(f);
+    const auto v = engine::bitCast<std::uint32_t>(f);
     for (int i = 0; i < 4; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
   }
-  void f64(double d) { u64(std::bit_cast<std::uint64_t>(d)); }
+  void f64(double d) { u64(engine::bitCast<std::uint64_t>(d)); }
   void bytes(std::string_view s) {
     varint(s.size());
     out.append(s);
@@ -212,7 +213,7 @@ class Reader {
   }
   double f64(const char* what, double lo, double hi) {
     const std::size_t start = at_;
-    const double d = std::bit_cast<double>(u64(what));
+    const double d = engine::bitCast<double>(u64(what));
     return checked(start, what, d, lo, hi);
   }
   float f32(const char* what, float lo, float hi) {
@@ -220,7 +221,7 @@ class Reader {
     if (fault || !need(4, what)) return 0;
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<std::uint8_t>(in_[at_++])} << (8 * i);
-    return static_cast<float>(checked(start, what, std::bit_cast<float>(v), lo, hi));
+    return static_cast<float>(checked(start, what, engine::bitCast<float>(v), lo, hi));
   }
   engine::Vec2 position(const char* what) {
     const float x = f32(what, -kMaxCoordinate, kMaxCoordinate);
@@ -447,7 +448,7 @@ std::string encodeRunLog(const RunLog& log) {
   std::uint64_t run = 0;
   std::size_t next = 0;
   for (const RunFrame& f : log.frames) {
-    const bool sameStep = step && std::bit_cast<std::uint32_t>(*step) == std::bit_cast<std::uint32_t>(f.step);
+    const bool sameStep = step && engine::bitCast<std::uint32_t>(*step) == engine::bitCast<std::uint32_t>(f.step);
     if (!sameStep || f.events > 0) {
       w.frames(run);
       run = 0;

@@ -1,6 +1,7 @@
 // Input scripts: parsing with line numbers, frame-exact playback, expectations, recording.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/scripts/input_script.h"
@@ -175,6 +176,42 @@ TEST(InputScript, ExpectStoreComparesWithTheDumpForm) {
   ScriptPlayer absent(parse("expect-store Score 0\n"), {});
   EXPECT_EQ(absent.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
   EXPECT_EQ(absent.message(), "line 1: expected Score to be 0, but it is not stored");
+}
+
+// Every step that writes a file asks the host where it goes, and a refusal stops the script
+// with the host's reason before anything is written.
+TEST(InputScript, TheHostPlacesOrRefusesEveryFileAStepWrites) {
+  const std::filesystem::path folder = testing::TempDir() + "script_files_placed";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const std::string step : {"screenshot", "dump-store", "dump-scene", "dump-ui"}) {
+    SCOPED_TRACE(step);
+    Harness h(false);
+    std::vector<std::string> shots;
+    engine::ScriptHost host;
+    host.screenshot = [&shots](const std::string& file) {
+      shots.push_back(file);
+      return true;
+    };
+    host.uiDump = [] { return std::string("ui\n"); };
+    host.placeFile = [&folder](std::string& file) -> std::string {
+      if (file.rfind("store/", 0) == 0) return "the store's folder takes no script files";
+      file = (folder / file).string();
+      return "";
+    };
+    ScriptPlayer player(parse(step + " " + step + ".out\n" + step + " store/store.sqlite3-wal\n"), host);
+    EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(player.message(),
+              "line 2: cannot write store/store.sqlite3-wal: the store's folder takes no script files");
+    const std::string placed = (folder / (step + ".out")).string();
+    if (step == "screenshot") {
+      EXPECT_EQ(shots, std::vector<std::string>{placed});
+    } else {
+      EXPECT_TRUE(std::filesystem::is_regular_file(placed));
+      EXPECT_FALSE(std::filesystem::exists(step + ".out")) << "written where the script named it";
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(InputScript, ARecordingPlaysBackTheSameInput) {

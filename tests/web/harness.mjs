@@ -12,26 +12,38 @@ const TYPES = {
   ".png": "image/png",
 };
 
-/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder. Resolves
-/// to {url, close()}. Paths that leave their folder are refused.
+/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder, or by a
+/// function (request, response) given in place of the folder. Resolves to {url, close()}.
+/// Paths that leave their folder are refused. As nginx does with gzip_static and brotli_static,
+/// a file's precompressed copy (FILE.br, FILE.gz) is sent in its place to a browser that takes
+/// that encoding.
 export function serve(mounts) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const prefix = prefixes.find((p) => pathname.startsWith(p));
+    if (prefix && typeof mounts[prefix] === "function") {
+      mounts[prefix](request, response);
+      return;
+    }
     const root = prefix && path.resolve(mounts[prefix]);
     const file = root && path.resolve(root, "." + pathname.slice(prefix.length - 1));
     if (!file || (file !== root && !file.startsWith(root + path.sep))) {
       response.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, bytes) => {
+    const accepted = String(request.headers["accept-encoding"] || "").split(",").map((e) => e.trim().split(";")[0]);
+    const encoding = [["br", ".br"], ["gzip", ".gz"]].find(([name, suffix]) => accepted.includes(name) &&
+                                                                                 fs.existsSync(file + suffix));
+    fs.readFile(encoding ? file + encoding[1] : file, (error, bytes) => {
       if (error) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                                "Cache-Control": "no-store" });
+      const headers = { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store",
+                        "Vary": "Accept-Encoding" };
+      if (encoding) headers["Content-Encoding"] = encoding[0];
+      response.writeHead(200, headers);
       response.end(bytes);
     });
   });

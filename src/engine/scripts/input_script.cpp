@@ -288,7 +288,18 @@ std::size_t ScriptPlayer::checksLeft() const {
       }));
 }
 
-bool ScriptPlayer::writeFile(const std::string& file, const std::string& contents, int line) {
+bool ScriptPlayer::placeFile(std::string& file, int line) {
+  if (!host_.placeFile) return true;
+  const std::string asked = file;
+  const std::string refusal = host_.placeFile(file);
+  if (refusal.empty()) return true;
+  message_ = "line " + std::to_string(line) + ": cannot write " + excerptForMessage(asked) + ": " + refusal;
+  return false;
+}
+
+bool ScriptPlayer::writeFile(const std::string& name, const std::string& contents, int line) {
+  std::string file = name;
+  if (!placeFile(file, line)) return false;
   if (const std::string error = writeWholeFile(file, contents); !error.empty()) {
     message_ = "line " + std::to_string(line) + ": " + excerptForMessage(error);
     return false;
@@ -329,12 +340,15 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       input.mouseClick(*at);
       return true;
     }
-    case K::Screenshot:
-      if (!host_.screenshot || !host_.screenshot(s.text)) {
+    case K::Screenshot: {
+      std::string file = s.text;
+      if (!placeFile(file, s.line)) return false;
+      if (!host_.screenshot || !host_.screenshot(file)) {
         message_ = "line " + std::to_string(s.line) + ": cannot write the screenshot " + excerptForMessage(s.text);
         return false;
       }
       return true;
+    }
     case K::DumpStore: return writeFile(s.text, formatStoreDump(engine.store().entries()), s.line);
     case K::DumpScene: return writeFile(s.text, formatSceneDump(engine.world()), s.line);
     case K::DumpUi: return writeFile(s.text, host_.uiDump ? host_.uiDump() : std::string(), s.line);

@@ -101,6 +101,10 @@ struct ScriptHost {
   /// Before a step that reads or writes the store (set-store, expect-store, dump-store): ends
   /// whatever keeps the store in a scratch session, so the step meets the player's store.
   std::function<void()> beforeStoreStep;
+  /// Checks and places a file that a step writes (screenshot, dump-*): may change `file` (the
+  /// browser keeps a script's files in a folder of their own) and returns why it may not be
+  /// written, or an empty text. Unset: every file as the script names it.
+  std::function<std::string(std::string& file)> placeFile;
 };
 
 /// Plays a parsed script into an engine's input, one frame at a time.
@@ -120,7 +124,9 @@ class ScriptPlayer {
 
  private:
   bool run(const ScriptStep& step, Engine& engine);
-  bool writeFile(const std::string& file, const std::string& contents, int line);
+  bool writeFile(const std::string& name, const std::string& contents, int line);
+  /// The host's placement of a step's file; false (with the message) when it is refused.
+  bool placeFile(std::string& file, int line);
 
   std::vector<ScriptStep> steps_;
   ScriptHost host_;
