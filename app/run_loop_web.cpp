@@ -4,8 +4,10 @@
 //   - the store lives in the browser's storage: after a frame that wrote to it, the page copies
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
-//   - the run's end (exit code, dumps) is handed to the page; the game stays on screen.
-// The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js.
+//   - the run's end (exit code, dumps) is handed to the page; the game stays on screen;
+//   - the page hears when a battle runs (it keeps the screen awake then), and tells the game when
+//     a newer build is stored for the next start (the menu says so).
+// The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js and web/install.js.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene_numbers.h"
 #include "engine/log.h"
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
@@ -35,11 +38,13 @@ struct BrowserRun {
   bool finished = false;
   bool storeChanged = false;
   bool iconSent = false;
-  bool frameDone = false;  // the first frame has run
-  std::string dump;        // the last dump handed to the page
+  bool frameDone = false;      // the first frame has run
+  bool battleRunning = false;  // as the page was last told
+  std::string dump;            // the last dump handed to the page
 };
 
 BrowserRun* current = nullptr;
+bool newVersionWaiting = false;  // the page's news, kept for a game that has not started yet
 
 // JavaScript bodies: clang-format would break their operators apart.
 // clang-format off
@@ -50,6 +55,7 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
   if (Module.tankwavesIcon) Module.tankwavesIcon(HEAPU8.slice(png, png + size));
 });
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
+EM_JS(void, tw_page_battle, (int running), { if (Module.tankwavesBattle) Module.tankwavesBattle(running !== 0); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
 // clang-format on
@@ -82,8 +88,24 @@ void sendIcon(BrowserRun& state) {
   SDL_FreeSurface(surface);
 }
 
+// A battle is running: one of the three battle scenes in play (not the menu's demo), its time
+// not frozen by the pause, the game-over screen or an advertisement.
+bool battleRunning(engine::Engine& engine) {
+  const int scene = engine.scenes().current();
+  const bool battleScene = scene == core::RandomLevel || scene == core::LevelBattle || scene == core::CustomBattle;
+  return battleScene && !engine.inSideWorld() && engine.time().timeScale() > 0;
+}
+
+void tellBattle(BrowserRun& state) {
+  const bool running = !state.finished && battleRunning(state.run->engine());
+  if (running == state.battleRunning) return;
+  state.battleRunning = running;
+  tw_page_battle(running ? 1 : 0);
+}
+
 void end(BrowserRun& state, int code) {
   state.finished = true;
+  tellBattle(state);  // the screen may sleep again
   emscripten_cancel_main_loop();
   tw_page_finished(code);
 }
@@ -98,6 +120,7 @@ void frame() {
     tw_page_first_frame();
   }
   sendIcon(state);
+  tellBattle(state);
   if (state.storeChanged) {
     state.storeChanged = false;
     tw_page_store_changed();
@@ -122,6 +145,7 @@ int runGame(const Options& options) {
     return *exitCode;
   }
   current->started = true;
+  if (newVersionWaiting) current->run->engine().setNewVersionReady();
   current->run->engine().store().setAfterWrite([] { current->storeChanged = true; });
   // The page holds an empty Japanese font file until a Japanese text asks for it.
   current->run->presentation().fonts().setFetchOnDemand([](const std::filesystem::path&) {
@@ -165,4 +189,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
   else
     current->dump.clear();
   return current->dump.c_str();
+}
+
+// The page's service worker has stored a newer build of the game, which the next start runs: the
+// menu says so (engine.h, newVersionReady). News that comes before the game has started waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_new_version_ready() {
+  using namespace app;
+  newVersionWaiting = true;
+  if (current && current->started) current->run->engine().setNewVersionReady();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tests the browser build against the desktop build in headless Chromium: builds both
 # (tools/web.sh for the page, a plain desktop build for the comparison), installs the pinned
-# puppeteer-core (tests/web/package-lock.json) with npm ci, and runs tests/web/web_test.mjs
-# with node's test runner. Screenshots for a person to look at are left in build/web-shots/.
+# puppeteer-core (tests/web/package-lock.json) with npm ci, and runs tests/web/web_test.mjs and
+# tests/web/app_test.mjs (the installed app: offline, updates) with node's test runner.
+# Screenshots for a person to look at are left in build/web-shots/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/deps.sh"
@@ -26,4 +27,4 @@ if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/
 fi
 export TANKWAVES_WEB="$root/build/web" TANKWAVES_DESKTOP="$desktop/tankwaves" TANKWAVES_WEB_SHOTS="$root/build/web-shots"
 export LANG=C.UTF-8
-node --test --test-concurrency=1 web_test.mjs
+node --test --test-concurrency=1 web_test.mjs app_test.mjs

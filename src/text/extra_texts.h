@@ -27,7 +27,8 @@ inline constexpr std::size_t kExtraTextLevelImported = 14;   // after "SLOT n: "
 inline constexpr std::size_t kExtraTextBaseOutOfReach = 15;  // an import done; some entry is cut off
 inline constexpr std::size_t kExtraTextSaveToSlot = 16;      // the game-over offer after a level code
 inline constexpr std::size_t kExtraTextClipboardEmpty = 17;  // PASTE found no text
-inline constexpr std::size_t kExtraTextCount = 18;
+inline constexpr std::size_t kExtraTextNewVersion = 18;      // the menu's line: a newer build waits
+inline constexpr std::size_t kExtraTextCount = 19;
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
 

@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "VON EINIGEN EINGÄNGEN IST DIE BASIS NICHT ERREICHBAR",
     /* 16 */ "IN SLOT SPEICHERN",
     /* 17 */ "DIE ZWISCHENABLAGE IST LEER",
+    /* 18 */ "EINE NEUE VERSION IST BEREIT — ZUM AKTUALISIEREN NEU STARTEN",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

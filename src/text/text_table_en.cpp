@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "THE BASE CANNOT BE REACHED FROM EVERY ENTRY",
     /* 16 */ "SAVE TO SLOT",
     /* 17 */ "THE CLIPBOARD IS EMPTY",
+    /* 18 */ "A NEW VERSION IS READY — RESTART TO UPDATE",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "一部の出現地点から基地に到達できません",
     /* 16 */ "スロットに保存",
     /* 17 */ "クリップボードは空です",
+    /* 18 */ "新しいバージョンの準備ができました — 再起動して更新してください",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "Z NIEKTÓRYCH WEJŚĆ NIE DA SIĘ DOTRZEĆ DO BAZY",
     /* 16 */ "ZAPISZ W SLOCIE",
     /* 17 */ "SCHOWEK JEST PUSTY",
+    /* 18 */ "NOWA WERSJA JEST GOTOWA — URUCHOM PONOWNIE, ABY ZAKTUALIZOWAĆ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "ИЗ НЕКОТОРЫХ ВХОДОВ НЕЛЬЗЯ ДОБРАТЬСЯ ДО БАЗЫ",
     /* 16 */ "СОХРАНИТЬ В СЛОТ",
     /* 17 */ "БУФЕР ОБМЕНА ПУСТ",
+    /* 18 */ "НОВАЯ ВЕРСИЯ ГОТОВА — ПЕРЕЗАПУСТИТЕ, ЧТОБЫ ОБНОВИТЬ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -99,6 +99,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 15 */ "З ДЕЯКИХ ВХОДІВ НЕ МОЖНА ДІСТАТИСЯ ДО БАЗИ",
     /* 16 */ "ЗБЕРЕГТИ В СЛОТ",
     /* 17 */ "БУФЕР ОБМІНУ ПОРОЖНІЙ",
+    /* 18 */ "НОВА ВЕРСІЯ ГОТОВА — ПЕРЕЗАПУСТІТЬ, ЩОБ ОНОВИТИ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 
