@@ -294,7 +294,8 @@ test("a new build is announced on the menu, taken only at the next start, and th
   assert.notEqual(first.version, next.version);
   const mounts = { "/": webDir };
   const server = await serveFor(t, mounts);
-  const { page } = await openGame(browser, server.url, { width: 1280, height: 720, context: await contextFor(t) });
+  const context = await contextFor(t);
+  const { page } = await openGame(browser, server.url, { width: 1280, height: 720, context });
   await waitControlled(page);
   assert.equal(await workerVersion(page), first.version);
   await waitForControl(page, "PlayGamesButton");
@@ -318,6 +319,14 @@ test("a new build is announced on the menu, taken only at the next start, and th
   assert.equal(await workerVersion(page), first.version);
   assert.doesNotMatch(await page.evaluate(() => fetch("tankwaves.js").then((r) => r.text())), /tankwavesBuildMark/);
   await playABattle(page);  // the old build still plays
+  // A second tab starting meanwhile (it says the game is open elsewhere) takes nothing over.
+  const tab = await context.newPage();
+  await tab.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await tab.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+  await pause(1000);
+  assert.equal(await tab.evaluate(() => window.tankwavesBuildMark), undefined);
+  await tab.close();
+  assert.equal(await workerVersion(page), first.version, "the new build took over under a running game");
 
   // The next start: the waiting build takes over before the game runs, and serves all.
   await page.reload({ waitUntil: "load" });
