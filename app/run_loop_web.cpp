@@ -9,7 +9,9 @@
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
 //     after the game's own EXIT: then the game shuts down as the desktop's process would (the
 //     store closed, the sound stopped) and the page says that the game has ended.
-// The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js.
+//   - the page hears when a battle runs (it keeps the screen awake then), and tells the game when
+//     a newer build is stored for the next start (the menu says so).
+// The functions marked EMSCRIPTEN_KEEPALIVE are called from web/page.js and web/install.js.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scene_numbers.h"
 #include "engine/log.h"
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
@@ -46,8 +49,9 @@ struct BrowserRun {
   bool finished = false;
   bool storeChanged = false;
   bool iconSent = false;
-  bool frameDone = false;  // the first frame has run
-  std::string dump;        // the last dump handed to the page
+  bool frameDone = false;      // the first frame has run
+  std::string dump;            // the last dump handed to the page
+  bool battleRunning = false;  // as the page was last told
   // Sleeping while nothing changes (real-time runs only).
   bool maySleep = false;
   bool activity = false;  // an SDL event since the last frame
@@ -61,6 +65,7 @@ struct BrowserRun {
 constexpr int kQuietFramesBeforeSleep = 30;
 
 BrowserRun* current = nullptr;
+bool newVersionWaiting = false;  // the page's news, kept for a game that has not started yet
 
 }  // namespace
 }  // namespace app
@@ -86,6 +91,7 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
 EM_JS(void, tw_page_frame_done, (int drew), { if (Module.tankwavesFrameDone) Module.tankwavesFrameDone(drew); });
 EM_JS(void, tw_page_asleep, (double dueSeconds), { if (Module.tankwavesAsleep) Module.tankwavesAsleep(dueSeconds); });
+EM_JS(void, tw_page_battle, (int running), { if (Module.tankwavesBattle) Module.tankwavesBattle(running !== 0); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
 // clang-format on
@@ -136,8 +142,24 @@ void sendIcon(BrowserRun& state) {
   SDL_FreeSurface(surface);
 }
 
+// A battle is running: one of the three battle scenes in play (not the menu's demo), its time
+// not frozen by the pause, the game-over screen or an advertisement.
+bool battleRunning(engine::Engine& engine) {
+  const int scene = engine.scenes().current();
+  const bool battleScene = scene == core::RandomLevel || scene == core::LevelBattle || scene == core::CustomBattle;
+  return battleScene && !engine.inSideWorld() && engine.time().timeScale() > 0;
+}
+
+void tellBattle(BrowserRun& state) {
+  const bool running = !state.finished && battleRunning(state.run->engine());
+  if (running == state.battleRunning) return;
+  state.battleRunning = running;
+  tw_page_battle(running ? 1 : 0);
+}
+
 void end(BrowserRun& state, int code) {
   state.finished = true;
+  tellBattle(state);  // the screen may sleep again
   emscripten_cancel_main_loop();
   tw_page_finished(code);
 }
@@ -207,6 +229,7 @@ bool runFrame(BrowserRun& state, std::optional<float> realSeconds) {
     tw_page_first_frame();
   }
   sendIcon(state);
+  tellBattle(state);
   if (state.storeChanged) {
     state.storeChanged = false;
     tw_page_store_changed();
@@ -263,6 +286,7 @@ int runGame(const Options& options) {
     return *exitCode;
   }
   current->started = true;
+  if (newVersionWaiting) current->run->engine().setNewVersionReady();
   current->run->engine().store().setAfterWrite([] { current->storeChanged = true; });
   // The page holds an empty Japanese font file until a Japanese text asks for it.
   current->run->presentation().fonts().setFetchOnDemand([](const std::filesystem::path&) {
@@ -323,4 +347,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
   else
     current->dump.clear();
   return current->dump.c_str();
+}
+
+// The page's service worker has stored a newer build of the game, which the next start runs: the
+// menu says so (engine.h, newVersionReady). News that comes before the game has started waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_new_version_ready() {
+  using namespace app;
+  newVersionWaiting = true;
+  if (current && current->started) current->run->engine().setNewVersionReady();
 }

@@ -2,6 +2,8 @@
 //   - the first frame: from the start of the page's navigation to the end of the game's first
 //     frame, over several loads, each in a fresh browser context (nothing cached, an empty
 //     store); the median and the spread;
+//   - the first frame of the installed app: the same, reloaded in one context once its service
+//     worker has stored the build (every file from the worker's cache);
 //   - the idle menu (its loop asleep) against a page with an empty canvas and no animation-frame
 //     loop, side by side: the main thread's busy time and the renderer's CPU time per second.
 //   node bench/web_first_frame.mjs [LOADS]      (bench/web_first_frame.sh builds the page first)
@@ -27,6 +29,25 @@ for (let n = 0; n < loads; n++) {
 }
 console.log(`first frame after loading: median ${median(times).toFixed(0)} ms over ${loads} loads ` +
             `(min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);
+
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
+                                   navigator.serviceWorker.controller.state === "activated", { timeout: 60000 });
+  const cached = [];
+  for (let n = 0; n < loads; n++) {
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => window.tankwaves && window.tankwaves.firstFrameMs !== null, { timeout: 30000 });
+    cached.push(await page.evaluate(() => window.tankwaves.firstFrameMs));
+  }
+  await context.close();
+  console.log(`first frame from the service worker's cache: median ${median(cached).toFixed(0)} ms over ${loads} loads ` +
+              `(min ${Math.min(...cached).toFixed(0)}, max ${Math.max(...cached).toFixed(0)})`);
+}
+
 
 // The idle menu against a page with an empty canvas and no animation-frame loop, side by side:
 // each page alone in the browser, three stretches of ten seconds each, taken in turn (the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tank Waves for the browser into build/web/: tankwaves.html, .js, .wasm, the packaged
-# fonts with their licences, and beside each file its precompressed copies (.br and .gz).
+# fonts with their licences, beside each file its precompressed copies (.br and .gz), and the
+# installed app's manifest, icons and service worker.
 #
 # Every library comes from Debian's archive in the version the desktop build uses: the source
 # packages are fetched with a private apt configuration (the system's apt setup is left alone),
@@ -351,7 +352,7 @@ emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTANKWAVES_BUIL
   -DCMAKE_MODULE_PATH="$TTF_MODULES" -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
   -DTANKWAVES_WEB_FONT_DIR="$OUT/fonts" >"$BUILD.log" 2>&1 \
   || { tail -40 "$BUILD.log" >&2; echo "web: error: configuring the game failed ($BUILD.log)" >&2; exit 1; }
-if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; then
+if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves tankwaves_web_app >>"$BUILD.log" 2>&1; then
   grep -E -A3 "error|Error" "$BUILD.log" | head -60 >&2
   echo "web: error: building the game failed ($BUILD.log)" >&2
   exit 1
@@ -359,6 +360,7 @@ fi
 for f in tankwaves.html tankwaves.js tankwaves.wasm tankwaves.data; do
   put "$BUILD/$f" "$OUT/$f"
 done
+cp -R "$BUILD/app/." "$OUT/"  # the installed app's files (web/app.cmake)
 echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.html"
 
 # Precompressed copies beside every file of the page (FILE.br with brotli, FILE.gz with gzip),

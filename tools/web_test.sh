@@ -3,8 +3,9 @@
 # (tools/web.sh for the page, a plain desktop build for the comparison unless TANKWAVES_DESKTOP
 # names a desktop executable to take), installs the pinned
 # puppeteer-core (tests/web/package-lock.json) with npm ci, and runs tests/web/web_test.mjs
-# with node's test runner, after tests/web/cache_lock_test.mjs (two runs of tools/web.sh sharing one
-# library cache). Screenshots for a person to look at are left in build/web-shots/.
+# and tests/web/app_test.mjs (the installed app: offline, updates) with node's test runner, after
+# tests/web/cache_lock_test.mjs (two runs of tools/web.sh sharing one library cache). Screenshots
+# for a person to look at are left in build/web-shots/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/deps.sh"
@@ -36,4 +37,4 @@ if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/
 fi
 export TANKWAVES_WEB="$root/build/web" TANKWAVES_DESKTOP="$desktop" TANKWAVES_WEB_SHOTS="$root/build/web-shots"
 export LANG=C.UTF-8
-node --test --test-concurrency=1 cache_lock_test.mjs web_test.mjs
+node --test --test-concurrency=1 cache_lock_test.mjs web_test.mjs app_test.mjs

@@ -22,3 +22,4 @@ target_link_options(tankwaves PRIVATE
 set_property(TARGET tankwaves APPEND PROPERTY LINK_DEPENDS ${TANKWAVES_WEB_SHELL} ${TANKWAVES_WEB_TEXTS} ${TANKWAVES_WEB_GLUE})
 # The page glue encodes the game icon as a PNG for the tab, and hears a sound end.
 target_link_libraries(tankwaves PRIVATE SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
+include(${CMAKE_CURRENT_SOURCE_DIR}/web/app.cmake)  # the installed app: manifest, icons, service worker

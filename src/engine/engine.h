@@ -87,6 +87,12 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  /// The host holds a newer build of the game, which runs from the next start on (in the browser:
+  /// the page's service worker has stored it). The application says so; the game tells the
+  /// player. False at start; once said it stays true for the process.
+  void setNewVersionReady() { newVersionReady_ = true; }
+  bool newVersionReady() const { return newVersionReady_; }
+
   /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
   void loadScene(int number);
 
@@ -149,6 +155,7 @@ class Engine {
   Vec2 screenSize_{1920, 1080};
   const TextMeasure* textMeasure_ = nullptr;
   bool quitRequested_ = false;
+  bool newVersionReady_ = false;
   std::unique_ptr<Aside> aside_;
   std::function<void()> sideWorldReady_, sideWorldDone_;  // the swap asked for in this frame
 };

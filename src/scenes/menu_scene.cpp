@@ -17,6 +17,7 @@
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
+#include "text/new_version_notice.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -49,6 +50,10 @@ struct MenuLayout {
   int freeCoinsTextSizeOther = 28;
   float questionY = 0.0f;  // EXIT's question, over a shade of the whole screen
   engine::Color questionShade{0, 0, 0, 170};
+  float newVersionY = 441.0f;                   // the new build's line, between the last button and the wall
+  engine::Vec2 newVersionSize{1300.0f, 60.0f};  // inside the narrowest (5:4) canvas
+  int newVersionTextSize = 34;
+  int newVersionTextSizeOther = 30;
 };
 
 constexpr MenuLayout kLayout{};
@@ -134,6 +139,12 @@ void buildMenuScene(engine::World& world) {
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
   auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
   freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
+
+  // Empty until the host has a newer build of the game waiting (on both pages).
+  engine::UiLabel& newVersion =
+      ui::fixedLabel(world, canvas, "NewVersionNotice", "", {0, l.newVersionY}, l.newVersionSize, l.newVersionTextSize,
+                     l.newVersionTextSizeOther, ui::kTitle);
+  newVersion.object().add<text::NewVersionNotice>(&newVersion);
 
   // Left alone, the menu plays a demo battle (attract_demo.h).
   world.create("AttractMode").add<AttractMode>();

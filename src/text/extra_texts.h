@@ -63,7 +63,8 @@ inline constexpr std::size_t kExtraTextChanceEffect = 45;     // the power-up ch
 inline constexpr std::size_t kExtraTextStarsEffect = 46;      // the stars upgrade; {1}: now, or now → next
 inline constexpr std::size_t kExtraTextSaved = 47;            // the editor's note after a save
 inline constexpr std::size_t kExtraTextSlotEmpty = 48;        // an empty custom slot's PLAY; {1}: its number
-inline constexpr std::size_t kExtraTextCount = 49;
+inline constexpr std::size_t kExtraTextNewVersion = 49;       // the menu's line: a newer build waits
+inline constexpr std::size_t kExtraTextCount = 50;
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
 

@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "STERNE ZU BEGINN: {1}",
     /* 47 */ "GESPEICHERT",
     /* 48 */ "PLATZ {1} IST LEER",
+    /* 49 */ "EINE NEUE VERSION IST BEREIT — ZUM AKTUALISIEREN NEU STARTEN",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "STARS AT START: {1}",
     /* 47 */ "SAVED",
     /* 48 */ "SLOT {1} IS EMPTY",
+    /* 49 */ "A NEW VERSION IS READY — RESTART TO UPDATE",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "初期の星: {1}",
     /* 47 */ "保存しました",
     /* 48 */ "スロット{1}は空です",
+    /* 49 */ "新しいバージョンの準備ができました — 再起動して更新してください",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

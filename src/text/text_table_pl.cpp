@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "GWIAZDKI NA STARCIE: {1}",
     /* 47 */ "ZAPISANO",
     /* 48 */ "SLOT {1} JEST PUSTY",
+    /* 49 */ "NOWA WERSJA JEST GOTOWA — URUCHOM PONOWNIE, ABY ZAKTUALIZOWAĆ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

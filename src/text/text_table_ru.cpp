@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "ЗВЁЗДЫ НА СТАРТЕ: {1}",
     /* 47 */ "СОХРАНЕНО",
     /* 48 */ "СЛОТ {1} ПУСТ",
+    /* 49 */ "НОВАЯ ВЕРСИЯ ГОТОВА — ПЕРЕЗАПУСТИТЕ, ЧТОБЫ ОБНОВИТЬ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

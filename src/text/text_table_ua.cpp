@@ -130,6 +130,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 46 */ "ЗІРКИ НА СТАРТІ: {1}",
     /* 47 */ "ЗБЕРЕЖЕНО",
     /* 48 */ "СЛОТ {1} ПОРОЖНІЙ",
+    /* 49 */ "НОВА ВЕРСІЯ ГОТОВА — ПЕРЕЗАПУСТІТЬ, ЩОБ ОНОВИТИ",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 
