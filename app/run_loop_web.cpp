@@ -354,5 +354,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tankwaves_dump(const char* what) {
 extern "C" EMSCRIPTEN_KEEPALIVE void tankwaves_new_version_ready() {
   using namespace app;
   newVersionWaiting = true;
-  if (current && current->started) current->run->engine().setNewVersionReady();
+  if (current && current->started) {
+    current->run->engine().setNewVersionReady();
+    wake(*current);  // the menu draws its line though nothing else changed
+  }
 }

@@ -460,12 +460,15 @@ test("EXIT leads to a page that says the game has ended; its button, by mouse, k
     await fakePad(page);
     await page.setViewport({ width: 1280, height: 720 });
     await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
-    // The menu's EXIT, as the desktop has it, pressed with the mouse.
-    const exit = await waitForControl(page, { name: "ExitButton" }, 30000);
-    await page.mouse.move(exit.x, exit.y);
-    await page.mouse.down();
-    await pause(150);
-    await page.mouse.up();
+    // The menu's EXIT, as the desktop has it, pressed with the mouse, and its question's YES.
+    for (const name of ["ExitButton", "YesButton"]) {
+      const control = await waitForControl(page, { name }, 30000);
+      await page.mouse.move(control.x, control.y);
+      await page.mouse.down();
+      await pause(150);
+      await page.mouse.up();
+      await pause(300);
+    }
     await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
     assert.deepEqual(await endedPage(page), { notice: "flex", stage: "none", text: "The game has ended.", button: "Start again",
                                               focused: "notice-button", exitCode: 0 }, how);
@@ -477,7 +480,7 @@ test("EXIT leads to a page that says the game has ended; its button, by mouse, k
 
 test("the ended page speaks the game's language, and the store keeps the last writes before EXIT", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "german-exit.txt"),
-                   "wait 1\nset-store LoadLanguage string DE\nset-store ExitCheck int 5\nwait 1\nclick #ExitButton\nwait 600\n");
+                   "wait 1\nset-store LoadLanguage string DE\nset-store ExitCheck int 5\nwait 1\nclick #ExitButton\nwait 2\nclick #YesButton\nwait 600\n");
   const { page, context } = await openGame(browser, server.url, { query: query([], "/work/german-exit.txt"), width: 800, height: 450 });
   assert.equal(await waitForExit(page, 30000), 0, page.consoleLines.join("\n"));
   await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
