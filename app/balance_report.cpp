@@ -1,15 +1,21 @@
 #include "balance_report.h"
 
 #include <SDL_log.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <sstream>
 
 #include "autoplay/autoplay.h"
@@ -29,6 +35,7 @@
 #include "scenes/class_wide_fields.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_registry.h"
+#include "stop_signals.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -125,12 +132,15 @@ std::string workerLine(std::size_t index, const autoplay::BattleRecord& x) {
          std::to_string(x.livesUsed) + " " + std::to_string(x.score) + " " + std::to_string(x.frames) + "\n";
 }
 
-// Plays battles job, job + jobs, … and writes their lines to `out`. True when all went well.
-bool runWorker(const std::vector<Battle>& battles, int job, int jobs, long long frames,
-               const std::filesystem::path& work) {
+// Plays the battles that `claim` hands out (the index of the next one nobody plays yet, or the
+// count when none is left) and writes their lines to its file. True when all went well. Each
+// battle is played on a fresh engine and store, so which worker plays it changes nothing.
+template <typename Claim>
+bool runWorker(const std::vector<Battle>& battles, int job, long long frames, const std::filesystem::path& work,
+               Claim claim) {
   std::string lines;
   try {
-    for (std::size_t i = static_cast<std::size_t>(job); i < battles.size(); i += static_cast<std::size_t>(jobs))
+    for (std::size_t i = claim(); i < battles.size(); i = claim())
       lines += workerLine(i, playBattle(battles[i], frames, work / ("store-" + std::to_string(job) + ".db")));
   } catch (const std::exception& e) {
     std::cerr << "tankwaves: a balance battle failed: " << e.what() << "\n";
@@ -161,18 +171,36 @@ bool readWorkerFiles(const std::vector<Battle>& battles, int jobs, const std::fi
 // process can be started (the browser build), one worker plays every battle in this process;
 // the rows are the same.
 bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config, const std::filesystem::path& work,
-                std::vector<autoplay::BattleRecord>& records) {
+                std::vector<autoplay::BattleRecord>& records, const StopSignals& stop) {
 #ifdef TANKWAVES_NO_THREADS
-  return runWorker(battles, 0, 1, config.frames, work) && readWorkerFiles(battles, 1, work, records);
+  (void)stop;
+  std::size_t next = 0;
+  return runWorker(battles, 0, config.frames, work, [&next] { return next++; }) &&
+         readWorkerFiles(battles, 1, work, records);
 #else
   const int jobs = std::max(1, std::min<int>(config.jobs, static_cast<int>(battles.size())));
+  // The workers take the next battle from one counter they share, so none stands idle while
+  // another still has a queue of long battles (which a fixed share of the list would leave).
+  void* shared =
+      mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    std::cerr << "tankwaves: cannot share the balance battles between workers\n";
+    return false;
+  }
+  static_assert(std::atomic<std::size_t>::is_always_lock_free, "the counter is shared between processes");
+  auto* next = new (shared) std::atomic<std::size_t>(0);
   std::cout.flush();
   std::cerr.flush();
+  const pid_t parent = getpid();
   std::vector<pid_t> children;
   bool ok = true;
-  for (int job = 0; job < jobs; ++job) {
+  for (int job = 0; job < jobs && !stop.caught(); ++job) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(runWorker(battles, job, jobs, config.frames, work) ? 0 : 1);
+    if (pid == 0) {
+      // A worker dies with the report, however it ends.
+      if (!StopSignals::prepareChild(parent)) _exit(1);
+      _exit(runWorker(battles, job, config.frames, work, [next] { return next->fetch_add(1); }) ? 0 : 1);
+    }
     if (pid < 0) {
       std::cerr << "tankwaves: cannot start a balance worker\n";
       ok = false;
@@ -180,10 +208,30 @@ bool runWorkers(const std::vector<Battle>& battles, const BalanceConfig& config,
     }
     children.push_back(pid);
   }
-  for (pid_t pid : children) {
+  // Looked at every few milliseconds rather than waited for: a stop that comes just before a
+  // blocking wait would otherwise go unseen until a worker ends (minutes).
+  constexpr useconds_t kLookEveryUs = 10'000;
+  bool stopped = false;
+  for (std::size_t i = 0; i < children.size();) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    if (stop.caught()) {
+      // Stopped: the workers end now (those not yet waited for), and are waited for, so that
+      // none writes into the work folder while it is removed.
+      for (std::size_t j = i; j < children.size(); ++j) kill(children[j], SIGKILL);
+      for (std::size_t j = i; j < children.size(); ++j) waitpid(children[j], &status, 0);
+      stopped = true;
+      break;
+    }
+    const pid_t done = waitpid(children[i], &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+      usleep(kLookEveryUs);  // a stop cuts the pause short
+      continue;
+    }
+    if (done != children[i] || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    ++i;
   }
+  munmap(shared, sizeof(std::atomic<std::size_t>));
+  if (stopped || stop.caught()) return false;
   return ok && readWorkerFiles(battles, jobs, work, records);
 #endif
 }
@@ -422,7 +470,10 @@ PictureSize balancePictureSize(const std::vector<BalanceLevel>& levels) {
           2 * kMargin + kTitleH + static_cast<int>(blocks.size()) * blockH};
 }
 
-int runBalanceReport(const BalanceConfig& config) {
+namespace {
+
+// The report itself; its work folder is gone when it returns.
+int makeBalanceReport(const BalanceConfig& config, const StopSignals& stop) {
   std::error_code ec;
   std::filesystem::create_directories(config.folder, ec);
   if (!std::filesystem::is_directory(config.folder, ec)) {
@@ -432,13 +483,13 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   WorkFolder work;
   {
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec) /
-                                       ("tankwaves-balance-" + std::to_string(static_cast<long long>(getpid())));
-    if (ec || !std::filesystem::create_directories(base, ec) || ec) {
+    // A fresh folder of its own (mkdtemp), never one that somebody else made under the name.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tankwaves-balance-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
       std::cerr << "tankwaves: cannot make a work folder for the balance report\n";
       return 1;
     }
-    work.path = base;
+    work.path = pattern;
   }
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // a battle's information lines, many times over
 
@@ -447,8 +498,9 @@ int runBalanceReport(const BalanceConfig& config) {
     for (int u = 0; u < kUpgradeSets; ++u)
       for (int seed = 1; seed <= config.seeds; ++seed) battles.push_back({level, u, seed});
   std::vector<autoplay::BattleRecord> records;
-  if (!runWorkers(battles, config, work.path, records)) {
-    std::cerr << "tankwaves: the balance battles did not all finish\n";
+  if (!runWorkers(battles, config, work.path, records, stop)) {
+    std::cerr << (stop.caught() ? "tankwaves: the balance report was stopped\n"
+                                : "tankwaves: the balance battles did not all finish\n");
     return 1;
   }
   std::vector<Row> rows;
@@ -468,6 +520,17 @@ int runBalanceReport(const BalanceConfig& config) {
   }
   std::cout << summary(config.levels, rows, config.frames);
   return 0;
+}
+
+}  // namespace
+
+int runBalanceReport(const BalanceConfig& config) {
+  // A stop (Ctrl+C, SIGTERM) ends the workers and removes the work folder, then ends the
+  // report by that signal.
+  StopSignals stop;
+  const int exitCode = makeBalanceReport(config, stop);
+  stop.endByCaughtSignal();
+  return exitCode;
 }
 
 }  // namespace app

@@ -73,6 +73,15 @@ std::string usage() {
          "  --balance-seeds N  with --balance-report: seeds 1 to N (default 3)\n"
          "  --balance-frames N  with --balance-report: frames at most per battle (18000)\n"
          "  --balance-jobs N  with --balance-report: worker processes (default 4)\n"
+         "  --export-level N  print the level code of custom slot N and end\n"
+         "  --import-level CODE --slot N  write the level of CODE into custom slot N and end\n"
+         "  --play-level CODE  open the custom battle on the level of CODE (the store's slots\n"
+         "                   and \"LevelsEditLoad\" are left as they are)\n"
+         "  --record-run F   write the run log of each battle on a built-in level to F when it\n"
+         "                   ends (the last one stays; one still running at the end, so far)\n"
+         "  --replay-run F   replay the run log F headless, print what the battle came to, end\n"
+         "  --server URL     the leaderboard server (kept in the store for later starts;\n"
+         "                   --server none forgets it)\n"
          "  --help           show this text\n"
          "  --version        show the version\n";
 }
@@ -107,6 +116,14 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     } else if (arg == "--replay") {
       if (!value(v) || v.empty()) return ParseError{"--replay needs an input script"};
       o.replay = v;
+    } else if (arg == "--record-run" || arg == "--replay-run") {
+      if (!value(v) || v.empty()) return ParseError{arg + " needs a run log file"};
+      (arg == "--record-run" ? o.recordRun : o.replayRun) = v;
+    } else if (arg == "--server") {
+      if (!value(v) || (v != "none" && !((v.rfind("http://", 0) == 0 && v.size() > 7) ||
+                                         (v.rfind("https://", 0) == 0 && v.size() > 8))))
+        return ParseError{"--server needs an http:// or https:// address, or none"};
+      o.server = v;
     } else if (arg == "--ads") {
       if (!value(v) || (v != "finished" && v != "skipped" && v != "failed"))
         return ParseError{"--ads needs finished, skipped or failed"};
@@ -137,6 +154,20 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
       if (!value(v) || !parseNumber(v, n) || n < 1 || n > 64)
         return ParseError{"--balance-jobs needs a number from 1 to 64"};
       o.balanceJobs = n;
+    } else if (arg == "--export-level") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n)) return ParseError{"--export-level needs a slot number"};
+      o.exportLevel = n;
+    } else if (arg == "--import-level") {
+      if (!value(v)) return ParseError{"--import-level needs a level code"};
+      o.importLevel = v;
+    } else if (arg == "--slot") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n)) return ParseError{"--slot needs a slot number"};
+      o.slot = n;
+    } else if (arg == "--play-level") {
+      if (!value(v)) return ParseError{"--play-level needs a level code"};
+      o.playLevel = v;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -189,6 +220,13 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     return ParseError{
         "--balance-levels, --balance-seeds, --balance-frames and --balance-jobs go with --balance-report"};
   if (o.storePanel && sceneGiven) return ParseError{"--store-panel opens a screen of its own: leave out --scene"};
+  if (o.importLevel && !o.slot) return ParseError{"--import-level needs --slot N: the slot to write"};
+  if (o.slot && !o.importLevel) return ParseError{"--slot names the slot of --import-level: add it"};
+  if (o.importLevel && o.exportLevel) return ParseError{"--import-level and --export-level: one at a time"};
+  if (o.playLevel && (sceneGiven || o.storePanel))
+    return ParseError{"--play-level opens the custom battle (scene 10): leave out --scene and --store-panel"};
+  if (o.playLevel && (o.importLevel || o.exportLevel))
+    return ParseError{"--play-level plays a code; --import-level and --export-level go on their own"};
   return o;
 }
 

@@ -42,6 +42,13 @@ struct Options {
   std::optional<int> balanceSeeds;                      // its seeds per level and upgrade set
   std::optional<long long> balanceFrames;               // its cap per battle
   std::optional<int> balanceJobs;                       // its worker processes
+  std::optional<int> exportLevel;                       // print this slot's level code and end
+  std::optional<std::string> importLevel;               // write this level code into --slot and end
+  std::optional<int> slot;                              // the slot --import-level writes
+  std::optional<std::string> playLevel;                 // the custom battle on this level code
+  std::optional<std::filesystem::path> recordRun;       // the run log of each level battle that ends
+  std::optional<std::filesystem::path> replayRun;       // replay a run log headless and end
+  std::optional<std::string> server;                    // the leaderboard server's address, or "none"
   bool help = false;
   bool version = false;
 };

@@ -10,6 +10,7 @@
 
 #include "autoplay/autoplay.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/file_write.h"
 #include "engine/log.h"
@@ -20,12 +21,17 @@
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
 #include "engine/scripts/ui_dump.h"
-#include "engine/store/store_folder.h"
+#include "level_code_commands.h"
+#include "levels/load_board.h"
+#include "online/online_keys.h"
 #include "presentation.h"
+#include "scenes/attract_demo.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "store_access.h"
+#include "tankwaves_version.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -102,6 +108,12 @@ void addGameFonts(Presentation& presentation) {
 
 std::optional<int> GameRun::start() {
   const Uint64 started = SDL_GetPerformanceCounter();
+  if (options_.playLevel) {
+    // Refused before anything opens; taken, it is the level the custom battle builds.
+    std::optional<levels::LevelGrid> level = levelToPlay(options_);
+    if (!level) return 1;
+    levels::LoadBoard::LevelFromCode = *level;
+  }
   std::optional<std::vector<engine::ScriptStep>> script;
   if (options_.replay) {
     int exitCode = 0;
@@ -129,18 +141,15 @@ std::optional<int> GameRun::start() {
     }
   }
 
-  std::unique_ptr<engine::Store> store;
-  try {
-    store = engine::Store::open(engine::storeFolder(options_.dataDir) / engine::kStoreFileName);
-  } catch (const std::exception& e) {
-    std::cerr << "tankwaves: cannot open the save store: " << e.what() << "\n";
-    return 1;
-  }
+  auto opened = openStoreToWrite(options_, !options_.headless);
+  if (!opened) return 1;
+  folderLock_ = std::move(opened->lock);
 
   engine::Engine::Services services;
-  services.store = std::move(store);
+  services.store = std::move(opened->store);
   services.language = std::make_unique<engine::SdlSystemLanguage>();
   if (!options_.headless) services.vibration = std::make_unique<engine::ControllerVibration>();
+  if (!options_.headless) services.clipboard = engine::makeSystemClipboard();  // SDL's needs video
   services.seed = options_.seed ? *options_.seed : freshSeed();
   engine::OverlayAdvertisements* overlay = nullptr;
   if (options_.ads) {
@@ -207,11 +216,16 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
+    host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
+    host.placeFile = placeScriptFile_;
     player_.emplace(std::move(*script), std::move(host));
   }
 
   if (options_.autoplay) autoplay_.emplace();
-  engine().loadScene(options_.storePanel ? scenes::kStorePanelScene : options_.scene);
+  startLeaderboard();
+  int firstScene = options_.storePanel ? scenes::kStorePanelScene : options_.scene;
+  if (options_.playLevel) firstScene = core::CustomBattle;
+  engine().loadScene(firstScene);
 
   fixedDt_ = options_.fixedDt ? *options_.fixedDt : (options_.headless ? kHeadlessFrameSeconds : 0.0f);
   // A headless screenshot without a frame count or a script is of the first frame.
@@ -222,14 +236,42 @@ std::optional<int> GameRun::start() {
   return std::nullopt;
 }
 
-float GameRun::measureRealSeconds() {
+void GameRun::startLeaderboard() {
+  engine::Store& store = engine().store();
+  const std::string key(online::kServerKey);
+  if (options_.server && *options_.server == "none") store.deleteKey(key);
+  if (options_.server && *options_.server != "none") store.setString(key, *options_.server);
+  const std::string server = store.getString(key);
+#ifndef TANKWAVES_NO_THREADS  // the session's requests need a thread of their own; the page has none
+  if (!server.empty() && !options_.offline) {
+    leaderboard_ = std::make_unique<online::LeaderboardSession>(engine(), server, TANKWAVES_VERSION,
+                                                                engine::makeSystemHttpClient());
+    leaderboard_->start();
+  }
+#endif
+  if (!leaderboard_ && !options_.recordRun) return;
+  const auto ads = !options_.ads                 ? online::RunAds::Overlay
+                   : *options_.ads == "finished" ? online::RunAds::Finished
+                   : *options_.ads == "skipped"  ? online::RunAds::Skipped
+                                                 : online::RunAds::Failed;
+  online::RunRecorder::SeedSource seed;
+  if (leaderboard_) seed = [this] { return leaderboard_->seedForBattle(); };
+  runRecorder_ = std::make_unique<online::RunRecorder>(
+      engine(), ads, seed, [this](const online::RunLog& log, const online::RunResult& result) {
+        if (options_.recordRun) lastRunLog_ = online::encodeRunLog(log);
+        if (leaderboard_) leaderboard_->runEnded(log, result);
+      });
+  if (autoplay_) autoplay_->onClick = [this](const std::string& name) { runRecorder_->clicked(name); };
+}
+
+double GameRun::measureRealSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const float real = static_cast<float>((now - lastCounter_) / ticksPerSecond_);
+  const double real = static_cast<double>(now - lastCounter_) / ticksPerSecond_;
   lastCounter_ = now;
   return real;
 }
 
-GameRun::Next GameRun::frame() {
+GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
   if (frames_ && frame_ >= *frames_) return Next::Finish;
   bool closed = false;
   SDL_Event event;
@@ -253,15 +295,23 @@ GameRun::Next GameRun::frame() {
     }
     if (status == engine::ScriptPlayer::Status::Finished) return Next::Finish;
   }
+  if (leaderboard_) leaderboard_->beforeFrame();
   if (autoplay_) {
     autoplay_->beforeFrame(engine());
     if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
   }
 
-  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock.
-  const float real = measureRealSeconds();
+  saveNotice_.update(engine());
+
+  // The engine's time clamps, scales and steps; a fixed frame time replaces the clock, and a
+  // window's measured times are snapped to the display's period. A real time given for the
+  // frame (the browser's loop catching up) is taken as it is.
+  const double real = measureRealSeconds();
   presentation_->beginFrame();
-  engine().frame(fixedDt_ > 0 ? fixedDt_ : real);
+  const float step = fixedDt_ > 0 ? fixedDt_ : realSeconds ? *realSeconds : snapper_.step(real);
+  if (runRecorder_) runRecorder_->beforeFrame(step);
+  engine().frame(step);
+  if (runRecorder_) runRecorder_->afterFrame();
   presentation_->endFrame();
   if (presentation_->window()) deviceInput_->syncTextInput();
   ++frame_;
@@ -270,9 +320,20 @@ GameRun::Next GameRun::frame() {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
+  if (leaderboard_) leaderboard_->finish(std::chrono::seconds(5));  // the run under way reaches the server
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {
       std::cerr << "tankwaves: cannot write the input script: " << error << "\n";
+      return 1;
+    }
+  }
+
+  // A battle still running when the run ends leaves its log as far as it got.
+  if (options_.recordRun && runRecorder_ && runRecorder_->current())
+    lastRunLog_ = online::encodeRunLog(*runRecorder_->current());
+  if (options_.recordRun && !lastRunLog_.empty()) {
+    if (const std::string error = engine::writeWholeFile(*options_.recordRun, lastRunLog_); !error.empty()) {
+      std::cerr << "tankwaves: cannot write the run log: " << error << "\n";
       return 1;
     }
   }
@@ -303,7 +364,28 @@ int GameRun::finish() {
     std::cerr << "tankwaves: cannot write the dump to standard output\n";
     return 1;
   }
-  return 0;
+  return reportWhatWasLost();
+}
+
+int GameRun::reportWhatWasLost() {
+  int exitCode = 0;
+  if (player_ && player_->stepsLeft() > 0) {
+    const std::size_t steps = player_->stepsLeft();
+    const std::size_t checks = player_->checksLeft();
+    std::cerr << "tankwaves: " << engine::excerptForMessage(options_.replay->string()) << ": the run ended with "
+              << steps << (steps == 1 ? " script step" : " script steps") << " left";
+    if (checks > 0) {
+      std::cerr << ", " << checks << (checks == 1 ? " of them a check or a file" : " of them checks or files")
+                << " (expect-store, screenshot, dump-*) that never ran";
+      exitCode = 1;
+    }
+    std::cerr << "\n";
+  }
+  if (const long long lost = engine().store().failedWrites(); lost > 0) {
+    std::cerr << "tankwaves: " << lost << " writes to the save store failed; what they changed was not saved\n";
+    exitCode = 1;
+  }
+  return exitCode;
 }
 
 }  // namespace app

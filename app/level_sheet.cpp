@@ -8,6 +8,7 @@
 #include "levels/builtin_levels.h"
 #include "levels/level_grid.h"
 #include "scenes/game_assets.h"
+#include "scenes/tile_looks.h"
 #include "text/font_files.h"
 
 namespace app {
@@ -22,16 +23,7 @@ constexpr int kGap = 16, kLabelH = 28;
 constexpr int kSlotW = kFieldW + kGap, kSlotH = kFieldH + kLabelH + kGap;
 constexpr int kBaseRow = 12, kBaseColumn = 7;
 
-// The editor's picture of each tile code.
-const char* tileImage(int code) {
-  static constexpr const char* kImages[] = {
-      "tile.empty",   "tile.bush",    "tile.ice",   "tile.water",   "tile.brick",   "tile.brick.1", "tile.brick.2",
-      "tile.brick.3", "tile.brick.4", "tile.metal", "tile.metal.1", "tile.metal.2", "tile.metal.3", "tile.metal.4",
-  };
-  return code >= 0 && code < 14 ? kImages[code] : kImages[0];
-}
-
-void addImage(engine::DrawList& list, const engine::ImageLibrary& images, const char* name, engine::RectF at,
+void addImage(engine::DrawList& list, const engine::ImageLibrary& images, std::string_view name, engine::RectF at,
               int order) {
   engine::DrawCommand c;
   c.kind = engine::DrawCommand::Kind::Image;
@@ -80,7 +72,7 @@ bool writeLevelSheet(const std::filesystem::path& file, std::string& error) {
             const int code = levels::isKeptClearCell(r, c) ? 0 : grid[r][c];
             engine::RectF at{x0 + static_cast<float>(c * kCell), y0 + kLabelH + static_cast<float>(r * kCell), kCell,
                              kCell};
-            addImage(list, images, tileImage(code), at, 0);
+            addImage(list, images, scenes::tilePicture(code), at, 0);
             if (r == kBaseRow && c == kBaseColumn) addImage(list, images, "base", at, 1);
           }
       }

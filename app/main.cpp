@@ -6,7 +6,9 @@
 #include "balance_report.h"
 #include "command_line.h"
 #include "game_runner.h"
+#include "level_code_commands.h"
 #include "level_sheet.h"
+#include "run_file.h"
 #include "tankwaves_version.h"
 
 namespace {
@@ -35,6 +37,9 @@ int run(int argc, char** argv) {
     }
     return 0;
   }
+  if (options.exportLevel) return app::exportLevel(options);
+  if (options.importLevel) return app::importLevel(options);
+  if (options.replayRun) return app::replayRunFile(*options.replayRun);
   if (options.balanceReport) {
     app::BalanceConfig config;
     config.folder = *options.balanceReport;

@@ -137,7 +137,16 @@ void Presentation::takeScreenshot(const std::filesystem::path& file) {
   // A window's back buffer is undefined after present: draw the frame again, then read it.
   renderer_->draw(list, engine_.images());
   firstFrameDrawn();
-  renderer_->takeScreenshot(file);
+  // Headless, the offscreen renderer (its picture, 8 MB at 1920 x 1080, and its textures) is
+  // kept only for the screenshot: the run goes on without it, and another screenshot makes it
+  // anew.
+  try {
+    renderer_->takeScreenshot(file);
+  } catch (...) {
+    if (!window_) renderer_.reset();
+    throw;
+  }
+  if (!window_) renderer_.reset();
 }
 
 }  // namespace app

@@ -3,7 +3,8 @@
 // one for headless screenshots), the window itself and the pacing of windowed frames.
 //
 // With a window every frame is drawn and presented from the engine's draw hook. Headless, no
-// frame is drawn (tests stay fast); takeScreenshot() draws the current state offscreen.
+// frame is drawn (tests stay fast); takeScreenshot() draws the current state offscreen, with a
+// renderer made for it and freed once the PNG is written.
 
 #include <SDL_events.h>
 
@@ -58,6 +59,8 @@ class Presentation {
   engine::FontSystem& fonts() { return fonts_; }
   engine::Renderer* renderer() { return renderer_.get(); }
   Window* window() { return window_.get(); }
+  /// Whether the last frame changed the picture in the window (an idle screen draws nothing).
+  bool presentedLastFrame() const { return presented_; }
 
  private:
   engine::Engine& engine_;

@@ -10,8 +10,10 @@
 #include "bench_engine.h"
 #include "levels/builtin_levels.h"
 #include "levels/level_grid.h"
+#include "levels/physics_layers.h"
 #include "levels/tile_templates.h"
 #include "scenes/battle_templates.h"
+#include "scenes/battle_tuning.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void buildField(engine::World& world, const levels::TileTemplates& tiles) {
 void BM_BattleActorsFrame(benchmark::State& state) {
   BenchEngine b;
   engine::World& world = b.world();
+  levels::applyLayerRules(b.engine->physics());
+  b.engine->physics().setTimeOfImpact(scenes::kBattleTuning.timeOfImpact);
   world.create("Battle").add<BenchBattle>();
   const scenes::BattleTemplates templates = scenes::makeBattleTemplates();
   const levels::TileTemplates tiles = levels::makeTileTemplates({});

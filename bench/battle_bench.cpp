@@ -4,6 +4,11 @@
 //   BM_Wave30Frame        one frame of wave 30 on a field of brick: the counters of wave 30, 17
 //                         enemy tanks driving and firing, 11 enemy bullets kept in flight, the
 //                         player's tank, the display and the pad. Goal: under 0.3 ms.
+//   BM_WaveGrowth         one frame of a battle as the waves grow, on three fields (brick with
+//                         four free rows, classic level 1, open) at waves 1, 10, 30, 60 and 100:
+//                         the wave's counters and as many enemy tanks as the wave holds at once
+//                         (3 to 52), held steady by wave_battle.h. Goal: wave 100 on brick under
+//                         150 us, wave 30 under 60 us.
 //   BM_TenMinutesOfBattle ten minutes of battle time (36,000 frames of 1/60 s) on a generated
 //                         field with a scripted player who drives, fires and uses a bomb every
 //                         five seconds (so waves are cleared and grow), restarting when a battle
@@ -30,6 +35,7 @@
 #include "scenes/scene_registry.h"
 #include "state/battle_counters.h"
 #include "state/wave_counters.h"
+#include "wave_battle.h"
 
 namespace {
 
@@ -113,6 +119,24 @@ void BM_Wave30Frame(benchmark::State& state) {
   state.counters["enemy_bullets"] = b.count("EnemyBullet");
 }
 BENCHMARK(BM_Wave30Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_WaveGrowth(benchmark::State& state) {
+  struct Field {
+    const char* name;
+    levels::LevelGrid (*grid)();
+  };
+  static const Field kFields[] = {
+      {"brick", &WaveBattle::brickField}, {"classic1", &WaveBattle::classicOneField}, {"open", &WaveBattle::openField}};
+  const Field& field = kFields[state.range(0)];
+  WaveBattle battle(field.grid(), static_cast<int>(state.range(1)));
+  for (auto _ : state) battle.frame(state);
+  state.SetLabel(field.name);
+  state.counters["enemies"] = battle.enemiesOnField();
+}
+BENCHMARK(BM_WaveGrowth)
+    ->ArgsProduct({{0, 1, 2}, {1, 10, 30, 60, 100}})
+    ->ArgNames({"field", "wave"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TenMinutesOfBattle(benchmark::State& state) {
   for (auto _ : state) {

@@ -3,15 +3,14 @@
 // without short-lived objects made and removed in every frame), searches and world poses.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <utility>
+
 #include "bench_engine.h"
-#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/world/physics_components.h"
-#include "levels/level_grid.h"
-#include "levels/slot_keys.h"
-#include "levels/tile_code.h"
-#include "scenes/scene_registry.h"
+#include "wave_battle.h"
 
 namespace {
 
@@ -80,25 +79,20 @@ void BM_CopyAndRemoveTemplateOf10ObjectsWithABody(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyAndRemoveTemplateOf10ObjectsWithABody);
 
-// The custom level battle (scene 10) over a slot holding nothing but brick, loaded and run for
-// a second so that every start has happened: what a frame of a standing battle field costs.
+// The custom level battle (scene 10) over a field of nothing but brick, in the steady state of
+// wave_battle.h: the three enemy tanks of wave 1 in the entries, the base behind metal, the field
+// built anew every ten seconds of battle. What a frame of a standing battle field costs.
 struct BrickBattle {
-  BenchEngine b;
-  explicit BrickBattle(engine::Component* (*extra)(engine::World&) = nullptr) {
-    scenes::registerScenes(b.engine->scenes());
-    levels::LevelGrid grid;
-    for (auto& row : grid.cells) row.fill(levels::kBrick);
-    b.engine->store().setString(levels::slotKey(1), levels::writeLevelText(grid));
-    b.engine->store().setInt("LevelsEditLoad", 1);
-    b.engine->loadScene(core::CustomBattle);
-    if (extra) extra(b.world());
-    for (int i = 0; i < 60; ++i) b.engine->frame(1.0f / 60);
-  }
+  WaveBattle battle;
+  explicit BrickBattle(std::function<void(engine::World&)> extra = {})
+      : battle(WaveBattle::allBrickField(), 1, std::move(extra)) {}
+  engine::World& world() { return battle.engine().world(); }
 };
 
 void BM_HeadlessFrame_AllBrickBattle(benchmark::State& state) {
-  BrickBattle battle;
-  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+  BrickBattle b;
+  for (auto _ : state) b.battle.frame(state);
+  state.counters["enemies"] = b.battle.enemiesOnField();
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle);
 
@@ -146,35 +140,33 @@ class Churn : public engine::Component {
 };
 
 void BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame(benchmark::State& state) {
-  BrickBattle battle(
-      [](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(30, 10); });
-  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+  BrickBattle b([](engine::World& world) { world.create("Churn").add<Churn>(30, 10); });
+  for (auto _ : state) b.battle.frame(state);
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making40ObjectsAFrame);
 
 // One explosion-like object made and one removed in every frame: what a removal costs in a
 // world of about 3,800 objects.
 void BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame(benchmark::State& state) {
-  BrickBattle battle(
-      [](engine::World& world) -> engine::Component* { return &world.create("Churn").add<Churn>(0, 1); });
-  for (auto _ : state) battle.b.engine->frame(1.0f / 60);
+  BrickBattle b([](engine::World& world) { world.create("Churn").add<Churn>(0, 1); });
+  for (auto _ : state) b.battle.frame(state);
 }
 BENCHMARK(BM_HeadlessFrame_AllBrickBattle_Making1ObjectAFrame);
 
 // Searches by name in the all-brick battle (about 3,800 objects): for an object made last (a
 // walk of the tree meets it at the end) and for a name that nothing has.
 void BM_FindByNameInAllBrickBattle_MadeLast(benchmark::State& state) {
-  BrickBattle battle;
-  battle.b.world().create("Player");  // after the field, which the scene builds in its first frame
+  BrickBattle b;
+  b.world().create("Player");  // after the field, which the scene builds in its first frame
   const std::string name = "Player";
-  for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
+  for (auto _ : state) benchmark::DoNotOptimize(b.world().find(name));
 }
 BENCHMARK(BM_FindByNameInAllBrickBattle_MadeLast);
 
 void BM_FindByNameInAllBrickBattle_Absent(benchmark::State& state) {
-  BrickBattle battle;
+  BrickBattle b;
   const std::string name = "Nobody";
-  for (auto _ : state) benchmark::DoNotOptimize(battle.b.world().find(name));
+  for (auto _ : state) benchmark::DoNotOptimize(b.world().find(name));
 }
 BENCHMARK(BM_FindByNameInAllBrickBattle_Absent);
 

@@ -1,4 +1,4 @@
-# Fails when a file of src/ or app/ includes a header of a folder it may not reach.
+# Fails when a file of src/, app/ or server/ includes a header of a folder it may not reach.
 #
 # Every folder has a floor; a file may include its own folder and the folders of lower floors,
 # never a folder of its own floor or above, except where the last column says otherwise:
@@ -27,7 +27,8 @@ set(floors
   "editor        7"
   "scenes        8      also=art"
   "art           8      only=engine"
-  "app           9")
+  "app           9"
+  "server        9")
 
 foreach(row IN LISTS floors)
   string(REGEX MATCHALL "[^ ]+" cells "${row}")
@@ -46,19 +47,22 @@ foreach(row IN LISTS floors)
   endif()
 endforeach()
 
-# The folder of a path under ROOT: the one below src/, or app; empty outside both.
+# The folder of a path under ROOT: the one below src/, or app, or server; empty outside them.
 function(folder_of path out)
   file(RELATIVE_PATH rel ${ROOT} ${path})
   if(rel MATCHES "^src/([^/]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(rel MATCHES "^app/")
     set(${out} app PARENT_SCOPE)
+  elseif(rel MATCHES "^server/")
+    set(${out} server PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
 endfunction()
 
-file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp ${ROOT}/server/*.h
+     ${ROOT}/server/*.cpp)
 set(bad "")
 foreach(f IN LISTS files)
   file(RELATIVE_PATH name ${ROOT} ${f})
@@ -76,7 +80,7 @@ foreach(f IN LISTS files)
       get_filename_component(target ${dir}/${inc} ABSOLUTE)
       folder_of(${target} to)
       if(to STREQUAL "")
-        list(APPEND bad "${name}: ${inc} lies outside src/ and app/")
+        list(APPEND bad "${name}: ${inc} lies outside src/, app/ and server/")
         continue()
       endif()
     elseif(inc MATCHES "^([^/]+)/")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tank Waves for the browser into build/web/: tankwaves.html, .js, .wasm, the packaged
-# fonts with their licences.
+# fonts with their licences, beside each file its precompressed copies (.br and .gz), and the
+# installed app's manifest, icons and service worker.
 #
 # Every library comes from Debian's archive in the version the desktop build uses: the source
 # packages are fetched with a private apt configuration (the system's apt setup is left alone),
@@ -9,16 +10,38 @@
 # A later run rebuilds only the game. The folder names carry no build options: after a change
 # of how a library is built here, remove its folder (or the whole cache) once.
 #
-#   bash tools/web.sh [--deps-only]
+# Several runs may share one cache at once (a developer's and a CI run): each library is built
+# under a lock of its own (flock), in a private temporary folder, and renamed into the cache
+# only when it is complete, so a half-built library is never taken as built; a run that finds
+# the lock taken waits and then takes the finished library. Fetching sources takes one lock.
+#
+#   bash tools/web.sh [--deps-only [LIBRARY]]
+# --deps-only builds the libraries and not the game; with a LIBRARY (zlib, libpng, freetype,
+# harfbuzz, sdl2, sdl2-ttf, sdl2-image, sdl2-mixer, box2d, sqlite3) only those up to it in
+# this order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 JOBS=${TANKWAVES_WEB_JOBS:-4}
+DEPS_ONLY=0
+LAST_LIBRARY=""
+if [ "${1:-}" = "--deps-only" ]; then
+  DEPS_ONLY=1
+  LAST_LIBRARY=${2:-}
+elif [ $# -gt 0 ]; then
+  echo "usage: bash tools/web.sh [--deps-only [LIBRARY]]" >&2
+  exit 2
+fi
+LIBRARIES=" zlib libpng freetype harfbuzz sdl2 sdl2-ttf sdl2-image sdl2-mixer box2d sqlite3 "
+if [ -n "$LAST_LIBRARY" ] && [[ $LIBRARIES != *" $LAST_LIBRARY "* ]]; then
+  echo "web: error: no library $LAST_LIBRARY; the libraries are:$LIBRARIES" >&2
+  exit 2
+fi
 
 # shellcheck source=deps.sh
 source tools/deps.sh
-echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl)"
-tankwaves_install_deps emscripten dpkg-dev tcl
+echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl, brotli)"
+tankwaves_install_deps emscripten dpkg-dev tcl brotli
 
 # Debian's emscripten runs its JavaScript tools with node and needs Debian's node modules
 # (acorn), which a node from elsewhere does not look for.
@@ -27,7 +50,24 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web
 EMVER=$(emcc --version | head -1 | sed -n 's/.* \([0-9][0-9.]*\) .*/\1/p')
 [ -n "$EMVER" ] || { echo "web: error: cannot read emcc's version" >&2; exit 1; }
-mkdir -p "$CACHE"
+mkdir -p "$CACHE/locks" "$CACHE/build" "$CACHE/src"
+
+# lock NAME: waits for the cache's lock NAME and holds it on file descriptor LOCK_FD until
+# unlock (or the end of the script: the kernel drops a dead holder's lock).
+LOCK_FD=""
+lock() {
+  exec {LOCK_FD}>"$CACHE/locks/$1.lock"
+  if ! flock -n "$LOCK_FD"; then
+    echo "web: waiting for another run that holds the lock $1"
+    flock "$LOCK_FD"
+  fi
+}
+unlock() { exec {LOCK_FD}>&-; LOCK_FD=""; }
+
+# A private temporary folder being filled; removed if the script stops before it is used.
+TEMP_DIR=""
+trap '[ -z "$TEMP_DIR" ] || rm -rf "$TEMP_DIR"' EXIT
+trap 'exit 130' INT TERM
 
 # ---- Debian sources, through apt configuration of our own ----------------------------------
 # The deb-src entries are the system's own Debian entries (the ones signed with Debian's
@@ -71,15 +111,26 @@ desktop_version() {
 # that exact version, the newest served Debian revision of the same upstream
 # release takes its place if it is newer (a security update), and the script says so; an
 # older one is never used.
-fetch_source() {
+# unpacked_source PKG WANT: sets SRC and VER when the source is unpacked in the cache already.
+unpacked_source() {
   local pkg=$1 want=$2 dir=$CACHE/src/$1-${2#*:}
-  [ -n "$want" ] || { echo "web: error: the desktop package behind $pkg is not installed" >&2; exit 1; }
   local note=$CACHE/src/.$pkg-${want#*:}.substitute
   if [ -f "$note" ]; then
     dir=$CACHE/src/$pkg-$(cat "$note")
     echo "web: note: the archive lacks $pkg $want, the desktop's version; using $(cat "$note") (a newer Debian revision)" >&2
   fi
-  if [ -f "$dir/.unpacked" ]; then SRC=$dir; VER=$(cat "$dir/.version"); return 0; fi
+  [ -f "$dir/.unpacked" ] || return 1
+  SRC=$dir; VER=$(cat "$dir/.version")
+}
+
+fetch_source() {
+  local pkg=$1 want=$2 dir=""
+  [ -n "$want" ] || { echo "web: error: the desktop package behind $pkg is not installed" >&2; exit 1; }
+  unpacked_source "$pkg" "$want" && return 0
+  # The apt lists and the unpacked sources are shared: one run at a time fetches.
+  lock sources
+  if unpacked_source "$pkg" "$want"; then unlock; return 0; fi
+  local note=$CACHE/src/.$pkg-${want#*:}.substitute
   prepare_apt
   local versions candidates=() use="" v
   versions=$(apt-cache "${APT_OPTS[@]}" showsrc "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
@@ -90,9 +141,11 @@ fetch_source() {
              done | sort -r -V); do
     candidates+=("$v")
   done
-  local work=$CACHE/src/.fetch-$pkg
+  local work
+  TEMP_DIR=$(mktemp -d "$CACHE/src/.fetch-$pkg.XXXXXX")
+  work=$TEMP_DIR
   for v in "${candidates[@]}"; do
-    rm -rf "$work" && mkdir -p "$work"
+    rm -rf "${work:?}"/* && mkdir -p "$work"
     if (cd "$work" && apt-get -q "${APT_OPTS[@]}" source --download-only "$pkg=$v" >fetch.log 2>&1); then
       use=$v
       break
@@ -108,12 +161,14 @@ fetch_source() {
   fi
   (cd "$work" && dpkg-source -x ./*.dsc unpacked >unpack.log 2>&1) || { cat "$work/unpack.log" >&2; exit 1; }
   dir=$CACHE/src/$pkg-${use#*:}
+  echo "${use#*:}" > "$work/unpacked/.version"
+  touch "$work/unpacked/.unpacked"
   rm -rf "$dir" && mv "$work/unpacked" "$dir" && rm -rf "$work"
-  echo "${use#*:}" > "$dir/.version"
-  touch "$dir/.unpacked"
+  TEMP_DIR=""
   [ "$use" = "$want" ] || echo "${use#*:}" > "$note"
   echo "web: $pkg: Debian source $use"
   SRC=$dir; VER=${use#*:}
+  unlock
 }
 
 # ---- Building one library ------------------------------------------------------------------
@@ -122,55 +177,81 @@ PREFIXES=()   # every library's install folder, for the ones built after it
 find_roots() { local IFS=';'; echo "${PREFIXES[*]}"; }
 
 # build_lib NAME VERSION STEPS [args...]: builds a library once into its cached install folder
-# $CACHE/NAME-VERSION-em<emscripten version>. STEPS runs with that folder and the args, in a
-# fresh build folder, its output in the build folder's log; a failure stops the script.
+# $CACHE/NAME-VERSION-em<emscripten version>. STEPS runs in a private build folder with that
+# folder (the prefix the library's files name), a staging root and the args: it installs under
+# STAGING/PREFIX. Its output goes to the build's log; a failure stops the script. The staged
+# folder, complete with its .built mark and log, is then renamed to the prefix.
 build_lib() {
   local name=$1 version=$2 steps=$3; shift 3
   local prefix=$CACHE/$name-$version-em$EMVER
   PREFIXES+=("$prefix")
-  if [ -f "$prefix/.built" ]; then echo "web: $name $version (cached)"; return 0; fi
+  if [ -f "$prefix/.built" ]; then echo "web: $name $version (cached)"; reached_last_library "$name"; return 0; fi
+  lock "$name-$version-em$EMVER"
+  if [ -f "$prefix/.built" ]; then
+    echo "web: $name $version (built by another run)"
+    unlock
+    reached_last_library "$name"
+    return 0
+  fi
   echo "web: building $name $version"
-  local build=$CACHE/build/$name-$version
-  rm -rf "$build" "$prefix" && mkdir -p "$build" "$prefix/include" "$prefix/lib"
+  # Holding the lock, what is left of an earlier run that stopped half-way goes.
+  rm -rf "$prefix" "$CACHE/build/$name-$version" "$CACHE/build/tmp.$name-$version."*
+  TEMP_DIR=$(mktemp -d "$CACHE/build/tmp.$name-$version.XXXXXX")
+  local build=$TEMP_DIR/build stage=$TEMP_DIR/stage log=$TEMP_DIR/build.log
+  mkdir -p "$build" "$stage$prefix/include" "$stage$prefix/lib"
   local start=$SECONDS
-  if ! (cd "$build" && "$steps" "$prefix" "$@") >"$build.log" 2>&1; then
-    tail -40 "$build.log" >&2
-    echo "web: error: building $name failed; the whole log is $build.log" >&2
+  if ! (cd "$build" && "$steps" "$prefix" "$stage" "$@") >"$log" 2>&1; then
+    tail -40 "$log" >&2
+    mv "$log" "$CACHE/build/$name-$version.log"
+    echo "web: error: building $name failed; the whole log is $CACHE/build/$name-$version.log" >&2
     exit 1
   fi
-  echo "$version" > "$prefix/.built"
+  mv "$log" "$stage$prefix/.build.log"
+  echo "$version" > "$stage$prefix/.built"
+  mv -T "$stage$prefix" "$prefix"
+  rm -rf "$TEMP_DIR"
+  TEMP_DIR=""
+  unlock
   echo "web: $name built in $((SECONDS - start)) s"
+  reached_last_library "$name"
 }
 
-# The build steps of each kind of library: PREFIX SOURCE [more].
+# With --deps-only LIBRARY the script ends once that library is in the cache.
+reached_last_library() {
+  if [ "$1" = "$LAST_LIBRARY" ]; then exit 0; fi
+}
+
+# The build steps of each kind of library: PREFIX STAGING SOURCE [more].
 cmake_steps() {
-  local prefix=$1 src=$2; shift 2
+  local prefix=$1 stage=$2 src=$3; shift 3
   emcmake cmake -S "$src" -B . -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_C_FLAGS="$EMFLAGS" -DCMAKE_CXX_FLAGS="$EMFLAGS" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_FIND_ROOT_PATH="$(find_roots)" -DCMAKE_PREFIX_PATH=/ "$@" &&
-    cmake --build . -j"$JOBS" && cmake --install .
+    cmake --build . -j"$JOBS" && DESTDIR=$stage cmake --install .
 }
 
 # zlib with its own configure: Debian's source has no win32/ folder, which its CMake file wants.
 zlib_steps() {
-  cp -a "$2/." . && CFLAGS="$EMFLAGS" emconfigure ./configure --static --prefix="$1" &&
-    emmake make -j"$JOBS" libz.a && emmake make install
+  cp -a "$3/." . && CFLAGS="$EMFLAGS" emconfigure ./configure --static --prefix="$1" &&
+    emmake make -j"$JOBS" libz.a && emmake make install DESTDIR="$2"
 }
 
-# HarfBuzz's single-file build, with FreeType (its install folder: the third argument).
+# HarfBuzz's single-file build, with FreeType (its install folder: the fourth argument).
 harfbuzz_steps() {
-  mkdir -p "$1/include/harfbuzz" &&
+  local out=$2$1
+  mkdir -p "$out/include/harfbuzz" &&
     em++ $EMFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT \
-      -I"$3/include/freetype2" -c "$2/src/harfbuzz.cc" -o harfbuzz.o &&
-    emar rcs "$1/lib/libharfbuzz.a" harfbuzz.o && cp "$2"/src/hb.h "$2"/src/hb-*.h "$1/include/harfbuzz/"
+      -I"$4/include/freetype2" -c "$3/src/harfbuzz.cc" -o harfbuzz.o &&
+    emar rcs "$out/lib/libharfbuzz.a" harfbuzz.o && cp "$3"/src/hb.h "$3"/src/hb-*.h "$out/include/harfbuzz/"
 }
 
 # SQLite: the amalgamation is made from Debian's tree on this machine (tclsh), then compiled
 # for the browser without threads and without loadable extensions.
 sqlite_steps() {
-  "$2/configure" --disable-tcl && make sqlite3.c &&
+  local out=$2$1
+  "$3/configure" --disable-tcl && make sqlite3.c &&
     emcc $EMFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
-    emar rcs "$1/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$1/include/"
+    emar rcs "$out/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$out/include/"
 }
 
 # cmake_lib NAME VERSION SOURCE [cmake options...]
@@ -238,17 +319,23 @@ build_deps() {
 }
 
 build_deps
-[ "${1:-}" = "--deps-only" ] && exit 0
+[ $DEPS_ONLY = 1 ] && exit 0
 
 # ---- The game -------------------------------------------------------------------------------
 OUT=$ROOT/build/web
 BUILD=$ROOT/build/web-cmake
 mkdir -p "$OUT/fonts"
+# Two runs in one checkout take turns over its build folders.
+exec {GAME_LOCK_FD}>"$ROOT/build/web.lock"
+flock -n "$GAME_LOCK_FD" || { echo "web: waiting for another run that builds the game in $ROOT/build"; flock "$GAME_LOCK_FD"; }
+# put FROM TO: copies a file of the page unless it is there already, unchanged (which keeps its
+# precompressed copies).
+put() { cmp -s "$1" "$2" || cp -L "$1" "$2"; }
 # The two fonts the desktop finds on the system, with their Debian licence texts beside them.
-cp -L /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
-cp -L /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
-cp -L /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
-cp -L /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
+put /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$OUT/fonts/DejaVuSans-Bold.ttf"
+put /usr/share/doc/fonts-dejavu-core/copyright "$OUT/fonts/DejaVuSans-Bold.LICENSE.txt"
+put /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/ipag.ttf"
+put /usr/share/doc/fonts-ipafont-gothic/copyright "$OUT/fonts/ipag.LICENSE.txt"
 
 dir_of() { local p; for p in "${PREFIXES[@]}"; do case $p in */$1-[0-9]*) echo "$p"; return;; esac; done; }
 echo "web: building the game"
@@ -265,13 +352,32 @@ emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTANKWAVES_BUIL
   -DCMAKE_MODULE_PATH="$TTF_MODULES" -DSQLite3_INCLUDE_DIR="$(dir_of sqlite3)/include" -DSQLite3_LIBRARY="$(dir_of sqlite3)/lib/libsqlite3.a" \
   -DTANKWAVES_WEB_FONT_DIR="$OUT/fonts" >"$BUILD.log" 2>&1 \
   || { tail -40 "$BUILD.log" >&2; echo "web: error: configuring the game failed ($BUILD.log)" >&2; exit 1; }
-if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves >>"$BUILD.log" 2>&1; then
+if ! cmake --build "$BUILD" -j"$JOBS" --target tankwaves tankwaves_web_app >>"$BUILD.log" 2>&1; then
   grep -E -A3 "error|Error" "$BUILD.log" | head -60 >&2
   echo "web: error: building the game failed ($BUILD.log)" >&2
   exit 1
 fi
 for f in tankwaves.html tankwaves.js tankwaves.wasm tankwaves.data; do
-  cp "$BUILD/$f" "$OUT/$f"
+  put "$BUILD/$f" "$OUT/$f"
 done
+cp -R "$BUILD/app/." "$OUT/"  # the installed app's files (web/app.cmake)
 echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.html"
-ls -l "$OUT"/tankwaves.* | awk '{ printf "web:   %-16s %9d bytes\n", $NF, $5 }' | sed "s|$OUT/||"
+
+# Precompressed copies beside every file of the page (FILE.br with brotli, FILE.gz with gzip),
+# for servers that send them as they are (nginx's gzip_static and brotli_static, Caddy's
+# precompressed); made again only for a file that changed, two at a time.
+compress() {
+  local f=$1
+  if [ ! "$f.gz" -nt "$f" ]; then gzip -9 -n -c "$f" >"$f.gz.tmp" && mv "$f.gz.tmp" "$f.gz"; fi
+  if [ ! "$f.br" -nt "$f" ]; then brotli -q 11 -c "$f" >"$f.br.tmp" && mv "$f.br.tmp" "$f.br"; fi
+}
+export -f compress
+start=$SECONDS
+find "$OUT" -type f ! -name '*.gz' ! -name '*.br' ! -name '*.tmp' -print0 | xargs -0 -n 1 -P 2 bash -c 'compress "$0"' \
+  || { echo "web: error: compressing the page's files failed" >&2; exit 1; }
+echo "web: the precompressed files are ready in $((SECONDS - start)) s"
+for f in "$OUT"/tankwaves.*[a-z] ; do
+  case $f in *.gz|*.br) continue;; esac
+  printf 'web:   %-16s %9d bytes, %9d with gzip, %9d with brotli\n' "${f#$OUT/}" \
+    "$(stat -c %s "$f")" "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br")"
+done

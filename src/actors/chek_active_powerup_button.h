@@ -31,7 +31,7 @@ class ChekActivePowerupButton : public engine::Component {
   void onFrame() override;
 
  private:
-  std::array<bool, core::kPowerupCount> emptied_{};  // its stock has been 0 on this screen
+  std::array<bool, core::kPowerupCount> heldBack_{};  // made unusable here under the game-over screen
 };
 
 }  // namespace actors

@@ -153,4 +153,42 @@ engine::Image outlined(const engine::Image& image, engine::Rgba colour) {
   return out;
 }
 
+namespace {
+
+// Whether every corner of every pixel of `image` with some opacity, drawn `factor` times larger
+// in the middle of a `size` square (as maskableIcon places it), lies within `radius` of the
+// square's centre.
+bool insideCircle(const engine::Image& image, int factor, int size, double radius) {
+  const int left = (size - image.width * factor) / 2, top = (size - image.height * factor) / 2;
+  const double centre = size / 2.0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y).a == 0) continue;
+      for (int cy = y; cy <= y + 1; ++cy) {
+        for (int cx = x; cx <= x + 1; ++cx) {
+          const double dx = left + cx * factor - centre;
+          const double dy = top + cy * factor - centre;
+          if (dx * dx + dy * dy > radius * radius) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+engine::Image maskableIcon(const engine::Image& image, int size, engine::Rgba ground) {
+  ground.a = 255;
+  engine::Image out(size, size);
+  for (engine::Rgba& p : out.pixels) p = ground;
+  const double radius = kMaskableSafeDiameter * size / 2;
+  const int side = std::max(image.width, image.height);
+  int factor = std::max(1, size / std::max(1, side));
+  while (factor > 1 && !insideCircle(image, factor, size, radius)) --factor;
+  const engine::Image big = scaled(image, factor);
+  overlay(out, big, (size - big.width) / 2, (size - big.height) / 2);
+  return out;
+}
+
 }  // namespace art

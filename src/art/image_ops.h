@@ -46,4 +46,12 @@ engine::Image scaled(const engine::Image& image, int factor);
 /// Transparent pixels that touch an opaque one side-on get `colour`.
 engine::Image outlined(const engine::Image& image, engine::Rgba colour);
 
+/// The share of an icon's side that a launcher's mask always leaves visible: a circle of this
+/// diameter around the middle (the "maskable" icon's safe zone).
+inline constexpr double kMaskableSafeDiameter = 0.8;
+/// An icon a launcher may cut to any shape: a `size` × `size` square of opaque `ground` with
+/// `image` on it, centred, its pixels repeated by the largest whole factor that keeps every
+/// pixel with any opacity inside the safe circle (at least 1).
+engine::Image maskableIcon(const engine::Image& image, int size, engine::Rgba ground);
+
 }  // namespace art

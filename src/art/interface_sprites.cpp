@@ -1,5 +1,5 @@
 // Interface pieces: bevelled panel and buttons (nine-slice sources, borders in
-// ui_metrics.h), slider, toggle switch, coin and star icons.
+// ui_metrics.h), slider, toggle switch, coin, star and lock icons.
 #include <string_view>
 #include <vector>
 
@@ -101,6 +101,26 @@ constexpr std::string_view kCoin[] = {
 };
 // clang-format on
 
+// A padlock: a steel shackle over a gold body with a keyhole, over a locked level's field.
+// clang-format off
+constexpr std::string_view kLock[] = {
+    "...KKKKKK...",
+    "..KGLLLLGK..",
+    ".KGK....KGK.",
+    ".KLK....KLK.",
+    ".KLK....KLK.",
+    "KKKKKKKKKKKK",
+    "KYPPPPPPPPyK",
+    "KYYYYYYYYyyK",
+    "KYYYYKKYYyyK",
+    "KYYYYKKYYyyK",
+    "KYYYYYKYYyyK",
+    "KYYYYYKYYyyK",
+    "KyyyyyyyyyyK",
+    "KKKKKKKKKKKK",
+};
+// clang-format on
+
 // A switch: a rounded track, lit green when on, with the knob at that end.
 engine::Image toggle(bool on) {
   engine::Image image(28, 16);
@@ -130,6 +150,7 @@ std::vector<Sprite> interface() {
   out.push_back(still("ui.toggle.off", toggle(false)));
   out.push_back(still("ui.coin", buildImage("ui.coin", kCoin, gamePalette())));
   out.push_back(still("ui.star", buildImage("ui.star", symbol::kStar, gamePalette())));
+  out.push_back(still("ui.lock", buildImage("ui.lock", kLock, gamePalette())));
   return out;
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "actors/battle_controller.h"
+#include "actors/tank_moves.h"
 #include "core/powerup_kinds.h"
+#include "core/scene_numbers.h"
 #include "core/stored_keys.h"
 #include "engine/ui/ui_button.h"
 #include "state/battle_counters.h"
@@ -14,23 +16,21 @@ namespace autoplay {
 
 namespace {
 
-constexpr int kRandomBattle = 4;
-constexpr int kCustomBattle = 10;
-
 const char* keyOf(int direction) {
   switch (direction) {
-    case 8: return "up";
-    case 2: return "down";
-    case 4: return "left";
-    case 6: return "right";
+    case actors::kDirUp: return "up";
+    case actors::kDirDown: return "down";
+    case actors::kDirLeft: return "left";
+    case actors::kDirRight: return "right";
     default: return nullptr;
   }
 }
 
 std::string levelName(engine::Engine& engine) {
   const int scene = engine.scenes().current();
-  if (scene == kRandomBattle) return "random";
-  if (scene == kCustomBattle) return "custom " + std::to_string(engine.store().getInt(core::keys::kLevelsEditLoad));
+  if (scene == core::RandomLevel) return "random";
+  if (scene == core::CustomBattle)
+    return "custom " + std::to_string(engine.store().getInt(core::keys::kLevelsEditLoad));
   const std::string n = std::to_string(engine.store().getInt(core::keys::kLevelToLoad));
   if (state::ClassicLevels::classiclevelload == 1) return "classic " + n;
   if (state::Levels::newlevelload == 1) return "new " + n;
@@ -57,7 +57,7 @@ void Autoplay::startBattle(engine::Engine& engine, engine::ObjectId controller) 
   battle_ = controller;
   running_ = true;
   bot_ = Bot{};
-  sight_.reset();
+  watch_.reset();
   hadTank_ = false;
   BattleRecord r;
   r.scene = engine.scenes().current();
@@ -134,7 +134,7 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   BattleRecord& record = battles_.back();
   ++record.frames;
   const float seconds = engine.time().delta();
-  FieldSight sight = look(engine.world(), sight_ ? &*sight_ : nullptr, seconds);
+  const FieldSight& sight = watch_.look(engine.world(), seconds);
   updateRecord();
   // At the end the battle takes the last tank off the field itself: that is no life lost.
   if (controller->gameOver) {
@@ -151,8 +151,10 @@ void Autoplay::beforeFrame(engine::Engine& engine) {
   if (move.stock >= 0)
     if (engine::Object* o =
             engine.world().find(std::string(core::kPowerups[static_cast<std::size_t>(move.stock)].battleButton)))
-      if (auto* button = o->get<engine::UiButton>()) button->click();
-  sight_ = std::move(sight);
+      if (auto* button = o->get<engine::UiButton>()) {
+        if (onClick) onClick(o->name());
+        button->click();
+      }
 }
 
 }  // namespace autoplay

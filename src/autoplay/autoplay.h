@@ -13,6 +13,7 @@
 // the same run (seed, frame time, input) gives the same keys and the same records.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,6 +54,9 @@ class Autoplay {
   void beforeFrame(engine::Engine& engine);
   /// Closes the record of a battle still running.
   void finish();
+  /// Called with the object name of every stock button the bot clicks (a battle recorder notes
+  /// the clicks, which reach the button without passing through the Input).
+  std::function<void(const std::string& button)> onClick;
 
   /// Every battle played so far, the running one last.
   const std::vector<BattleRecord>& battles() const { return battles_; }
@@ -70,7 +74,7 @@ class Autoplay {
   std::optional<engine::ObjectId> battle_;  // the battle controller's object while one runs
   bool running_ = false;                    // its record is still open
   Bot bot_;
-  std::optional<FieldSight> sight_;
+  FieldWatch watch_;
   std::set<std::string> held_;  // keys this player holds down
   bool hadTank_ = false;
   std::vector<BattleRecord> battles_;

@@ -7,13 +7,19 @@
 #include <limits>
 #include <utility>
 
+#include "actors/tank_moves.h"
+
 namespace autoplay {
 
 namespace {
 
+using actors::kDirDown;
+using actors::kDirLeft;
+using actors::kDirRight;
+using actors::kDirUp;
 using engine::Vec2;
 
-constexpr int kDirections[] = {8, 4, 6, 2};
+constexpr int kDirections[] = {kDirUp, kDirLeft, kDirRight, kDirDown};
 constexpr float kTankRadius = 0.9f;
 constexpr float kLaneHalf = 1.15f;      // a tank's radius and a bullet's
 constexpr float kBulletWatch = 1.4f;    // how far beside the tank a bullet still counts
@@ -25,12 +31,9 @@ constexpr int kEntryRows = 10;          // from here up enemies enter and shoot 
 constexpr float kGiveUpSeconds = 2.0f;  // driven and shot at this long without a move: give up
 constexpr float kGiveUpFor = 8.0f;      // seconds a given-up place stays out of the ways
 
-// The lattice of places a tank's centre can stand on: whole units, a tank's radius from the
-// field's edge.
-constexpr int kMinX = -12, kMaxX = 16, kMinY = -12, kMaxY = 12;
-constexpr int kLatticeColumns = kMaxX - kMinX + 1;
-constexpr int kLatticeRows = kMaxY - kMinY + 1;
-constexpr int kNodes = kLatticeColumns * kLatticeRows;
+constexpr int kMinX = Lattice::kMinX, kMaxX = Lattice::kMaxX, kMinY = Lattice::kMinY, kMaxY = Lattice::kMaxY;
+constexpr int kLatticeColumns = Lattice::kColumns;
+constexpr int kNodes = Lattice::kNodes;
 
 struct Point {
   int x = 0, y = 0;
@@ -39,10 +42,10 @@ struct Point {
 
 Vec2 step(int direction) {
   switch (direction) {
-    case 8: return {0, 1};
-    case 2: return {0, -1};
-    case 4: return {-1, 0};
-    case 6: return {1, 0};
+    case kDirUp: return {0, 1};
+    case kDirDown: return {0, -1};
+    case kDirLeft: return {-1, 0};
+    case kDirRight: return {1, 0};
     default: return {0, 0};
   }
 }
@@ -50,7 +53,22 @@ Point stepPoint(Point p, int direction) {
   const Vec2 s = step(direction);
   return {p.x + static_cast<int>(s.x), p.y + static_cast<int>(s.y)};
 }
-bool vertical(int direction) { return direction == 8 || direction == 2; }
+bool vertical(int direction) { return direction == kDirUp || direction == kDirDown; }
+// Up and right count up their axis, down and left count down.
+bool forward(int direction) { return direction == kDirUp || direction == kDirRight; }
+int opposite(int direction) {
+  switch (direction) {
+    case kDirUp: return kDirDown;
+    case kDirDown: return kDirUp;
+    case kDirLeft: return kDirRight;
+    case kDirRight: return kDirLeft;
+    default: return 0;
+  }
+}
+// The two directions across `direction`: left then right, or up then down.
+std::array<int, 2> across(int direction) {
+  return vertical(direction) ? std::array<int, 2>{kDirLeft, kDirRight} : std::array<int, 2>{kDirUp, kDirDown};
+}
 
 Point nearestPoint(Vec2 p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}; }
 bool onLattice(Point p) { return p.x >= kMinX && p.x <= kMaxX && p.y >= kMinY && p.y <= kMaxY; }
@@ -63,11 +81,6 @@ float baseDistance(const FieldSight& sight, Vec2 p) {
 }
 
 // The four cells a tank standing on `p` covers.
-struct Footprint {
-  bool blocked = false;  // metal, water, the base or outside the field
-  int bricks = 0;
-  bool water = false;
-};
 Footprint footprint(const FieldSight& sight, Point p) {
   Footprint f;
   if (!onLattice(p)) {
@@ -95,15 +108,19 @@ Footprint footprint(const FieldSight& sight, Point p) {
 struct Lane {
   float blockAt = 1e9f;
   bool base = false;
-  std::vector<float> bricks;  // distances, nearest first
+  // Distances of the bricks, nearest first: a lane crosses at most every cell of a row or column
+  // and the one outside, which is metal.
+  std::array<float, std::max(FieldSight::kColumns, FieldSight::kRows) + 1> bricks{};
+  int brickCount = 0;
   int bricksBefore(float distance) const {
-    return static_cast<int>(std::count_if(bricks.begin(), bricks.end(), [&](float b) { return b < distance; }));
+    return static_cast<int>(
+        std::count_if(bricks.begin(), bricks.begin() + brickCount, [&](float b) { return b < distance; }));
   }
 };
 Lane scanLane(const FieldSight& sight, Vec2 from, int direction) {
   Lane lane;
   const bool up = vertical(direction);
-  const float sign = (direction == 8 || direction == 6) ? 1.0f : -1.0f;
+  const float sign = forward(direction) ? 1.0f : -1.0f;
   const float lateral = std::round(up ? from.x : from.y);
   const float along = up ? from.y : from.x;
   const float origin = up ? FieldSight::kBottom : FieldSight::kLeft;
@@ -126,7 +143,7 @@ Lane scanLane(const FieldSight& sight, Vec2 from, int direction) {
       }
     }
     if (lane.blockAt < 1e9f) break;
-    if (brick) lane.bricks.push_back(distance);
+    if (brick) lane.bricks[static_cast<std::size_t>(lane.brickCount++)] = distance;
   }
   return lane;
 }
@@ -135,7 +152,7 @@ Lane scanLane(const FieldSight& sight, Vec2 from, int direction) {
 std::optional<float> inLine(Vec2 from, int direction, Vec2 target, float half) {
   const bool up = vertical(direction);
   const float lateral = std::fabs(up ? target.x - std::round(from.x) : target.y - std::round(from.y));
-  const float sign = (direction == 8 || direction == 6) ? 1.0f : -1.0f;
+  const float sign = forward(direction) ? 1.0f : -1.0f;
   const float along = ((up ? target.y - from.y : target.x - from.x)) * sign;
   if (lateral >= half || along <= 0) return std::nullopt;
   return along;
@@ -177,7 +194,7 @@ std::optional<Bot::Threat> Bot::threat(const FieldSight& sight) const {
     const float lateral = up ? std::fabs(b.at.x - me.x) : std::fabs(b.at.y - me.y);
     const float toward = up ? (me.y - b.at.y) * (v.y > 0 ? 1.0f : -1.0f) : (me.x - b.at.x) * (v.x > 0 ? 1.0f : -1.0f);
     if (lateral >= kBulletWatch || toward < -0.5f) continue;
-    const int from = up ? (v.y < 0 ? 8 : 2) : (v.x < 0 ? 6 : 4);
+    const int from = up ? (v.y < 0 ? kDirUp : kDirDown) : (v.x < 0 ? kDirRight : kDirLeft);
     // A wall between stops the bullet first.
     const Lane lane = scanLane(sight, me, from);
     const float gap = std::max(0.0f, toward - kTankRadius);
@@ -232,8 +249,7 @@ BotMove Bot::decide(const FieldSight& sight, float seconds) {
       return move;
     }
     const Point here = nearestPoint(me);
-    const int sides[2] = {vertical(danger->from) ? 4 : 8, vertical(danger->from) ? 6 : 2};
-    for (int side : sides) {
+    for (int side : across(danger->from)) {
       const Footprint f = footprint(sight, stepPoint(here, side));
       if (!f.blocked && f.bricks == 0) {
         move.direction = side;
@@ -250,12 +266,12 @@ BotMove Bot::decide(const FieldSight& sight, float seconds) {
       bool facedBy = false;
       for (const SeenTank& e : sight.enemies) {
         const auto along = inLine(me, direction, e.at, kLaneHalf);
-        facedBy = facedBy || (along && *along < 8.0f && e.facing == 10 - direction);
+        facedBy = facedBy || (along && *along < 8.0f && e.facing == opposite(direction));
       }
       const Lane lane = scanLane(sight, me, direction);
       if (!facedBy || hitsEnemy(sight, me, direction, lane) == false) continue;
       const Point here = nearestPoint(me);
-      for (int side : {vertical(direction) ? 4 : 8, vertical(direction) ? 6 : 2}) {
+      for (int side : across(direction)) {
         const Footprint f = footprint(sight, stepPoint(here, side));
         if (!f.blocked && f.bricks == 0) {
           move.direction = side;
@@ -266,7 +282,7 @@ BotMove Bot::decide(const FieldSight& sight, float seconds) {
     }
 
   // An enemy in line: the way the tank faces first, then the others in a fixed order.
-  int order[5] = {sight.player.facing, 8, 4, 6, 2};
+  const int order[5] = {sight.player.facing, kDirUp, kDirLeft, kDirRight, kDirDown};
   for (int direction : order) {
     const Lane lane = scanLane(sight, me, direction);
     if (lane.base || !hitsEnemy(sight, me, direction, lane)) continue;
@@ -284,39 +300,27 @@ BotMove Bot::decide(const FieldSight& sight, float seconds) {
   return move;
 }
 
-BotMove Bot::drive(const FieldSight& sight) {
-  BotMove move;
-  const Vec2 me = sight.player.at;
-  const Point start = nearestPoint(me);
-
-  // Shortest ways over the lattice; a place with bricks costs the shots that clear it, and the
-  // bricks round the base are never shot. Costs are small whole numbers, so one bucket per cost
-  // replaces a heap.
-  std::array<Footprint, kNodes> places;
-  std::array<bool, kNodes> standable;
-  for (int i = 0; i < kNodes; ++i) {
-    const Point p = pointOf(i);
-    const Footprint f = footprint(sight, p);
-    places[static_cast<std::size_t>(i)] = f;
-    standable[static_cast<std::size_t>(i)] =
-        !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
-  }
-  std::erase_if(gaveUp_, [&](const GaveUp& g) { return g.until <= clock_; });
-  for (const GaveUp& g : gaveUp_)
-    if (onLattice({g.x, g.y})) standable[static_cast<std::size_t>(indexOf({g.x, g.y}))] = false;
+void Bot::findWays(int startX, int startY) {
+  const Point start{startX, startY};
   constexpr int kUnreached = std::numeric_limits<int>::max();
-  std::array<int, kNodes> reach;
-  std::array<int, kNodes> came;
+  std::array<int, kNodes>& reach = reach_;
+  std::array<int, kNodes>& came = came_;
+  std::array<float, kNodes>& cost = cost_;
+  const std::array<Footprint, kNodes>& places = places_;
+  const std::array<bool, kNodes>& standable = standable_;
   reach.fill(kUnreached);
   came.fill(-1);
-  std::vector<std::vector<int>> buckets(1);
+  // The buckets in use are the first `costs`; those past it keep their room for later decisions.
+  for (std::vector<int>& bucket : buckets_) bucket.clear();
+  if (buckets_.empty()) buckets_.resize(1);
+  std::size_t costs = 1;
   if (onLattice(start)) {
     reach[static_cast<std::size_t>(indexOf(start))] = 0;
-    buckets[0].push_back(indexOf(start));
+    buckets_[0].push_back(indexOf(start));
   }
-  for (std::size_t c = 0; c < buckets.size(); ++c) {
-    for (std::size_t k = 0; k < buckets[c].size(); ++k) {
-      const int i = buckets[c][k];
+  for (std::size_t c = 0; c < costs; ++c) {
+    for (std::size_t k = 0; k < buckets_[c].size(); ++k) {
+      const int i = buckets_[c][k];
       if (reach[static_cast<std::size_t>(i)] != static_cast<int>(c)) continue;
       for (int d : kDirections) {
         const Point n = stepPoint(pointOf(i), d);
@@ -327,15 +331,55 @@ BotMove Bot::drive(const FieldSight& sight) {
         if (next < reach[ni]) {
           reach[ni] = next;
           came[ni] = i;
-          if (buckets.size() <= static_cast<std::size_t>(next)) buckets.resize(static_cast<std::size_t>(next) + 1);
-          buckets[static_cast<std::size_t>(next)].push_back(static_cast<int>(ni));
+          costs = std::max(costs, static_cast<std::size_t>(next) + 1);
+          if (buckets_.size() < costs) buckets_.resize(costs);
+          buckets_[static_cast<std::size_t>(next)].push_back(static_cast<int>(ni));
         }
       }
     }
   }
-  std::array<float, kNodes> cost;
   for (std::size_t i = 0; i < cost.size(); ++i)
     cost[i] = reach[i] == kUnreached ? std::numeric_limits<float>::infinity() : static_cast<float>(reach[i]);
+}
+
+BotMove Bot::drive(const FieldSight& sight) {
+  BotMove move;
+  const Vec2 me = sight.player.at;
+  const Point start = nearestPoint(me);
+
+  // Shortest ways over the lattice; a place with bricks costs the shots that clear it, and the
+  // bricks round the base are never shot. Costs are small whole numbers, so one bucket per cost
+  // replaces a heap.
+  const bool wallsChanged = !placesKnown_ || placesOf_ != sight.cells;
+  if (wallsChanged) {
+    for (int i = 0; i < kNodes; ++i) places_[static_cast<std::size_t>(i)] = footprint(sight, pointOf(i));
+    placesOf_ = sight.cells;
+    placesKnown_ = true;
+  }
+  const std::array<Footprint, kNodes>& places = places_;
+  std::array<bool, kNodes>& standable = standable_;
+  for (int i = 0; i < kNodes; ++i) {
+    const Point p = pointOf(i);
+    const Footprint& f = places[static_cast<std::size_t>(i)];
+    standable[static_cast<std::size_t>(i)] =
+        !f.blocked && !(f.bricks > 0 && baseDistance(sight, {static_cast<float>(p.x), static_cast<float>(p.y)}) < 3.5f);
+  }
+  std::erase_if(gaveUp_, [&](const GaveUp& g) { return g.until <= clock_; });
+  for (const GaveUp& g : gaveUp_)
+    if (onLattice({g.x, g.y})) standable[static_cast<std::size_t>(indexOf({g.x, g.y}))] = false;
+  const std::array<int, kNodes>& came = came_;
+  const std::array<float, kNodes>& cost = cost_;
+  // The ways depend on the walls, the places to stand on and the start alone: the same three
+  // give the same ways as the decision before.
+  const bool sameWays =
+      waysKnown_ && !wallsChanged && start.x == waysFromX_ && start.y == waysFromY_ && standable == waysStandable_;
+  if (!sameWays) {
+    waysKnown_ = true;
+    waysFromX_ = start.x;
+    waysFromY_ = start.y;
+    waysStandable_ = standable;
+    findWays(start.x, start.y);
+  }
 
   // Where to go: in line with an enemy (those near the base first), or onto a pickup.
   bool alarm = false;
@@ -388,7 +432,7 @@ BotMove Bot::drive(const FieldSight& sight) {
     return move;
   }
   const Point next = pointOf(at);
-  move.direction = next.x > start.x ? 6 : next.x < start.x ? 4 : next.y > start.y ? 8 : 2;
+  move.direction = next.x > start.x ? kDirRight : next.x < start.x ? kDirLeft : next.y > start.y ? kDirUp : kDirDown;
 
   // Held without getting anywhere, or bricks straight ahead: shoot the way is driven.
   if (move.direction == lastDirection_ && (me - lastAt_).length() < 1e-3f)
@@ -402,7 +446,7 @@ BotMove Bot::drive(const FieldSight& sight) {
   lastAt_ = me;
   lastDirection_ = move.direction;
   const Lane lane = scanLane(sight, me, move.direction);
-  const bool bricksAhead = !lane.bricks.empty() && lane.bricks.front() < 0.6f;
+  const bool bricksAhead = lane.brickCount > 0 && lane.bricks[0] < 0.6f;
   if (move.direction == sight.player.facing && !lane.base && (bricksAhead || stuck_ > 0.5f)) move.fire = true;
   return move;
 }

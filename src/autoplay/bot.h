@@ -23,8 +23,27 @@
 
 namespace autoplay {
 
+/// The lattice of places a tank's centre can stand on: whole units, one unit in from the field's
+/// edge (a tank is two units wide).
+struct Lattice {
+  static constexpr int kMinX = static_cast<int>(FieldSight::kField.left) + 1;
+  static constexpr int kMaxX = static_cast<int>(FieldSight::kField.right) - 1;
+  static constexpr int kMinY = static_cast<int>(FieldSight::kField.bottom) + 1;
+  static constexpr int kMaxY = static_cast<int>(FieldSight::kField.top) - 1;
+  static constexpr int kColumns = kMaxX - kMinX + 1;
+  static constexpr int kRows = kMaxY - kMinY + 1;
+  static constexpr int kNodes = kColumns * kRows;
+};
+
+/// What the four cells under a tank standing on a place of the lattice hold.
+struct Footprint {
+  bool blocked = false;  // metal, water, the base or outside the field
+  int bricks = 0;
+  bool water = false;
+};
+
 struct BotMove {
-  int direction = 0;  // 8 up, 2 down, 4 left, 6 right; 0 holds no key
+  int direction = 0;  // a direction code of actors/tank_moves.h; 0 holds no key
   bool fire = false;
   int stock = -1;  // place in the power-up table of the stock button to press, or -1
   friend bool operator==(const BotMove&, const BotMove&) = default;
@@ -43,6 +62,8 @@ class Bot {
   std::optional<Threat> threat(const FieldSight& sight) const;
   std::optional<int> stockToUse(const FieldSight& sight, const std::optional<Threat>& danger);
   BotMove drive(const FieldSight& sight);
+  /// The shortest ways from a place over the standable places: reach_, came_ and cost_.
+  void findWays(int startX, int startY);
 
   float clock_ = 0;    // seconds of battle seen
   float seconds_ = 0;  // since the sight before
@@ -57,6 +78,21 @@ class Bot {
     float until = 0;
   };
   std::vector<GaveUp> gaveUp_;
+
+  // The buffers of the shortest ways, kept from one decision to the next so that a decision
+  // allocates nothing. The footprints are worked out again only when the walls changed, the ways
+  // only when the walls, the places to stand on or the start changed.
+  decltype(FieldSight::cells) placesOf_{};  // the walls the footprints were worked out for
+  bool placesKnown_ = false;
+  std::array<Footprint, Lattice::kNodes> places_{};
+  std::array<bool, Lattice::kNodes> standable_{};
+  std::array<int, Lattice::kNodes> reach_{};
+  std::array<int, Lattice::kNodes> came_{};
+  std::array<float, Lattice::kNodes> cost_{};
+  std::vector<std::vector<int>> buckets_;  // one list of places per cost
+  bool waysKnown_ = false;
+  int waysFromX_ = 0, waysFromY_ = 0;
+  std::array<bool, Lattice::kNodes> waysStandable_{};
 };
 
 }  // namespace autoplay

@@ -7,28 +7,37 @@
 // timers, its hit count) is read.
 //
 // look() walks the whole scene once; it allocates only for its lists. A scene without a battle
-// gives a sight with no player tank and an empty field.
+// gives a sight with no player tank and an empty field. A FieldWatch gives the same sights frame
+// after frame for a fraction of the cost: it walks the scene again only when its structure
+// changed, and otherwise reads the positions of the moving things it found last time.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "actors/tank_moves.h"
 #include "core/powerup_kinds.h"
 #include "engine/math.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "levels/level_grid.h"
+
+namespace engine {
+class SpriteRenderer;
+class UiButton;
+}  // namespace engine
 
 namespace autoplay {
 
 /// What stands on one unit cell of the field.
 enum class Cell : std::uint8_t { Open, Brick, Metal, Water, Base };
 
-/// A tank on the field: where it stands and the direction code it faces (8 up, 2 down, 4 left,
-/// 6 right).
+/// A tank on the field: where it stands and the direction code it faces (actors/tank_moves.h).
 struct SeenTank {
   engine::ObjectId id = 0;
   engine::Vec2 at;
-  int facing = 8;
+  int facing = actors::kDirUp;
   friend bool operator==(const SeenTank&, const SeenTank&) = default;
 };
 
@@ -52,12 +61,13 @@ enum Stock : int {
 };
 
 struct FieldSight {
-  // The field is 30 x 26 unit cells; cell (c, r) covers x in [kLeft + c, kLeft + c + 1] and y in
-  // [kBottom + r, kBottom + r + 1]. Outside the field counts as metal.
-  static constexpr int kColumns = 30;
-  static constexpr int kRows = 26;
-  static constexpr float kLeft = -13.0f;
-  static constexpr float kBottom = -13.0f;
+  // The field in unit cells (30 x 26); cell (c, r) covers x in [kLeft + c, kLeft + c + 1] and y
+  // in [kBottom + r, kBottom + r + 1]. Outside the field counts as metal.
+  static constexpr levels::WorldRect kField = levels::fieldRect();
+  static constexpr int kColumns = static_cast<int>(kField.width());
+  static constexpr int kRows = static_cast<int>(kField.height());
+  static constexpr float kLeft = kField.left;
+  static constexpr float kBottom = kField.bottom;
 
   std::array<Cell, std::size_t{kColumns} * kRows> cells{};
   bool hasPlayer = false;
@@ -88,5 +98,55 @@ int facingOf(float angle);
 /// Reads the battle on `world` as a player sees it; `before` (the sight of the frame before, or
 /// null) tells how the enemy bullets move, over `seconds` since then.
 FieldSight look(const engine::World& world, const FieldSight* before, float seconds);
+
+/// The sights of one battle frame after frame: each the same as look() with the sight before it.
+/// While the world's structure stays as it was at the last look (World::structureVersion), the
+/// walls and the list of tanks, bullets, pickups, the base and the stock buttons stand as they
+/// were found, and only their positions, angles and flags are read again. When it changed but
+/// no root's tree with walls did (Object::treeVersion: a bullet fired, an explosion gone), only
+/// the trees that changed or hold moving things are walked again. That the walls need no reading
+/// holds because the field's pieces (brick, metal, water, the base) never move: they are fixed
+/// colliders, made and removed but never moved.
+class FieldWatch {
+ public:
+  /// The sight of `world` now, `seconds` after the last one (the first has no bullet flights).
+  /// Valid until the next call.
+  const FieldSight& look(const engine::World& world, float seconds);
+  /// Forgets the last sight: the next one is a first.
+  void reset();
+
+  /// What one root's tree gave the last walk: walls (brick, metal, water, the base), moving
+  /// things and flags (tanks, bullets, pickups, the force field), both, or nothing.
+  struct Tree {
+    enum class Kind : std::uint8_t { Nothing, Walls, Finds, Mixed };
+    engine::ObjectId id = 0;
+    std::uint64_t version = 0;  // its Object::treeVersion() then
+    Kind kind = Kind::Nothing;
+  };
+  /// What the last walk found, in the order of the walk.
+  struct Walk {
+    const engine::Object* player = nullptr;  // the last "Player" found
+    const engine::Object* base = nullptr;    // the last "Finish" found
+    std::vector<const engine::Object*> enemies, enemyBullets, pickups;
+    std::vector<const engine::SpriteRenderer*> forceFields;
+    int playerBullets = 0;
+    std::array<const engine::UiButton*, core::kPowerupCount> stock{};
+    int marks = 0, finds = 0;            // walls marked and things found so far, to tell what each tree gave
+    std::vector<Tree> trees, lastTrees;  // the roots in order, now and at the look before
+    template <typename T>
+    void found(std::vector<T>& list, T thing) {
+      list.push_back(thing);
+      ++finds;
+    }
+  };
+
+ private:
+  FieldSight sights_[2];  // the last sight and the one made now, in turn
+  int current_ = 0;       // the last sight's place
+  bool hasBefore_ = false;
+  Walk walk_;
+  std::weak_ptr<engine::World* const> world_;  // the world walked; a new one, even at the same address, is walked
+  std::uint64_t version_ = 0;
+};
 
 }  // namespace autoplay

@@ -1,13 +1,14 @@
 #include "battle/level_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "core/store_change.h"
 #include "core/stored_keys.h"
-#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
@@ -59,6 +60,7 @@ void LevelManager::onStart() {
   buildWalls(brick);
   gameoverCounter = gameoverTime;
   score = engine().store().getFloat(core::keys::kScore);
+  scoreAtStart = score;
   const int scene = engine().scenes().current();
   NoLeaderboard = false;
   for (int s : kScenesWithoutLeaderboard) NoLeaderboard = NoLeaderboard || scene == s;
@@ -171,6 +173,12 @@ void LevelManager::addLife() {
   showPicture(deadEagle, false);
   freeze(false);
   gameOver = false;
+}
+
+int LevelManager::battleScore() const {
+  const double points = static_cast<double>(score) - static_cast<double>(scoreAtStart);
+  if (!(points > 0)) return 0;  // also NaN
+  return points >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int>(points);
 }
 
 void LevelManager::Prefs() {

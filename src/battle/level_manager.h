@@ -68,6 +68,7 @@ class LevelManager : public actors::BattleController, public state::LevelManager
   bool defence = false;
   bool NoLeaderboard = false;
   int AllTanksKills = 0;
+  float scoreAtStart = 0;  // `score` as the battle began: the stored "Score" it carries on from
 
   void onCreate() override;
   void onStart() override;
@@ -98,6 +99,10 @@ class LevelManager : public actors::BattleController, public state::LevelManager
   /// leaves them alone then.
   bool freezesTime() const { return gameOver && gameoverCounter < 0; }
   bool gameOverScreenUp() const override { return freezesTime(); }
+
+  /// The points of this battle alone: `score` less what it started from, pinned to 0 and the
+  /// int range (a stored "Score" may hold anything).
+  int battleScore() const;
 
   /// Enemy tanks plus spawners on the field, and the active player tank (or null).
   int enemiesOnField() const;

@@ -30,7 +30,9 @@ void PauseToggle::onFrame() {
   const engine::Input& input = engine().input();
   const bool frozenByBattle = gameOverScreenUp();
   if (toggle && !frozenByBattle) {
-    if (input.pressed("escape") || input.pressed("p")) toggle->setIsOn(!toggle->isOn());
+    PauseMenu* pauseMenu = menu.get();
+    const bool pauseKey = input.pressed("escape") || input.pressed("p");
+    if (pauseKey && !(toggle->isOn() && pauseMenu && pauseMenu->Back())) toggle->setIsOn(!toggle->isOn());
     if (input.focusLost()) toggle->setIsOn(true);
   }
   PauseActive = toggle && toggle->isOn();
@@ -51,6 +53,7 @@ void PauseToggle::CheckUI() {
   for (engine::ObjectRef* group : {&UI_Control, &UI_Game})
     if (engine::Object* o = group->get()) o->setActive(!PauseActive);
   if (PauseActive) actors::UI_Input::flags.fill(0);
+  if (PauseMenu* pauseMenu = menu.get()) pauseMenu->Show(PauseActive);
 }
 
 }  // namespace battle

@@ -11,9 +11,13 @@
 // Escape (a controller's Start) or P flips the switch, except under the game-over screen; the window
 // losing the focus, or the app going to the background, switches it on. Hiding the pad releases
 // its flags, since a hidden button never hears its finger lift.
+//
+// With a pause menu (pause_menu.h) the switch shows it with each change, and Escape first
+// closes what the menu has open over it (a question, the options).
 
 #include <utility>
 
+#include "battle/pause_menu.h"
 #include "engine/ui/ui_toggle.h"
 #include "engine/world/component.h"
 #include "engine/world/world.h"
@@ -29,6 +33,7 @@ class PauseToggle : public engine::Component {
   bool PauseActive = false;
   bool ChangeCheck = false;
   engine::ObjectRef UI_Control, UI_Game;
+  engine::ComponentRef<PauseMenu> menu;  // none: the rules' pause alone
 
   void onStart() override;
   void onFrame() override;

@@ -43,6 +43,20 @@ inline constexpr std::string_view kLevelsSlotPrefix = "Levels";
 inline constexpr std::string_view kScore = "Score";
 inline constexpr std::string_view kTanksKills = "TanksKills";
 inline constexpr std::string_view kTotaltankKill = "TotaltankKill";
+// The online leaderboard's.
+inline constexpr std::string_view kLeaderboardServer = "LeaderboardServer";
+inline constexpr std::string_view kPlayerToken = "PlayerToken";
+inline constexpr std::string_view kPlayerDisplayName = "PlayerDisplayName";
+/// Runs waiting to be sent keep their submission under this prefix followed by 1 to 8.
+inline constexpr std::string_view kQueuedRunPrefix = "QueuedRun";
+/// The bests of built-in level n keep under these prefixes followed by n: core::bestKeys() makes
+/// the keys.
+inline constexpr std::string_view kBestScoreClassic = "BestScoreClassic";
+inline constexpr std::string_view kBestWaveClassic = "BestWaveClassic";
+inline constexpr std::string_view kMostKillsClassic = "MostKillsClassic";
+inline constexpr std::string_view kBestScoreNew = "BestScoreNew";
+inline constexpr std::string_view kBestWaveNew = "BestWaveNew";
+inline constexpr std::string_view kMostKillsNew = "MostKillsNew";
 // The store panel's own.
 inline constexpr std::string_view kProgress = "Progress";
 inline constexpr std::string_view kIsSoundMuted = "IsSoundMuted";
@@ -62,7 +76,8 @@ struct StoredKey {
   FirstRun firstRun;
   std::string_view meaning;
   KeyOwner owner = KeyOwner::Game;
-  /// One key per custom slot: `name` followed by the slot number.
+  /// One key per number (a custom slot, a built-in level, a queued run): `name` followed by the
+  /// number, from 1 and without leading zeros.
   bool perSlot = false;
 };
 
@@ -92,6 +107,16 @@ inline constexpr std::array kStoredKeys{
     StoredKey{kScore, StoreKind::Float, kNoFirstRun, "score a battle starts from; battles on random and custom fields leave theirs here"},
     StoredKey{kTanksKills, StoreKind::Int, kNoFirstRun, "enemy tanks destroyed over all battles, as the battle controller counts them"},
     StoredKey{kTotaltankKill, StoreKind::Int, kNoFirstRun, "enemy tanks destroyed over all battles, as the kill statistics show them"},
+    StoredKey{kLeaderboardServer, StoreKind::String, kNoFirstRun, "address of the leaderboard server (--server); absent: no leaderboard"},
+    StoredKey{kPlayerToken, StoreKind::String, kNoFirstRun, "the player's random token for the leaderboard, 32 hex digits, made at the first submission"},
+    StoredKey{kPlayerDisplayName, StoreKind::String, kNoFirstRun, "the name the leaderboards show; absent: PLAYER"},
+    StoredKey{kQueuedRunPrefix, StoreKind::String, kNoFirstRun, "a run not sent yet (the whole submission), n from 1 to 8", KeyOwner::Game, true},
+    StoredKey{kBestScoreClassic, StoreKind::Int, kNoFirstRun, "classic level n's best score: the most points one battle there made", KeyOwner::Game, true},
+    StoredKey{kBestWaveClassic, StoreKind::Int, kNoFirstRun, "classic level n's best wave: the furthest wave one battle there reached", KeyOwner::Game, true},
+    StoredKey{kMostKillsClassic, StoreKind::Int, kNoFirstRun, "classic level n's most kills: the most enemy tanks one battle there destroyed", KeyOwner::Game, true},
+    StoredKey{kBestScoreNew, StoreKind::Int, kNoFirstRun, "new level n's best score, as for a classic level", KeyOwner::Game, true},
+    StoredKey{kBestWaveNew, StoreKind::Int, kNoFirstRun, "new level n's best wave, as for a classic level", KeyOwner::Game, true},
+    StoredKey{kMostKillsNew, StoreKind::Int, kNoFirstRun, "new level n's most kills, as for a classic level", KeyOwner::Game, true},
     StoredKey{kProgress, StoreKind::Float, kNoFirstRun, "the store panel's slider, 0 to 1", KeyOwner::StorePanel},
     StoredKey{kIsSoundMuted, StoreKind::Int, kNoFirstRun, "the store panel's switch, 0 or 1", KeyOwner::StorePanel},
     StoredKey{kHighscore, StoreKind::Int, kNoFirstRun, "the store panel's number", KeyOwner::StorePanel},

@@ -39,6 +39,10 @@ class CreateLevelBoard : public engine::Component, public FieldBuilderFields {
   int MapElement = 0;   // the code the next placement writes
   /// The text made by the last save, or the text to load; none until one is made.
   static inline std::optional<std::string> LvlString;
+  /// The slot the level being edited belongs to: the one the custom level screen opened the
+  /// editor for (empty or not), else the last one saved or loaded on the slot panel; 0 for none.
+  /// A level code imported in the editor goes there.
+  static inline int EditSlot = 0;
   engine::TemplateRef cursor;
   engine::TemplateRef noEntryMarker;
   int CursX = cellCentre(0, 0).x;  // the cursor's world position, from the indices each frame

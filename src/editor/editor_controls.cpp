@@ -5,6 +5,7 @@
 #include "editor/create_level_board.h"
 #include "engine/engine.h"
 #include "engine/ui/pointer_event_system.h"
+#include "engine/ui/pointer_input_module.h"
 #include "engine/ui/ui_focus_navigator.h"
 #include "engine/world/camera.h"
 #include "levels/level_grid.h"
@@ -26,11 +27,13 @@ bool EditorControls::cellAt(engine::Vec2 point, int& row, int& column) const {
   if (!camera) return false;
   const engine::Vec2 at = camera->screenToWorld(point);
   const CellCentre first = cellCentre(0, 0);
-  const int c = static_cast<int>(std::floor((at.x - static_cast<float>(first.x)) / kCellStep + 0.5f));
-  const int r = static_cast<int>(std::floor((static_cast<float>(first.y) - at.y) / kCellStep + 0.5f));
-  if (r < 0 || r >= kGridRows || c < 0 || c >= kGridColumns) return false;
-  row = r;
-  column = c;
+  const float c = std::floor((at.x - static_cast<float>(first.x)) / kCellStep + 0.5f);
+  const float r = std::floor((static_cast<float>(first.y) - at.y) / kCellStep + 0.5f);
+  // Compared as floats first: a point far off the window (or not a number) has no cell, and
+  // would not fit an int.
+  if (!(r >= 0 && r < static_cast<float>(kGridRows) && c >= 0 && c < static_cast<float>(kGridColumns))) return false;
+  row = static_cast<int>(r);
+  column = static_cast<int>(c);
   return true;
 }
 
@@ -47,16 +50,23 @@ bool EditorControls::keysBelongToField() const {
 void EditorControls::pointAtCell() {
   const engine::Input& in = engine().input();
   const auto* events = object().world().findComponent<engine::PointerEventSystem>();
-  auto press = [&](engine::Vec2 point) {
-    if (events && events->raycast(point)) return;  // on a control or a panel, not on the field
+  auto press = [&](engine::Vec2 point, int pointer) {
+    if (events) {
+      // On a control or a panel, not on the field: what was under the pointer when it went down,
+      // before any handler ran (a click can close the panel it was on within its frame).
+      const auto& records = events->inputModule().pointerRecords();
+      const auto record = records.find(pointer);
+      if (record != records.end() ? record->second.pressHit.get() != nullptr : events->raycast(point) != nullptr)
+        return;
+    }
     int row = 0, column = 0;
     if (!cellAt(point, row, column)) return;
     editor_->ArrayIndexY = row;
     editor_->ArrayIndexX = column;
   };
-  if (in.mousePressed()) press(in.mousePosition());
+  if (in.mousePressed()) press(in.mousePosition(), engine::kMousePointerId);
   for (const engine::Touch& t : in.touches())
-    if (t.phase == engine::TouchPhase::Began) press(t.position);
+    if (t.phase == engine::TouchPhase::Began) press(t.position, t.id);
 }
 
 void EditorControls::onFrame() {

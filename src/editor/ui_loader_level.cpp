@@ -50,10 +50,12 @@ void Ui_LoaderLevel::Save_LoadLevel() {
     // button, made again from the edit grid.
     CreateLevelBoard::LvlString = writeLevelText(CreateLevelBoard::CreateLevel);
     engine().store().setString(slotKey(n), *CreateLevelBoard::LvlString);
+    CreateLevelBoard::EditSlot = n;
     engine::log::info("SaveLevel");
     if (ui_savelevelmanager) ui_savelevelmanager->СheckLevel();
   } else if (mode == "LoadLevel") {
     CreateLevelBoard::LvlString = engine().store().getString(slotKey(n));
+    CreateLevelBoard::EditSlot = n;
     if (createlevelboard) createlevelboard->LoadLvlFromText();
     engine::log::info("LoadLevel");
   }

@@ -16,6 +16,7 @@ Engine::Engine(Services services)
       vibration_(services.vibration ? std::move(services.vibration) : std::make_unique<HeadlessVibration>()),
       language_(services.language ? std::move(services.language) : std::make_unique<FixedSystemLanguage>()),
       http_(services.http ? std::move(services.http) : makeSystemHttpClient()),
+      clipboard_(services.clipboard ? std::move(services.clipboard) : std::make_unique<MemoryClipboard>()),
       physics_(std::make_unique<PhysicsWorld>()),
       world_(std::make_unique<World>(*this)),
       ads_(services.ads ? std::move(services.ads) : std::make_unique<OverlayAdvertisements>()) {
@@ -47,6 +48,11 @@ void Engine::loadScene(int number) {
     return;
   }
   world_->clearForSceneLoad();
+  // Every scene starts on a fresh physics world, so what a battle does never depends on the
+  // scenes before it (Box2D's broad phase keeps the shape of its history, and a projectile
+  // raises the step's substeps for good). Kept objects with colliders keep the world they use.
+  if (physics_->box2d().GetBodyCount() == 1 && !physics_->groundBody()->GetFixtureList())
+    physics_ = std::make_unique<PhysicsWorld>();
   store_->checkpointSoon();  // a load is a moment where copying the store's log costs nothing visible
   scenes_.current_ = number;
   World::Build build(*world_);
@@ -89,6 +95,13 @@ void Engine::requestSideWorld(std::function<void()> ready) {
 void Engine::requestSideWorldEnd(std::function<void()> done) {
   if (!aside_ || sideWorldDone_) return;
   sideWorldDone_ = done ? std::move(done) : [] {};
+}
+
+void Engine::endSideWorldNow(std::function<void()> done) {
+  if (!aside_) return;
+  sideWorldDone_ = done ? std::move(done) : [] {};
+  sideWorldReady_ = nullptr;
+  swapSideWorld();
 }
 
 void Engine::swapSideWorld() {

@@ -22,6 +22,7 @@
 
 #include "engine/platform/advertisements.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/draw_list.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/image_library.h"
@@ -44,6 +45,7 @@ class Engine {
     std::unique_ptr<SystemLanguage> language;  // FixedSystemLanguage("English") if null
     std::unique_ptr<HttpClient> http;          // makeSystemHttpClient() if null
     std::unique_ptr<Advertisements> ads;       // OverlayAdvertisements if null
+    std::unique_ptr<Clipboard> clipboard;      // MemoryClipboard if null
     std::uint64_t seed = 0;
   };
   explicit Engine(Services services);
@@ -62,6 +64,7 @@ class Engine {
   SystemLanguage& systemLanguage() { return *language_; }
   HttpClient& http() { return *http_; }
   Advertisements& ads() { return *ads_; }
+  Clipboard& clipboard() { return *clipboard_; }
   Input& input() { return input_; }
   ImageLibrary& images() { return images_; }
   /// The frame's drawing, filled in the draw phase and executed by the renderer.
@@ -94,6 +97,12 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  /// The host holds a newer build of the game, which runs from the next start on (in the browser:
+  /// the page's service worker has stored it). The application says so; the game tells the
+  /// player. False at start; once said it stays true for the process.
+  void setNewVersionReady() { newVersionReady_ = true; }
+  bool newVersionReady() const { return newVersionReady_; }
+
   /// Loads a scene at once (start-up, tests). During a frame use scenes().requestLoad().
   void loadScene(int number);
 
@@ -111,6 +120,9 @@ class Engine {
   /// exactly as it was, with its scene number, time scale and listener volume; then `done` runs.
   /// A scene load the side world asked for is dropped. Without a side world it does nothing.
   void requestSideWorldEnd(std::function<void()> done);
+  /// Between frames only: ends the side world at once, as requestSideWorldEnd does after a frame
+  /// (an input script's step that must reach the world in play). Without one it does nothing.
+  void endSideWorldNow(std::function<void()> done);
   /// True while a side world stands in for the world in play.
   bool inSideWorld() const { return aside_ != nullptr; }
   /// Runs one frame of `realSeconds` (clamped, then scaled by the time scale).
@@ -142,6 +154,7 @@ class Engine {
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<SystemLanguage> language_;
   std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<Clipboard> clipboard_;
   Audio audio_;                            // outlives the world: players free channels in it
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the world: components free bodies in it
   std::unique_ptr<World> world_;
@@ -154,6 +167,7 @@ class Engine {
   float pixelDensity_ = 1;
   const TextMeasure* textMeasure_ = nullptr;
   bool quitRequested_ = false;
+  bool newVersionReady_ = false;
   std::unique_ptr<Aside> aside_;
   std::function<void()> sideWorldReady_, sideWorldDone_;  // the swap asked for in this frame
 };

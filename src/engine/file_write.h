@@ -7,6 +7,11 @@
 // no half file behind. A target that exists and is not a regular file (a terminal, a pipe,
 // /dev/null, /dev/full) is written in place. A symbolic link is followed: its target is
 // replaced, the link stays.
+//
+// A name of one of the process's own descriptors (/dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N, or a link to one) is written through that descriptor, whatever it has open:
+// at its offset, never truncated, renamed over or closed, so "--record /dev/stdout >> log"
+// appends to the log and ">" keeps what the shell truncated.
 
 #include <filesystem>
 #include <string>

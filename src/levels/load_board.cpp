@@ -10,8 +10,12 @@ void LoadBoard::onStart() {
   clearPisition = levels::clearPisition;
   engine::World& world = object().world();
   removeBoard(world);
-  const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
-  readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  if (LevelFromCode) {
+    Level = *LevelFromCode;
+  } else {
+    const int n = engine().store().getInt(core::keys::kLevelsEditLoad);
+    readLevelText(engine().store().getString(slotKey(n)), Level, ArrayIndexY, ArrayIndexX);
+  }
   spreadLevel(Level, LongLvl);
   buildBoard(world);
 }

@@ -39,7 +39,11 @@ void UI_leaderboard::onStart() {
 }
 
 void UI_leaderboard::UpdateScoresDisaplay() {
-  if (rank_text) rank_text->text = " ";
+  if (connect_text && !connectedTo.empty())
+    connect_text->text = std::string(text::TextLibrary::Text(text::kTextConnectedTo)) + connectedTo;
+  if (rank_text)
+    rank_text->text =
+        maxRank > 0 ? std::string(text::TextLibrary::Text(text::kTextYouMaxRank)) + std::to_string(maxRank) : " ";
 }
 
 }  // namespace online

@@ -1,7 +1,10 @@
 #pragma once
 // The leaderboard panel of the level battle: picks the identifier of the level just played from
-// the set that was chosen, and fills the rank label. Nothing is sent to or read from the
-// leaderboard service, so the rank label says there is no connection.
+// the set that was chosen, and fills the rank label. Without a leaderboard server the rank label
+// says there is no connection; with one, the session (leaderboard_session.h) tells the panel
+// once the server took the battle's run (the connection label shows "CONNECTED TO " and the
+// host) and once the run is verified (the rank label shows "YOU MAX RANK: " and the player's rank
+// on this level's board), both through UpdateScoresDisaplay.
 
 #include <string>
 #include <vector>
@@ -17,7 +20,8 @@ namespace online {
 
 class UI_leaderboard : public engine::Component {
  public:
-  UI_leaderboard(engine::Object* rankArea, engine::UiLabel* rankText) : TextRankScore(rankArea), rank_text(rankText) {}
+  UI_leaderboard(engine::Object* rankArea, engine::UiLabel* rankText, engine::UiLabel* connectText = nullptr)
+      : TextRankScore(rankArea), rank_text(rankText), connect_text(connectText) {}
 
   /// Identifier tables, filled when created: entry i belongs to level i of the set.
   std::vector<std::string> leaderboard_kill_tanks_level;
@@ -26,14 +30,28 @@ class UI_leaderboard : public engine::Component {
   std::string LEADERBOARD_ID;
   engine::Object* TextRankScore;
   engine::UiLabel* rank_text;
+  engine::UiLabel* connect_text;  // the panel's connection label; may be null
+  /// The host the battle's run went to; empty until the server took it.
+  std::string connectedTo;
+  /// The player's rank on this board once the run is verified; 0 before.
+  int maxRank = 0;
 
   void onCreate() override;
   void onStart() override;
 
-  /// Clears the rank label; the place to show a fetched rank.
+  /// Writes the labels from what is known: the connection label "CONNECTED TO " and the host
+  /// once connected, the rank label "YOU MAX RANK: " and the rank once one came, " " before.
   void UpdateScoresDisaplay();
   void OnPlayerConnected() { UpdateScoresDisaplay(); }
+  void OnPlayerConnected(const std::string& host) {
+    connectedTo = host;
+    UpdateScoresDisaplay();
+  }
   void ActionScoreRequestReceived() { UpdateScoresDisaplay(); }
+  void ActionScoreRequestReceived(int rank) {
+    maxRank = rank;
+    UpdateScoresDisaplay();
+  }
 };
 
 }  // namespace online

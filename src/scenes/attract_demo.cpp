@@ -143,4 +143,16 @@ void AttractDemo::onFrame() {
   }
 }
 
+void AttractDemo::endNow() {
+  AttractMode* mode = mode_;
+  engine::Engine& e = engine();
+  ending_ = true;
+  e.endSideWorldNow([mode] { mode->demoEnded(); });
+}
+
+void endAttractDemo(engine::Engine& engine) {
+  if (!engine.inSideWorld()) return;
+  if (auto* demo = engine.world().findComponent<AttractDemo>()) demo->endNow();
+}
+
 }  // namespace scenes

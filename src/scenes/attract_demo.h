@@ -28,8 +28,9 @@
 #include "scenes/class_wide_fields.h"
 
 namespace engine {
+class Engine;
 class UiLabel;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -85,6 +86,10 @@ class AttractDemo : public engine::Component {
   void onCreate() override;
   void onFrame() override;
 
+  /// Between frames: ends the demo at once, as a press would after its frame (this component
+  /// goes with the side world before it returns).
+  void endNow();
+
   /// The banner's text label.
   engine::UiLabel* banner() const { return banner_; }
   /// The bot's battles so far.
@@ -97,5 +102,9 @@ class AttractDemo : public engine::Component {
   float overFor_ = 0;  // seconds since the running battle ended
   bool ending_ = false;
 };
+
+/// Between frames: ends the menu's demo at once when one runs, so that what comes next reaches
+/// the player's store and menu rather than the demo's scratch copy (an input script's store step).
+void endAttractDemo(engine::Engine& engine);
 
 }  // namespace scenes

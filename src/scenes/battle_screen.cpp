@@ -7,6 +7,7 @@
 #include "battle/enemy_spawner.h"
 #include "battle/game_over_screen.h"
 #include "battle/level_manager.h"
+#include "battle/pause_menu.h"
 #include "battle/pause_toggle.h"
 #include "battle/sound_handler.h"
 #include "battle/ui_controller.h"
@@ -14,6 +15,8 @@
 #include "core/back_on_escape.h"
 #include "core/functions.h"
 #include "core/scene_numbers.h"
+#include "editor/ui_save_code_level.h"
+#include "engine/engine.h"
 #include "engine/platform/sound_player.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
@@ -34,10 +37,17 @@
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "online/ui_leaderboard.h"
+#include "scenes/battle_places.h"
+#include "scenes/battle_score_view.h"
 #include "scenes/common_objects.h"
+#include "scenes/extra_text_widgets.h"
 #include "scenes/field_view.h"
+#include "scenes/game_over_bests_view.h"
+#include "scenes/pause_menu_view.h"
+#include "scenes/stock_names_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
+#include "text/extra_texts.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -63,15 +73,15 @@ struct Spot {
 struct BattleRegions {
   FieldRegionLayout side{{345.0f, 1080.0f}, 360.0f};
   FieldRegionLayout top{{1080.0f, 190.0f}};
-  FieldRegionLayout bottom{{1080.0f, 700.0f}};
-  FieldRegionLayout field{{900.0f, 880.0f}};
+  FieldRegionLayout bottom{{1080.0f, 740.0f}};
+  FieldRegionLayout field{{900.0f, 940.0f}};
 };
 
 /// The camera's bands for an upright screen: the counters' row above the field (which also keeps
 /// the page's corner), the controls under it.
 struct BattleView {
   float uprightTop = 190.0f;
-  float uprightBottom = 700.0f;
+  float uprightBottom = 740.0f;
 };
 
 /// Every pressable control is at least 140 reference pixels each way and 24 from the next: 48 and
@@ -94,8 +104,9 @@ struct BattleControlsLayout {
 };
 
 /// Sideways: the left column holds BACK and the pause switch at the top, the counters under them
-/// and the pad at the bottom; the right column the coins under the page's corner, the stock in
-/// two columns and the fire button at the bottom, where the right thumb rests.
+/// and the pad at the bottom; the right column the coins and the score beside the page's corner
+/// (on the field's side), the "USE POWERUP" caption under it (where a power-up's name shows), the
+/// stock in two columns and the fire button at the bottom, where the right thumb rests.
 struct BattleSideways {
   Spot back{{0, 0}, {20.0f, 20.0f}, {153.0f, 140.0f}};
   Spot pause{{0, 0}, {197.0f, 20.0f}, {140.0f, 140.0f}};
@@ -104,8 +115,11 @@ struct BattleSideways {
   Spot caption{{0, 0}, {20.0f, 0}, {176.0f, 88.0f}};  // y: the row's top
   Spot number{{0, 0}, {204.0f, 0}, {117.0f, 88.0f}};
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};  // bottom-left corner
-  Spot coin{{1, 0}, {-228.0f, 198.0f}, {44.0f, 44.0f}};
-  Spot coins{{1, 0}, {-20.0f, 190.0f}, {200.0f, 60.0f}};
+  Spot coin{{0, 0}, {8.0f, 24.0f}, {44.0f, 44.0f}};
+  Spot coins{{0, 0}, {60.0f, 20.0f}, {87.0f, 52.0f}};
+  Spot scoreCaption{{0, 0}, {8.0f, 84.0f}, {139.0f, 36.0f}};
+  Spot score{{0, 0}, {8.0f, 124.0f}, {139.0f, 52.0f}};
+  Spot stockCaption{{1, 0}, {-20.0f, 196.0f}, {305.0f, 56.0f}};
   // The stock: right edges of the two columns, top edges of the three rows, from the column's
   // top-right corner; helmet and timer, shovel and bomb, then the life under the timer.
   float stockRight[2] = {-184.0f, -20.0f};
@@ -113,14 +127,15 @@ struct BattleSideways {
   Spot fire{{1, 1}, {-20.0f, -20.0f}, {304.0f, 304.0f}};
 };
 
-/// Upright: the counters in a row above the field, left of the page's corner; under the field
-/// the pad bottom-left with BACK and the pause over it, the fire button bottom-right with the
-/// stock in two rows over it.
+/// Upright: the counters, the coins and the score in a row above the field, left of the page's
+/// corner; under the field the pad bottom-left with BACK and the pause over it, the fire button
+/// bottom-right with the stock in two rows over it and the "USE POWERUP" caption over those.
 struct BattleUpright {
-  float counterFirstX = 20.0f, counterStepX = 170.0f;  // left edges of the five counters
-  Spot caption{{0, 0}, {0, 16.0f}, {162.0f, 82.0f}};   // x: the counter's left edge
-  Spot number{{0, 0}, {0, 102.0f}, {162.0f, 60.0f}};
-  Spot coin{{0, 0}, {59.0f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
+  float counterFirstX = 20.0f, counterStepX = 141.0f;  // left edges of the six counters
+  Spot caption{{0, 0}, {0, 16.0f}, {135.0f, 82.0f}};   // x: the counter's left edge
+  Spot number{{0, 0}, {0, 102.0f}, {135.0f, 60.0f}};
+  Spot coin{{0, 0}, {45.5f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
+  Spot stockCaption{{1, 1}, {-20.0f, -660.0f}, {468.0f, 56.0f}};
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};
   Spot back{{0, 1}, {20.0f, -512.0f}, {200.0f, 140.0f}};
   Spot pause{{0, 1}, {244.0f, -512.0f}, {140.0f, 140.0f}};
@@ -130,31 +145,36 @@ struct BattleUpright {
   float stockBottom[2] = {-512.0f, -348.0f};  // helmet, timer, shovel over bomb and life
 };
 
-/// Over the field: the wave banner, the game-over screen and scene 8's leaderboard panel, from
-/// the field's centre.
+/// Over the field: the wave banner, the game-over screen with the bests panel under it, and scene
+/// 8's leaderboard panel over it, from the field's centre. With all three (scene 8, three lines
+/// of bests) they take 938 of the field region's 940.
 struct BattleOverField {
   Vec2 bannerSize{720.0f, 150.0f};
   float bannerY = -200.0f;
   int bannerTextSize = 56, bannerTextSizeOther = 46;
-  Vec2 gameOverSize{700.0f, 660.0f};
-  float gameOverY = 102.0f;
+  Vec2 gameOverSize{700.0f, 596.0f};
+  float gameOverTop = -430.0f;                 // the game-over screen's top edge
+  float gameOverTopUnderLeaderboard = -304.0f;  // the same under scene 8's leaderboard panel
   // inside the game-over screen, from its centre
-  float gameOverTitleY = -261.0f;
-  Vec2 gameOverTitleSize{640.0f, 90.0f};
-  int gameOverTitleTextSize = 80, gameOverTitleTextSizeOther = 64;
-  float scoreY = -120.0f;
-  Vec2 scoreSize{640.0f, 160.0f};
+  float gameOverTitleY = -247.0f;
+  Vec2 gameOverTitleSize{640.0f, 70.0f};
+  int gameOverTitleTextSize = 64, gameOverTitleTextSizeOther = 52;
+  float scoreY = -129.0f;
+  Vec2 scoreSize{640.0f, 150.0f};
   int scoreTextSize = 40, scoreTextSizeOther = 34;
-  float gameOverButtonsY = 54.0f;
+  float gameOverButtonsY = 32.0f;
   float gameOverButtonsX = 157.0f;  // RESTART left and RETURN right of the middle
   Vec2 gameOverButton{290.0f, 140.0f};
-  float adsButtonY = 218.0f;
+  float adsButtonY = 196.0f;
   Vec2 adsButton{620.0f, 140.0f};
+  // After a battle on a level code the panel grows downwards by one row for SAVE TO SLOT.
+  float saveToSlotRow = 164.0f;
+  Vec2 saveToSlotButton{620.0f, 140.0f};
   int buttonTextSize = 40, buttonTextSizeOther = 32;
-  Vec2 leaderboardSize{700.0f, 180.0f};
-  float leaderboardY = -340.0f;
-  Vec2 rankSize{640.0f, 60.0f};
-  float rankY = -30.0f, conectedY = 40.0f;
+  Vec2 leaderboardSize{700.0f, 150.0f};
+  float leaderboardY = -395.0f;
+  Vec2 rankSize{640.0f, 50.0f};
+  float rankY = -25.0f, conectedY = 35.0f;
   engine::Color shade{0, 0, 0, 150};  // the backdrop behind the banner and the game-over screen
 };
 
@@ -170,32 +190,6 @@ struct BattleLayout {
 };
 
 constexpr BattleLayout kLayout{};
-
-/// The field's places, from the level grid's kept-clear cells: the player starts left of the
-/// base with a free cell between; the base stands in the bottom row's middle column, walled on
-/// its left, top and right; the enemies enter at the three kept-clear cells of the top row.
-struct BattlePlaces {
-  levels::CellCentre playerStart = levels::cellCentre(12, 4);
-  levels::CellCentre base = levels::cellCentre(12, 7);
-  std::array<levels::CellCentre, 5> walls{levels::cellCentre(12, 6), levels::cellCentre(11, 6),
-                                          levels::cellCentre(11, 7), levels::cellCentre(11, 8),
-                                          levels::cellCentre(12, 8)};
-  std::array<levels::CellCentre, 3> entries{levels::cellCentre(0, 0), levels::cellCentre(0, 7),
-                                            levels::cellCentre(0, 14)};
-};
-
-constexpr BattlePlaces kPlaces{};
-
-static_assert(
-    [] {
-      for (levels::CellCentre c : kPlaces.walls)
-        if (!levels::isKeptClear(c.x, c.y)) return false;
-      for (levels::CellCentre c : kPlaces.entries)
-        if (!levels::isKeptClear(c.x, c.y)) return false;
-      return levels::isKeptClear(kPlaces.playerStart.x, kPlaces.playerStart.y) &&
-             levels::isKeptClear(kPlaces.base.x, kPlaces.base.y);
-    }(),
-    "the base, its walls, the player start and the entry points stand on kept-clear cells");
 
 Vec3 at(levels::CellCentre c) { return {static_cast<float>(c.x), static_cast<float>(c.y), 0}; }
 
@@ -281,7 +275,7 @@ Base addBase(engine::World& world) {
   engine::Object& eagle = world.create("eagle");
   eagle.setPosition(at(kPlaces.base));
   eagle.setTag("Finish");
-  eagle.setLayer(levels::kLayerWall);
+  eagle.setLayer(levels::kLayerBase);
   eagle.add<engine::RigidBody>(engine::RigidBody::Settings{engine::RigidBody::Kind::Static});
   eagle.add<engine::BoxCollider>(Vec2{levels::kCellSize, levels::kCellSize});
   eagle.add<engine::SpriteRenderer>("base");
@@ -312,6 +306,12 @@ void addSoundChannels(engine::World& world) {
   h.MusicSound = player("Music", "music.battle", true);
 }
 
+// The left edge of upright counter `i` in the row over the field.
+Vec2 upColumn(std::size_t i) {
+  const BattleUpright& up = kLayout.upright;
+  return {up.counterFirstX + up.counterStepX * static_cast<float>(i), 0};
+}
+
 // The counters: a column down the left side, or a row over the field.
 void addCounters(engine::World& world, engine::Object& parent, const Regions& r, battle::UiController& display) {
   const BattleControlsLayout& c = kLayout.controls;
@@ -332,7 +332,7 @@ void addCounters(engine::World& world, engine::Object& parent, const Regions& r,
   for (std::size_t i = 0; i < std::size(counters); ++i) {
     const Counter& k = counters[i];
     const Vec2 row{0, side.counterFirstY + side.counterStepY * static_cast<float>(i)};
-    const Vec2 column{up.counterFirstX + up.counterStepX * static_cast<float>(i), 0};
+    const Vec2 column = upColumn(i);
     engine::UiLabel& caption = ui::textLabel(world, parent, k.caption, k.text, {}, side.caption.size, c.captionTextSize,
                                              c.captionTextSizeOther);
     place(caption.object(), r.left, moved(side.caption, row), r.top, moved(up.caption, column));
@@ -341,7 +341,7 @@ void addCounters(engine::World& world, engine::Object& parent, const Regions& r,
     place(number.object(), r.left, moved(side.number, row), r.top, moved(up.number, column));
     *k.shows = &number;
   }
-  const Vec2 coinsColumn{up.counterFirstX + up.counterStepX * static_cast<float>(std::size(counters)), 0};
+  const Vec2 coinsColumn = upColumn(std::size(counters));
   place(ui::picture(world, parent, "Coin", "ui.coin", {}, side.coin.size), r.right, side.coin, r.top,
         moved(up.coin, coinsColumn));
   engine::UiLabel& coins = ui::fixedLabel(world, parent, "CoinsText", "0", {}, side.coins.size, c.numberTextSize,
@@ -412,6 +412,24 @@ StockControls addStock(engine::World& world, engine::Object& parent, const Regio
   return out;
 }
 
+// The score beside the coins: sideways in the right column, upright the sixth counter.
+void placeScore(const BattleScoreLabels& score, const Regions& r) {
+  const BattleSideways& side = kLayout.sideways;
+  const BattleUpright& up = kLayout.upright;
+  const Vec2 column = upColumn(5);
+  place(score.caption->object(), r.right, side.scoreCaption, r.top, moved(up.caption, column));
+  place(score.number->object(), r.right, side.score, r.top, moved(up.number, column));
+}
+
+// "USE POWERUP" over the stock, where a power-up's name shows (stock_names_view.h).
+engine::Object& addStockCaption(engine::World& world, engine::Object& parent, const Regions& r) {
+  const BattleControlsLayout& c = kLayout.controls;
+  const BattleSideways& side = kLayout.sideways;
+  engine::UiLabel& caption = ui::textLabel(world, parent, "UsePowerupText", text::kTextUsePowerup, {},
+                                           side.stockCaption.size, c.captionTextSize, c.captionTextSizeOther);
+  return place(caption.object(), r.right, side.stockCaption, r.bottom, kLayout.upright.stockCaption);
+}
+
 struct GameOverParts {
   engine::Object* screen;
   engine::Object* adsButton;
@@ -425,27 +443,40 @@ engine::Object& overField(engine::Object& o, const Regions& r, Vec2 centre, Vec2
 }
 
 GameOverParts addGameOverScreen(engine::World& world, engine::Object& canvas, const Regions& r,
-                                battle::LevelManager& lm) {
+                                battle::LevelManager& lm, BattleField field, bool saveToSlot) {
   const BattleOverField& l = kLayout.overField;
+  // The panel's top stays put; with the offer it grows downwards and its parts keep their places.
+  // Under the leaderboard panel of scene 8 it stands lower.
+  const float grown = saveToSlot ? l.saveToSlotRow : 0.0f;
+  const float up = grown / 2;
+  const float top = field == BattleField::Level ? l.gameOverTopUnderLeaderboard : l.gameOverTop;
+  const Vec2 size{l.gameOverSize.x, l.gameOverSize.y + grown};
   engine::Object& screen =
-      overField(ui::panel(world, canvas, "gameoverScreen", {}, l.gameOverSize), r, {0, l.gameOverY}, l.gameOverSize);
-  ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY}, l.gameOverTitleSize,
+      overField(ui::panel(world, canvas, "gameoverScreen", {}, size), r, {0, top + size.y / 2}, size);
+  ui::textLabel(world, screen, "GameOverTitle", text::kTextGameOver, {0, l.gameOverTitleY - up}, l.gameOverTitleSize,
                 l.gameOverTitleTextSize, l.gameOverTitleTextSizeOther, ui::kTitle);
-  engine::UiLabel& score =
-      ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY}, l.scoreSize, l.scoreTextSize, l.scoreTextSizeOther);
+  engine::UiLabel& score = ui::fixedLabel(world, screen, "ScoreText", "", {0, l.scoreY - up}, l.scoreSize,
+                                          l.scoreTextSize, l.scoreTextSizeOther);
   score.wrap = true;
   screen.add<battle::GameOverScreen>(&score);
   screen.add<engine::UiDialog>();  // RESTART first; Tab, the arrows and Enter stay inside
+  addGameOverBests(world, screen, field == BattleField::Level);
   ui::textButton(
-      world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
-      [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
+      world, screen, "RestartButton", text::kTextRestart, {-l.gameOverButtonsX, l.gameOverButtonsY - up},
+      l.gameOverButton, [&lm] { lm.RestartLevel(); }, l.buttonTextSize, l.buttonTextSizeOther);
   auto& functions = screen.add<core::Functions>(core::Menu);
   engine::UiButton& back = ui::textButton(
-      world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY}, l.gameOverButton,
+      world, screen, "ReturnButton", text::kTextReturn, {l.gameOverButtonsX, l.gameOverButtonsY - up}, l.gameOverButton,
       [&functions] { functions.LoadLevelsINT(); }, l.buttonTextSize, l.buttonTextSizeOther);
   engine::UiButton& ads = ui::textButton(
-      world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY}, l.adsButton,
+      world, screen, "gameoverButonAds", text::kTextGetBonusLife, {0, l.adsButtonY - up}, l.adsButton,
       [&lm] { lm.adsShow(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  if (saveToSlot) {
+    auto& offer = screen.add<levels::Ui_SaveCodeLevel>();
+    ui::extraTextButton(
+        world, screen, "SaveToSlotButton", text::kExtraTextSaveToSlot, {0, l.adsButtonY + l.saveToSlotRow - up},
+        l.saveToSlotButton, [&offer] { offer.SaveToSlot(); }, l.buttonTextSize, l.buttonTextSizeOther);
+  }
   return {&screen, &ads.object(), &back};
 }
 
@@ -455,6 +486,8 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
                        const BattleHooks& hooks, const BattleTuning& tuning) {
   const BattleLayout& l = kLayout;
   const BattleOverField& o = l.overField;
+  levels::applyLayerRules(world.engine().physics());
+  world.engine().physics().setTimeOfImpact(tuning.timeOfImpact);
   engine::Object& canvas = battleScreen(world);
   addFieldView(world, {{}, l.view.uprightTop, l.view.uprightBottom, 0});
   world.copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);
@@ -516,11 +549,15 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   engine::Object& game = group(world, canvas, "UI_Game");
   engine::Object& control = group(world, canvas, "UI_Control");
   auto& functions = world.create("Navigation").add<core::Functions>(core::Menu);
+  battle::PauseMenu& pauseMenu = addPauseMenu(world, canvas, regions.field, lm, functions);
   engine::UiButton& back = ui::textButton(world, game, "BackButton", text::kTextBack, {}, l.sideways.back.size,
-                                          [&functions] { functions.LoadLevelsINT(); });
+                                          [&pauseMenu] { pauseMenu.AskToLeaveBattle(); });
   place(back.object(), regions.left, l.sideways.back, regions.bottom, l.upright.back);
   addCounters(world, game, regions, display);
   const StockControls stock = addStock(world, game, regions);
+  const BattleScoreLabels score = addBattleScore(world, game);
+  placeScore(score, regions);
+  addStockNames(world, game, &addStockCaption(world, game, regions), stock);
   if (hooks.wireStock) hooks.wireStock(world, stock);
   addPad(world, control, regions);
 
@@ -531,10 +568,13 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   auto& pause = pauseObject.add<engine::UiToggle>();
   pause.offLook.image = "ui.button";
   pause.onLook.image = "ui.button.pressed";
-  engine::UiLabel& pauseSign =
+  engine::UiLabel& pauseCaption =
       ui::fixedLabel(world, pauseObject, "Label", c.pauseCaption, {}, {}, c.pauseTextSize, c.pauseTextSize);
-  pauseSign.object().get<engine::UiRect>()->fillParent();
-  pauseObject.add<battle::PauseToggle>(&control, &game);
+  pauseCaption.object().get<engine::UiRect>()->fillParent();
+  pauseObject.add<battle::PauseToggle>(&control, &game).menu = &pauseMenu;
+  pauseMenu.pauseSwitch = &pause;
+  pauseMenu.switchCaption = &pauseCaption;
+  pauseMenu.pauseSign = c.pauseCaption;
 
   // Over the field, shown at the end: scene 8's leaderboard panel and backdrop, the game-over
   // screen. Escape presses RETURN while the game-over screen is up.
@@ -550,11 +590,12 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, o.conectedY}, o.rankSize,
                                                o.scoreTextSize, o.scoreTextSizeOther);
     lm.Conected = &conected;
-    board.add<online::UI_leaderboard>(&rankArea, &rank);
+    board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
     board.setActive(false);
     lm.Leaderboard = &board;
   }
-  const GameOverParts over = addGameOverScreen(world, canvas, regions, lm);
+  const bool onCode = field == BattleField::Custom && levels::LoadBoard::LevelFromCode.has_value();
+  const GameOverParts over = addGameOverScreen(world, canvas, regions, lm, field, onCode);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;

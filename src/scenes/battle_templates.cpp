@@ -99,6 +99,7 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
 
   out.player = engine::makeTemplate("Player", [=](Object& root) {
     root.setTag("Player");
+    root.setLayer(levels::kLayerPlayer);  // the one tank an enemy's line of sight looks for
     addTankBody(root, t);
     addSprite(root, "tank.player.0", t.tankOrder);
     Object& sensor = addSensor(root, t);
@@ -125,8 +126,9 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     addSprite(root, t.enemyKinds.empty() ? std::string_view() : t.enemyKinds.front().look, t.tankOrder);
     Object& sensor = addSensor(root, t);
     // The line of sight: a strip ahead of the tank, on a child so its tag stays out of the hit
-    // tables.
+    // tables, on a layer of its own that pairs only with the player's tank and the base.
     Object& sight = root.world().create("Booster", &root);
+    sight.setLayer(levels::kLayerSight);
     auto& zone = sight.add<engine::BoxCollider>(Vec2{t.boosterWidth, t.boosterLength}, true);
     zone.offset = {0, t.boosterLength * 0.5f};
     sight.add<actors::Booster>();

@@ -60,12 +60,17 @@ struct BattleTuning {
   float bulletRadius = 0.25f;  // the drawn bullet (4 pixels)
   float boosterWidth = 1.6f;   // the enemy's line of sight, a strip ahead of it
   float boosterLength = 26.0f;
-  int physicsSubsteps = 1;  // Box2D steps per physics step once a bullet flies. A touch is
-                            // never stepped over while two bullets close less than 2 x
-                            // (the sum of their radii) per step (head-on at full speed:
-                            // 31 x 0.02 = 0.62 < 1.0), or a bullet passes less than the
-                            // piece plus its diameter (0.36 < 1.0); raise this if the
-                            // speeds grow past that
+  int physicsSubsteps = 1;    // Box2D steps per physics step once a bullet flies. A touch is
+                              // never stepped over while two bullets close less than 2 x
+                              // (the sum of their radii) per step (head-on at full speed:
+                              // 31 x 0.02 = 0.62 < 1.0), or a bullet passes less than the
+                              // piece plus its diameter (0.36 < 1.0); raise this if the
+                              // speeds grow past that
+  bool timeOfImpact = false;  // Box2D's continuous physics. Off: the fastest tank moves 0.1
+                              // in a step (5 units a second at most), against pieces 0.5 thick
+                              // and its own radius 0.9, so it never passes into a piece; it
+                              // ends a step at most that far inside one and is pushed out.
+                              // Bullets are triggers, which never had it
 
   // --- pickups and effects ---
   float glimpseStep = 0.25f;        // seconds between two blinks of a pickup

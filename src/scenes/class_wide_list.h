@@ -14,10 +14,12 @@
 #include "core/prefs_check.h"
 #include "editor/create_level_board.h"
 #include "editor/ui_loader_level.h"
+#include "editor/ui_notice.h"
 #include "editor/ui_play_edit_toggle.h"
 #include "editor/ui_save_level_manager.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
+#include "levels/load_board.h"
 #include "online/ui_leaderboard_google_id.h"
 #include "settings/ui_music_play.h"
 #include "state/battle_counters.h"
@@ -55,6 +57,9 @@ inline auto classWideFields() {
                   levels::ClassicLevels::classicLevel, levels::Levels::NewLevel, levels::CreateLevelBoard::CreateLevel,
                   levels::CreateLevelBoard::LvlString, levels::Ui_LoaderLevel::LevelToSave,
                   levels::UI_SaveLevelManager::regime, levels::Ui_PlayEdit_Toggle::CustumChange,
+                  levels::Ui_Notice::carried, levels::Ui_Notice::carriedTo,
+
+                  levels::CreateLevelBoard::EditSlot, levels::LoadBoard::LevelFromCode,
 
                   settings::UI_MusicPlay::Misic,
 

@@ -14,6 +14,7 @@
 #include "progression/ui_level_unlocker.h"
 #include "progression/ui_levels_switch.h"
 #include "scenes/common_objects.h"
+#include "scenes/level_button_view.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
@@ -23,27 +24,27 @@ namespace scenes {
 
 namespace {
 
-// Pages of numbered level buttons (five by three), arrows to turn them, and the unlock control.
-// Sideways the arrows stand either side of the grid; upright, under it either side of the unlock
-// control.
+// Pages of level buttons (five by three, each with its field and its bests: level_button_view.h),
+// arrows to turn them, and the unlock control. Sideways the arrows stand either side of the grid
+// and BACK in the lower left corner beside the unlock control; upright the arrows stand under the
+// grid either side of the unlock control, and BACK at the bottom.
 struct LevelSelectLayout {
   float coinsY = -342;
   engine::Vec2 coinsSize{800, 56};
   int columns = 5;
   int rows = 3;
-  float gridY = -56;  // centre of the middle row
-  engine::Vec2 buttonStep{164, 164};
-  engine::Vec2 buttonSize{140, 140};
-  int numberSize = 56;
-  float arrowX = 492;
+  float gridY = -9;  // centre of the middle row's cells
+  engine::Vec2 cellStep{204, 198};
+  float arrowX = 592;
   engine::Vec2 arrowSize{140, 140};
-  float unlockY = 272;
+  float unlockY = 446;
   engine::Vec2 unlockSize{560, 140};
+  BackPlacement back{{0, 1}, {20, -24}, {200, 140}, true};  // the lower left corner
   // upright
-  float uprightCoinsY = -370;
-  float uprightGridY = -100;
+  float uprightCoinsY = -389;
+  float uprightGridY = -42;
   float uprightArrowX = 374;
-  float uprightUnlockY = 250;
+  float uprightUnlockY = 347;
 };
 
 void buildLevelSelect(engine::World& world, levels::LevelSet set) {
@@ -78,12 +79,10 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
     for (int i = first; i < count && i < first + perPage; ++i) {
       const int column = (i - first) % layout.columns;
       const int row = (i - first) / layout.columns;
-      const engine::Vec2 at{layout.buttonStep.x * (static_cast<float>(column) - (layout.columns - 1) / 2.0f),
-                            layout.buttonStep.y * (static_cast<float>(row) - (layout.rows - 1) / 2.0f)};
+      const engine::Vec2 at{layout.cellStep.x * (static_cast<float>(column) - (layout.columns - 1) / 2.0f),
+                            layout.cellStep.y * (static_cast<float>(row) - (layout.rows - 1) / 2.0f)};
       const int level = i + 1;
-      const std::string number = std::to_string(level);
-      engine::UiButton& button = ui::symbolButton(world, page, "Level" + number, number, at, layout.buttonSize, {});
-      button.object().findChild("Label")->get<engine::UiLabel>()->fontSize = static_cast<float>(layout.numberSize);
+      engine::UiButton& button = addLevelButton(world, page, set, level, at);
       auto& loader = button.object().add<progression::Ui_LevelLoader>(level);
       button.onClick.emplace_back([&loader, loadSet] {
         loader.LoadLevel();
@@ -93,10 +92,12 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
     }
   }
 
-  switcher.Prev = &ui::symbolButton(world, canvas, "Prev", "<", {-layout.arrowX, layout.gridY}, layout.arrowSize,
+  // The arrows level with the middle row's buttons.
+  const float arrowY = layout.gridY + kLevelButton.buttonY;
+  switcher.Prev = &ui::symbolButton(world, canvas, "Prev", "<", {-layout.arrowX, arrowY}, layout.arrowSize,
                                     [&switcher] { switcher.PrevLevelPage(); });
   ui::upright(switcher.Prev->object(), {-layout.uprightArrowX, layout.uprightUnlockY}, layout.arrowSize);
-  switcher.Next = &ui::symbolButton(world, canvas, "Next", ">", {layout.arrowX, layout.gridY}, layout.arrowSize,
+  switcher.Next = &ui::symbolButton(world, canvas, "Next", ">", {layout.arrowX, arrowY}, layout.arrowSize,
                                     [&switcher] { switcher.NextLevelPage(); });
   ui::upright(switcher.Next->object(), {layout.uprightArrowX, layout.uprightUnlockY}, layout.arrowSize);
 
@@ -109,7 +110,8 @@ void buildLevelSelect(engine::World& world, levels::LevelSet set) {
   unlocker.UnlockNextLevelText = unlockCaption.get<engine::UiLabel>();
   unlockCaption.add<text::Load_Text>(36, 30);  // written in the current language
 
-  addScreenFrame(world, canvas, classic ? text::kTextClassicLevels : text::kTextNewLevels, core::Menu);
+  addTitle(world, canvas, classic ? text::kTextClassicLevels : text::kTextNewLevels);
+  addBackButton(world, canvas, core::Menu, {}, layout.back);
 }
 
 }  // namespace

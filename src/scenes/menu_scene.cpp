@@ -5,6 +5,7 @@
 #include "core/functions.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "progression/coins_text.h"
@@ -12,8 +13,11 @@
 #include "scenes/attract_demo.h"
 #include "scenes/brick_strip.h"
 #include "scenes/common_objects.h"
+#include "scenes/question_panel.h"
+#include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "text/load_text.h"
+#include "text/new_version_notice.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -48,6 +52,15 @@ struct MenuLayout {
   int killsTextSizeOther = 30;
   int freeCoinsTextSize = 34;
   int freeCoinsTextSizeOther = 28;
+  float questionY = 0.0f;  // EXIT's question, over a shade of the whole screen
+  engine::Color questionShade{0, 0, 0, 170};
+  // The new build's line: sideways under the kill total, upright under the whole block.
+  float newVersionX = -510.0f, newVersionY = 180.0f;
+  engine::Vec2 newVersionSize{300.0f, 140.0f};
+  float uprightNewVersionY = 760.0f;
+  engine::Vec2 uprightNewVersionSize{1000.0f, 60.0f};
+  int newVersionTextSize = 34;
+  int newVersionTextSizeOther = 30;
   // upright
   float uprightLogoTop = 210.0f;
   float uprightCoinsY = -500.0f;
@@ -55,7 +68,13 @@ struct MenuLayout {
   engine::Vec2 uprightButtonSize{720.0f, 140.0f};
   float uprightSideX = 260.0f, uprightSideY = 458.0f;
   engine::Vec2 uprightSideSize{440.0f, 140.0f};
+  float uprightNoticeY = 606.0f;  // under free coins
+  engine::Vec2 uprightNoticeSize{440.0f, 140.0f};
   engine::Vec2 uprightPageSize{1080.0f, 1920.0f};
+  float noticeY = 180.0f;  // under the free-coins button: when to ask for the next advertisement
+  engine::Vec2 noticeSize{300.0f, 140.0f};
+  int noticeTextSize = 28;
+  int noticeTextSizeOther = 24;
 };
 
 constexpr MenuLayout kLayout{};
@@ -96,12 +115,10 @@ void buildMenuScene(engine::World& world) {
   engine::Object& playPage =
       ui::upright(ui::element(world, canvas, "PlayPage", {0, 0}, l.pageSize), {}, l.uprightPageSize);
   playPage.setActive(false);
-  auto& escape = world.create("EscapeKey").add<core::BackOnEscape>(nullptr);
 
-  auto show = [&mainPage, &playPage, &escape](bool play, engine::UiButton* back) {
+  auto show = [&mainPage, &playPage](bool play) {
     mainPage.setActive(!play);
     playPage.setActive(play);
-    escape.setTarget(back);
   };
   auto button = [&](engine::Object& page, const char* name, int textIndex, int i, std::function<void()> onClick) {
     engine::UiButton* b = &ui::textButton(world, page, name, textIndex, row(i), l.buttonSize, std::move(onClick),
@@ -115,14 +132,24 @@ void buildMenuScene(engine::World& world) {
   button(playPage, "NewLevelsButton", kTextPlayNewLevels, 1, [&functions] { functions.LoadNewLevels(); });
   button(playPage, "RandomLevelButton", kTextPlayRandomLevel, 2, [&functions] { functions.LoadRandomLevel(); });
   button(playPage, "CustomLevelButton", kTextPlayCustomLevel, 3, [&functions] { functions.LoadCustomLevels(); });
-  engine::UiButton* back = button(playPage, "BackButton", kTextBack, 4, [show] { show(false, nullptr); });
+  engine::UiButton* back = button(playPage, "BackButton", kTextBack, 4, [show] { show(false); });
 
-  button(mainPage, "PlayGamesButton", kTextPlayGames, 0, [show, back] { show(true, back); });
+  button(mainPage, "PlayGamesButton", kTextPlayGames, 0, [show] { show(true); });
   button(mainPage, "UpgradeTankButton", kTextUpgradeTank, 1, [&functions] { functions.LoadTankUpgrade(); });
   button(mainPage, "BuyPowerupButton", kTextBuyPowerup, 2, [&functions] { functions.LoadPowerups(); });
   button(mainPage, "OptionsButton", kTextOptions, 3, [&functions] { functions.LoadOptions(); });
+  // EXIT asks first, over a shade that takes every pointer; Escape answers NO, goes back from
+  // the play page, and on the main page asks as EXIT does.
+  engine::Object& exitShade = ui::element(world, canvas, "ExitShade", {}, {});
+  exitShade.get<engine::UiRect>()->fillParent();
+  exitShade.add<engine::UiImage>().look = {"", l.questionShade};
   engine::Engine& engine = world.engine();
-  button(mainPage, "ExitButton", kTextExit, 4, [&engine] { engine.requestQuit(); });
+  const QuestionPanel question = addQuestion(
+      world, exitShade, "ExitQuestion", {0, l.questionY}, kTextReallyLeave,
+      [&exitShade] { exitShade.setActive(false); }, [&engine] { engine.requestQuit(); });
+  exitShade.setActive(false);
+  engine::UiButton* exit = button(mainPage, "ExitButton", kTextExit, 4, [&exitShade] { exitShade.setActive(true); });
+  world.create("EscapeKey").add<core::BackOnEscape>(std::vector<engine::UiButton*>{question.no, back, exit});
 
   // The balance, the lifetime kill total and the free-coins advertisement.
   engine::UiLabel& coins = ui::fixedLabel(world, mainPage, "CoinsText", "", {0, l.coinsY}, l.coinsSize, l.coinsTextSize,
@@ -142,6 +169,14 @@ void buildMenuScene(engine::World& world) {
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
   auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
   freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
+
+  // Empty until the host has a newer build of the game waiting (on both pages).
+  engine::UiLabel& newVersion =
+      ui::fixedLabel(world, canvas, "NewVersionNotice", "", {l.newVersionX, l.newVersionY}, l.newVersionSize,
+                     l.newVersionTextSize, l.newVersionTextSizeOther, ui::kTitle);
+  newVersion.wrap = true;
+  ui::upright(newVersion.object(), {0, l.uprightNewVersionY}, l.uprightNewVersionSize);
+  newVersion.object().add<text::NewVersionNotice>(&newVersion);
 
   // Left alone, the menu plays a demo battle (attract_demo.h).
   world.create("AttractMode").add<AttractMode>();

@@ -1,5 +1,6 @@
 #include "scenes/shop_scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/powerup_kinds.h"
@@ -9,9 +10,12 @@
 #include "engine/world/world.h"
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_buy_powerup.h"
+#include "scenes/battle_tuning.h"
 #include "scenes/common_objects.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
+#include "text/extra_text.h"
+#include "text/powerup_texts.h"
 #include "text/text_ids.h"
 
 namespace scenes {
@@ -34,9 +38,14 @@ struct ShopLayout {
   engine::Vec2 pictureSize{88, 88};
   float stockX = -90;
   float priceX = 130;
-  engine::Vec2 numberSize{200, 80};
+  float numbersY = -16;  // from the row's middle, over its line
+  engine::Vec2 numberSize{200, 56};
   float buyX = 380;
   engine::Vec2 buySize{280, 140};
+  // The power-up's name and what it does, a line under the picture and the numbers.
+  float lineX = -35, lineY = 32;
+  engine::Vec2 lineSize{530, 34};
+  int lineTextSize = 28, lineTextSizeOther = 24;
   BackPlacement back{{0, 1}, {20, -24}, {200, 140}, true};  // the lower left corner
   // upright
   float uprightCoinsY = -500;
@@ -47,7 +56,23 @@ struct ShopLayout {
   float uprightStockX = -210;
   float uprightPriceX = 20;
   float uprightBuyX = 330;
+  float uprightLineX = -155;
+  engine::Vec2 uprightLineSize{630, 34};
 };
+
+// The seconds an effect lasts, from the battle's tuning; empty for one that does not last.
+std::string effectSeconds(core::PowerupEffect effect) {
+  const BattleTuning& t = kBattleTuning;
+  auto seconds = [](float s) { return std::to_string(std::lround(s)); };
+  switch (effect) {
+    case core::PowerupEffect::Invincibility: return seconds(t.invincibilityTime);
+    case core::PowerupEffect::FreezeEnemies: return seconds(t.paralyseTime);
+    case core::PowerupEffect::FortifyBase: return seconds(t.defTime);
+    case core::PowerupEffect::DestroyEnemies:
+    case core::PowerupEffect::ExtraLife: return {};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -78,12 +103,21 @@ void buildShopScene(engine::World& world) {
     ui::upright(ui::picture(world, canvas, button + "Picture", std::string(kind.picture), {layout.pictureX, y},
                             layout.pictureSize),
                 {layout.uprightPictureX, uprightY}, layout.pictureSize);
-    row.onStock =
-        &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, y}, layout.numberSize, 48, 48);
-    ui::upright(row.onStock->object(), {layout.uprightStockX, uprightY}, layout.numberSize);
-    row.price =
-        &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, y}, layout.numberSize, 48, 48);
-    ui::upright(row.price->object(), {layout.uprightPriceX, uprightY}, layout.numberSize);
+    const float numbersY = y + layout.numbersY;
+    row.onStock = &ui::fixedLabel(world, canvas, std::string(kind.shopStock), "", {layout.stockX, numbersY},
+                                  layout.numberSize, 48, 48);
+    ui::upright(row.onStock->object(), {layout.uprightStockX, uprightY + layout.numbersY}, layout.numberSize);
+    row.price = &ui::fixedLabel(world, canvas, std::string(kind.shopPrice), "", {layout.priceX, numbersY},
+                                layout.numberSize, 48, 48);
+    ui::upright(row.price->object(), {layout.uprightPriceX, uprightY + layout.numbersY}, layout.numberSize);
+    const text::PowerupTexts& texts = text::powerupTexts(kind.effect);
+    engine::UiLabel& line = ui::fixedLabel(world, canvas, button + "Effect", "", {layout.lineX, y + layout.lineY},
+                                           layout.lineSize, layout.lineTextSize, layout.lineTextSizeOther);
+    ui::upright(line.object(), {layout.uprightLineX, uprightY + layout.lineY}, layout.uprightLineSize);
+    auto& lineText =
+        line.object().add<text::LoadExtra_Text>(texts.effectText, layout.lineTextSize, layout.lineTextSizeOther);
+    lineText.lead = texts.name;
+    lineText.values = {effectSeconds(kind.effect)};
     row.buy = &ui::textButton(
         world, canvas, button, text::kTextBuy, {layout.buyX, y}, layout.buySize,
         [&buy, &kind] { buy.BuyPowerup(kind); }, 44, 36);

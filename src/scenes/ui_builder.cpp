@@ -19,6 +19,7 @@
 #include "settings/click_button.h"
 #include "text/load_language_text.h"
 #include "text/load_text.h"
+#include "text/text_library.h"
 
 namespace scenes::ui {
 

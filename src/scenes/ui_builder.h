@@ -2,6 +2,7 @@
 // Building blocks of the screens' layouts, in reference pixels of a 1920 x 1080 canvas.
 // Positions are the centres of the elements relative to the canvas centre unless said otherwise.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 

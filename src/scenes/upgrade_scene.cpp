@@ -14,6 +14,7 @@
 #include "engine/world/world.h"
 #include "progression/buy_button_fuctions.h"
 #include "progression/ui_tank_upgrade.h"
+#include "progression/upgrade_effects.h"
 #include "scenes/common_objects.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
@@ -41,6 +42,11 @@ struct UpgradeLayout {
   engine::Vec2 buySize{300, 140};
   engine::Color dimIndicator{70, 70, 86, 255};
   engine::Color activeIndicator{255, 196, 57, 255};
+  // What the level does now and next, a line under the indicators.
+  float effectX = -15;  // the middle of the ten indicators
+  float effectY = 46;
+  engine::Vec2 effectSize{520, 34};
+  int effectTextSize = 28, effectTextSizeOther = 24;
   // upright, each row: the name across the top, the indicators and the button under it
   float uprightCoinsY = -512;
   float uprightFirstRowY = -366;  // the row's centre
@@ -58,11 +64,13 @@ struct Row {
   std::string_view name;  // the buy button is "Buy" + name, its label "Buy" + name + "Text"
   int nameText;
   int levels;
+  progression::Upgrade upgrade;  // what a level does, for the row's line
 };
-constexpr std::array<Row, 4> kRows{{{core::keys::kMoveSpeed, text::kTextTankSpeed, 10},
-                                    {core::keys::kLifes, text::kTextLifeOnStart, 10},
-                                    {core::keys::kPowerupChance, text::kTextPowerupGetChance, 10},
-                                    {core::keys::kStars, text::kTextTankLevelOnStart, 4}}};
+constexpr std::array<Row, 4> kRows{
+    {{core::keys::kMoveSpeed, text::kTextTankSpeed, 10, progression::Upgrade::MoveSpeed},
+     {core::keys::kLifes, text::kTextLifeOnStart, 10, progression::Upgrade::Lifes},
+     {core::keys::kPowerupChance, text::kTextPowerupGetChance, 10, progression::Upgrade::PowerupChance},
+     {core::keys::kStars, text::kTextTankLevelOnStart, 4, progression::Upgrade::Stars}}};
 
 }  // namespace
 
@@ -101,6 +109,15 @@ void buildUpgradeScene(engine::World& world) {
       image->color = layout.dimIndicator;
       images[static_cast<std::size_t>(i)] = image;
     }
+
+    engine::UiLabel& effect =
+        ui::fixedLabel(world, group, std::string(row.name) + "Effect", "", {layout.effectX, layout.effectY},
+                       layout.effectSize, layout.effectTextSize, layout.effectTextSizeOther);
+    effect.object().add<progression::Ui_UpgradeEffect>(row.upgrade, &effect);
+    ui::upright(effect.object(),
+                {layout.effectX + layout.uprightFirstIndicatorX - layout.firstIndicatorX,
+                 layout.uprightBelowY + layout.effectY},
+                layout.effectSize);
 
     engine::UiButton& button = ui::symbolButton(world, group, "Buy" + std::string(row.name), "", {layout.buyX, 0},
                                                 layout.buySize, handlers[r]);

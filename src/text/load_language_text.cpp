@@ -14,7 +14,7 @@ void LoadLanguge_Text::refresh() {
   label->text = TextLibrary::Text(ElementText);
   label->font = TextLibrary::publicFont;
   const bool en =
-      sizeFieldForTableLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
+      sizeFieldForTableLabel(engine().store().getStringView(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
 }
 

@@ -12,7 +12,7 @@ void Load_Text::onCreate() {
   auto* label = object().get<engine::UiLabel>();
   if (!label) return;
   const bool en =
-      sizeFieldForFixedLabel(engine().store().getString(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
+      sizeFieldForFixedLabel(engine().store().getStringView(core::keys::kLoadLanguage)) == FontSizeField::EnSize;
   label->fontSize = static_cast<float>(en ? EN_Size : UA_Size);
   label->font = TextLibrary::publicFont;
 }

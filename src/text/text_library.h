@@ -42,6 +42,9 @@ class TextLibrary : public engine::Component {
   /// Entry `index` of the current table; empty when no table is chosen yet or the index is past
   /// the table's texts (labels on 71 to 79 show nothing).
   static std::string_view Text(int index);
+  /// Entry `index` of the extra texts (extra_texts.h) of the language whose table `load` is:
+  /// English before a table is chosen, empty past the extra texts.
+  static std::string_view ExtraText(std::size_t index);
 
   void onCreate() override;
   /// Points `load` and `publicFont` at the stored language's table and font. A stored code that

@@ -18,7 +18,8 @@ void Ui_LanguageSwitch::PrevLevelPage() {
 
 void Ui_LanguageSwitch::CheckLevelsPages() {
   TextLibrary::lang = wrapLanguagePage(TextLibrary::lang);
-  if (auto language = languageOnPage(TextLibrary::lang)) engine().store().setString(core::keys::kLoadLanguage, language->code);
+  if (auto language = languageOnPage(TextLibrary::lang))
+    engine().store().setString(core::keys::kLoadLanguage, language->code);
 }
 
 }  // namespace text

@@ -1,7 +1,12 @@
 // The actors in the real battle scene (scene 10 on an empty slot: an empty field with its border,
 // the base and its walls, the real battle controller and sound channels). The spawners are held
 // back so that the tests place the enemy tanks themselves, frozen in front of the player's tank.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 #include "actors/enemy_controller.h"
 #include "actors/player_controller.h"
@@ -12,7 +17,9 @@
 #include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
+#include "engine/world/physics_components.h"
 #include "harness/harness.h"
+#include "levels/physics_layers.h"
 #include "levels/tile_code.h"
 #include "levels/tile_templates.h"
 #include "scenes/battle_templates.h"
@@ -190,4 +197,81 @@ TEST(BattleScene, EnemyTanksTakeTheBattlesSettingsTruncated) {
     EXPECT_EQ(enemy.shotChance, c.chance) << "type " << c.type;
     EXPECT_FLOAT_EQ(enemy.step, lm->step);
   }
+}
+
+namespace {
+
+// The tags of everything Box2D keeps a touching contact with an enemy's line of sight for.
+std::set<std::string> tagsSightTouches(engine::Engine& e) {
+  std::set<std::string> tags;
+  for (b2Contact* c = e.physics().box2d().GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    const engine::Collider* a = engine::colliderOf(c->GetFixtureA());
+    const engine::Collider* b = engine::colliderOf(c->GetFixtureB());
+    if (!a || !b) continue;
+    if (a->object().layer() == levels::kLayerSight) tags.insert(b->tag());
+    if (b->object().layer() == levels::kLayerSight) tags.insert(a->tag());
+  }
+  return tags;
+}
+
+}  // namespace
+
+// An enemy's line of sight is a strip as long as the field: with the bricks, the base's walls and
+// the border under it, Box2D would keep a contact with each. The battle's layers let it pair with
+// the player's tank and the base alone, and it still sees both. With every layer touching (the
+// last case) the same strip meets the bricks and the border, which the rule keeps away.
+TEST(BattleScene, TheLineOfSightPairsOnlyWithThePlayersTankAndTheBase) {
+  struct Case {
+    const char* what;
+    engine::Vec2 enemyAt;  // facing down
+    bool allLayersTouch;
+    std::set<std::string> touched;
+  } cases[] = {
+      {"over a brick tile and the border to the player's tank", {-3, 8}, false, {"Player"}},
+      {"over the base's brick walls to the base", {2, 4}, false, {"Finish"}},
+      {"every layer touching", {-3, 8}, true, {"Player", "brick", "border"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Battle b;
+    b.tile(levels::kBrick, {-4, 0});
+    if (c.allLayersTouch) b.h.engine().physics().setLayerCollisions(levels::kLayerSight, engine::kAllLayers);
+    auto& enemy = *b.h.world().copy(b.templates.enemy, {c.enemyAt.x, c.enemyAt.y, 0}, 180).get<EnemyController>();
+    enemy.paralyseCounter = 1e6f;
+    b.h.step(3);
+    EXPECT_EQ(tagsSightTouches(b.h.engine()), c.touched);
+    EXPECT_TRUE(enemy.maxShooting) << "it saw what it looks for";
+  }
+}
+
+// The base has a layer of its own, away from the bricks, and stays what it was to the rest: an
+// obstacle that a tank's sensor finds and its body cannot enter, and a target of enemy bullets.
+TEST(BattleScene, TheBaseStaysAnObstacleAndATarget) {
+  Battle b;
+  const engine::Object* base = b.h.world().find("eagle");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->layer(), levels::kLayerBase);
+  const engine::Vec2 at = base->position().xy();
+  const engine::Collider* found = b.h.engine().physics().overlapCircle(at, 0.1f, levels::whatIsObsticle);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->tag(), "Finish");
+
+  // An enemy tank pushed down onto the base from above stops on it (its walls are shot away
+  // first, so nothing else is in the way).
+  auto* lm = b.h.find<battle::LevelManager>();
+  const std::vector<engine::Object*> walls = lm->object().children();
+  for (engine::Object* wall : walls) wall->remove();
+  EnemyController& enemy = b.frozenEnemy(1, false);
+  enemy.object().setPosition(engine::Vec3{at.x, at.y + 3, 0});
+  b.h.step();
+  for (int i = 0; i < 60; ++i) {
+    enemy.object().body()->setVelocity({0, -4});
+    b.h.step();
+  }
+  EXPECT_GE(enemy.object().position().y, at.y + 1.8f) << "its centre a radius and half a tile above the base";
+
+  b.h.world().copy(enemy.bulletSlow, {at.x, at.y + 1.5f, 0}, 180);
+  b.h.step(30);
+  EXPECT_TRUE(LevelManager::gameOverPub) << "an enemy bullet still hits the base";
 }

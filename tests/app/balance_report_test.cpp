@@ -4,8 +4,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "app/run_process.h"
 #include "engine/store_test_support.h"
@@ -112,4 +121,85 @@ TEST(BalanceReport, RefusesABadLevelList) {
     EXPECT_NE(r.err.find("--balance-levels"), std::string::npos) << r.err;
   }
   EXPECT_FALSE(std::filesystem::exists(out.path() / "bad"));
+}
+
+namespace {
+
+// The state letter of process `pid` ('R', 'S', 'Z' for one that ended and waits to be reaped…),
+// and its parent; state 0 when there is no such process.
+std::pair<char, pid_t> processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return {0, 0};
+  // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return {0, 0};
+  std::istringstream rest(line.substr(close + 2));
+  char state = 0;
+  pid_t parent = 0;
+  rest >> state >> parent;
+  return {state, parent};
+}
+
+// The running processes whose parent is `parent`.
+std::vector<pid_t> childrenOf(pid_t parent) {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto [state, of] = processState(std::stoi(name));
+    if (of == parent && state != 0 && state != 'Z') found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+bool running(pid_t pid) {
+  const char state = processState(pid).first;
+  return state != 0 && state != 'Z';
+}
+
+}  // namespace
+
+// A report stopped from outside takes its workers with it and leaves no work folder; one killed
+// outright (nothing can catch that) still takes its workers.
+TEST(BalanceReport, AStoppedReportEndsItsWorkersAndCleansUp) {
+  for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempFolder folder;
+    const auto tmp = folder.path() / "tmp";
+    std::filesystem::create_directory(tmp);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t report = fork();
+    if (report == 0) {
+      if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      execl(TANKWAVES_EXE, TANKWAVES_EXE, "--balance-report", (folder.path() / "out").c_str(), "--balance-levels",
+            "classic:1-3", "--balance-seeds", "3", "--balance-jobs", "2", nullptr);
+      _exit(127);
+    }
+    ASSERT_GT(report, 0);
+    // Both workers run (the bound is generous for a loaded machine).
+    std::vector<pid_t> workers;
+    for (int i = 0; i < 600 && workers.size() < 2; ++i) {
+      workers = childrenOf(report);
+      if (workers.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(workers.size(), 2u);
+    ::kill(report, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(report, &status, 0), report);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "it ends by the signal, as without a handler";
+    for (const pid_t worker : workers) {
+      bool gone = false;  // a worker of a killed report is reaped by the system, soon after
+      for (int i = 0; i < 500 && !gone; ++i) {
+        gone = !running(worker);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_TRUE(gone) << "worker " << worker;
+    }
+    if (signal != SIGKILL) {
+      EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the work folder is removed";
+    }
+  }
 }

@@ -144,3 +144,90 @@ TEST(FileWrites, ReplayReadsOnlyARegularFileOfAtMost64MB) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find(":2:"), std::string::npos) << run.err;
 }
+
+// A name of one of the game's own descriptors (standard output, a /dev/fd/N the shell opened, or
+// a link to one) is written through that descriptor: ">>" appends, ">" keeps what the shell
+// truncated, and the file the shell opened is never replaced by another.
+TEST(FileWrites, TheProcesssOwnDescriptorsAreWrittenThroughNeverRenamedOver) {
+  struct Case {
+    const char* name;
+    const char* redirect;  // the shell's, with F for the log file
+    const char* target;    // the file the game is told to write; L is a link to /dev/stdout
+    bool keepsOld;         // the old line stays in front
+  };
+  const Case cases[] = {
+      {"standard output appended", ">> F", "/dev/stdout", true},
+      {"standard output truncated", "> F", "/dev/stdout", false},
+      {"a link to standard output", ">> F", "L", true},
+      {"a link to a link to standard output", ">> F", "L2", true},
+      {"a descriptor of the shell's", "3>> F", "/dev/fd/3", true},
+      {"the same under /proc", ">> F", "/proc/self/fd/1", true},
+      {"standard error", "2>> F", "/dev/stderr", true},
+  };
+  for (const Case& c : cases) {
+    for (const bool byScript : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (byScript ? ", a script's dump-store" : ", --record"));
+      TempFolder folder;
+      const fs::path log = folder / "game.log";
+      writeBytes(log, "old line\n");
+      fs::create_symlink("/dev/stdout", folder / "L");
+      fs::create_symlink(folder / "L", folder / "L2");
+      struct stat before {};
+      ASSERT_EQ(::stat(log.c_str(), &before), 0);
+      std::string target = c.target;
+      if (target == "L" || target == "L2") target = (folder / target).string();
+      std::string redirect = c.redirect;
+      redirect.replace(redirect.find('F'), 1, "\"" + log.string() + "\"");
+      std::vector<std::string> args = {"-c",         "exec \"$0\" \"$@\" " + redirect, TANKWAVES_EXE, "--headless",
+                                       "--data-dir", (folder / "data").string()};
+      if (byScript) {
+        writeBytes(folder / "script.txt", "wait 1\ndump-store " + target + "\n");
+        args.insert(args.end(), {"--replay", (folder / "script.txt").string()});
+      } else {
+        args.insert(args.end(), {"--frames", "2", "--record", target});
+      }
+      const auto run = runProcess("/bin/sh", args);
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      struct stat after {};
+      ASSERT_EQ(::stat(log.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino) << "the shell's file is still the one it opened";
+      const std::string written = readBytes(log);
+      EXPECT_EQ(written.rfind("old line\n", 0) == 0, c.keepsOld) << written.substr(0, 200);
+      EXPECT_NE(written.find(byScript ? "Coins\tint\t50" : "# tankwaves input"), std::string::npos)
+          << written.substr(0, 300);
+      EXPECT_TRUE(fs::is_symlink(folder / "L"));
+    }
+  }
+}
+
+TEST(FileWrites, ADescriptorTheGameWasNotStartedWithIsRefused) {
+  // The game opens files of its own (the store) under low numbers: "/dev/fd/N" of one of them
+  // must not write into the store.
+  TempFolder folder;
+  const auto first = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", folder.path().string(), "--frames", "1"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  for (int fd = 3; fd <= 9; ++fd) {  // the shell redirects one-digit descriptors
+    SCOPED_TRACE("/dev/fd/" + std::to_string(fd));
+    const auto run = runProcess(
+        "/bin/sh", {"-c", "exec \"$0\" \"$@\" " + std::to_string(fd) + ">&-", TANKWAVES_EXE, "--headless", "--data-dir",
+                    folder.path().string(), "--frames", "30", "--record", "/dev/fd/" + std::to_string(fd)});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("not started with that descriptor"), std::string::npos) << run.err;
+  }
+  const auto check =
+      runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", folder.path().string(), "--frames", "1", "--dump-store"});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_NE(check.out.find("Coins\tint\t50"), std::string::npos) << check.out;
+  EXPECT_EQ(check.err.find("unusable"), std::string::npos) << check.err;
+}
+
+TEST(FileWrites, AFailedWriteNamesTheFileCutAndEscaped) {
+  TempFolder folder;
+  const std::string name = "\x1b[31m" + std::string(3000, 'n');
+  const std::string error = engine::writeWholeFile(folder / "missing" / name, "x");
+  ASSERT_NE(error, "");
+  EXPECT_LT(error.size(), 600u) << error.substr(0, 600);
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << "no terminal escape gets through";
+  EXPECT_NE(error.find("\\x1B[31m"), std::string::npos) << error.substr(0, 600);
+  EXPECT_NE(error.find("bytes)"), std::string::npos) << error.substr(0, 600);
+}

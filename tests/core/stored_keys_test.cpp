@@ -107,8 +107,10 @@ TEST(StoredKeys, EachPowerupStockAndSlotKeyIsFoundByItsName) {
     const char* name;
     bool slot;
   };
-  for (const Case c : {Case{"Levels1", true}, Case{"Levels12", true}, Case{"Levels", false}, Case{"Levels01", false},
-                       Case{"Levels1x", false}, Case{"LevelsEditLoad", false}}) {
+  for (const Case c :
+       {Case{"Levels1", true}, Case{"Levels12", true}, Case{"Levels", false}, Case{"Levels01", false},
+        Case{"Levels1x", false}, Case{"LevelsEditLoad", false}, Case{"BestWaveNew15", true},
+        Case{"MostKillsClassic45", true}, Case{"BestScoreClassic", false}, Case{"BestScoreClassic07", false}}) {
     const std::size_t row = storedKeyIndex(c.name);
     EXPECT_EQ(row < kStoredKeys.size() && kStoredKeys[row].perSlot, c.slot) << c.name;
   }

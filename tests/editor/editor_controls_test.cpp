@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -183,6 +185,20 @@ TEST_F(EditorControlsTest, PressingAFieldCellPutsTheCursorThere) {
     int row = -1, column = -1;
     EXPECT_FALSE(editor->object().get<EditorControls>()->cellAt(beside, row, column));
   }
+  // Far off the window (a script may touch anywhere a float reaches): no cell, and no number
+  // that an int cannot hold on the way (the sanitizer build traps such a conversion).
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (engine::Vec2 far : {engine::Vec2{1e36f, 1e36f}, engine::Vec2{-1e36f, -1e36f}, engine::Vec2{3e9f, 540},
+                           engine::Vec2{960, -3e9f}, engine::Vec2{nan, 540}}) {
+    int row = -1, column = -1;
+    EXPECT_FALSE(editor->object().get<EditorControls>()->cellAt(far, row, column)) << far.x << ", " << far.y;
+    EXPECT_EQ(std::make_pair(row, column), std::make_pair(-1, -1));
+  }
+  h.engine().input().touchDown(1, {1e36f, 1e36f});
+  h.step();
+  h.engine().input().touchUp(1);
+  h.step();
+  EXPECT_EQ(cursor(), std::make_pair(9, 2)) << "a touch off the window moves nothing";
   ASSERT_TRUE(h.click("#Clear"));  // also places, and steps the cursor on by one
   EXPECT_EQ(cursor(), std::make_pair(9, 3));
   ASSERT_TRUE(h.click("#LoadButton"));

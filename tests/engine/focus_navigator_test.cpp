@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_text_field.h"
 #include "ui_test_support.h"
 
 using engine::UiSelectable;
@@ -300,6 +301,41 @@ TEST(FocusPress, ClicksNothingWhenTheFocusMovesOrTheControlGoesAway) {
     EXPECT_EQ(click.n, 0) << c.what;
     EXPECT_FALSE(a.isPressed()) << c.what;
   }
+}
+
+TEST(FocusTyping, EnterStartsTypingInAFieldAndTheFieldKeepsTheKeysUntilEnterEndsIt) {
+  FocusScreen s;
+  auto& field = s.element("field", {100, 100}, {600, 100}).add<engine::UiTextField>();
+  auto& below = s.button("below", {100, 300});
+  Calls click;
+  below.onClick.push_back(click.listener());
+  s.h.step();
+  ASSERT_EQ(s.focused(), "field") << "the screen opens on its first control";
+  EXPECT_FALSE(field.focused()) << "the focus alone does not start typing";
+  s.press("return");
+  ASSERT_TRUE(field.focused()) << "Enter on it does";
+
+  s.input().textInput("1.AB C");
+  s.h.step();
+  s.pressAll({"down", "right", "tab", "space", "left", "backspace"});
+  EXPECT_EQ(s.focused(), "field") << "no key moved the focus while typing";
+  EXPECT_EQ(click.n, 0) << "nor pressed another control";
+  EXPECT_TRUE(field.focused());
+  EXPECT_EQ(field.text(), "1.ABC") << "the field took the keys: left stepped back over the C, backspace took the space";
+
+  s.press("return");
+  EXPECT_FALSE(field.focused()) << "Enter ends the typing";
+  s.pressAll({"down", "return"});
+  EXPECT_EQ(s.focused(), "below");
+  EXPECT_EQ(click.n, 1) << "and the keys belong to the navigator again";
+
+  // Started by a press of the mouse, the typing holds the keys the same way.
+  s.mouseClick({300, 150});
+  ASSERT_TRUE(field.focused());
+  s.pressAll({"tab", "return"});
+  EXPECT_FALSE(field.focused());
+  EXPECT_FALSE(s.focus->shown()) << "the pointer hid the focus, and Enter only ended the typing";
+  EXPECT_EQ(click.n, 1);
 }
 
 TEST(FocusPress, FlipsAFocusedToggle) {

@@ -1,11 +1,14 @@
 // Input scripts: parsing with line numbers, frame-exact playback, expectations, recording.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/scripts/input_script.h"
+#include "engine/scripts/ui_dump.h"
 #include "harness/harness.h"
 #include "probe.h"
+#include "ui_test_support.h"
 
 using engine::ScriptPlayer;
 using testing_support::Harness;
@@ -102,7 +105,7 @@ TEST(InputScript, KeysActExactlyOnTheFramesTheScriptSays) {
   EXPECT_EQ(heldPerFrame(h, player, "space", 10), (std::vector<std::string>{"HP", "-R", "HP", "H", "H", "-R", "-"}));
 }
 
-TEST(InputScript, ClicksAreADownAndAnUpOnTheTargetsCentre) {
+TEST(InputScript, AClickIsADownAndAnUpInOneFrameOnTheTargetsCentre) {
   Harness h(false);
   engine::ScriptHost host;
   host.findClickTarget = [](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
@@ -113,11 +116,49 @@ TEST(InputScript, ClicksAreADownAndAnUpOnTheTargetsCentre) {
   ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue);
   h.step();
   EXPECT_TRUE(h.engine().input().mousePressed());
+  EXPECT_TRUE(h.engine().input().mouseReleased()) << "the click lets go in its own frame";
+  EXPECT_FALSE(h.engine().input().mouseHeld());
   EXPECT_EQ(h.engine().input().mousePosition(), (engine::Vec2{100, 50}));
   EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
-  h.step();
-  EXPECT_TRUE(h.engine().input().mouseReleased()) << "the click lets go before the next step acts";
   EXPECT_EQ(player.message(), "line 2: no active, usable button or toggle named Nothing");
+}
+
+TEST(InputScript, ClicksOnConsecutiveFramesEachLandOnTheirOwnButton) {
+  UiScreen screen;
+  Calls a, b;
+  screen.button("A", {0, 0}).onClick.push_back(a.listener());
+  screen.button("B", {400, 0}).onClick.push_back(b.listener());
+  screen.h.step();
+  engine::ScriptHost host;
+  host.findClickTarget = [&screen](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
+    auto target = byName ? engine::findControlByName(screen.h.world(), text) : std::nullopt;
+    if (!target) return std::nullopt;
+    return target->centre;
+  };
+  ScriptPlayer player(parse("click #A\nclick #B\nclick #A\nclick #A\n"), host);
+  const std::vector<std::pair<int, int>> expected = {{1, 0}, {1, 1}, {2, 1}, {3, 1}};
+  for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+    ASSERT_EQ(player.beforeFrame(screen.h.engine()), ScriptPlayer::Status::Continue) << player.message();
+    screen.h.step();
+    EXPECT_EQ(std::make_pair(a.n, b.n), expected[frame]) << "after frame " << frame + 1;
+  }
+  EXPECT_EQ(player.beforeFrame(screen.h.engine()), ScriptPlayer::Status::Finished);
+  screen.h.step();
+  EXPECT_EQ(std::make_pair(a.n, b.n), std::make_pair(3, 1)) << "nothing is left to land later";
+}
+
+TEST(InputScript, AScriptsClickIsRecordedAsAOneFrameClick) {
+  std::string recorded;
+  Harness h(false);
+  engine::InputRecorder recorder([&](const std::string& line) { recorded += line + "\n"; });
+  h.engine().input().setRecorder(&recorder);
+  h.engine().input().mouseClick({100, 50});
+  h.step();
+  EXPECT_EQ(recorded, "mouse click 100 50\n");
+  const auto steps = parse(recorded);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, engine::ScriptStep::Kind::MouseClick);
+  EXPECT_EQ(steps[0].position, (engine::Vec2{100, 50}));
 }
 
 TEST(InputScript, ExpectStoreComparesWithTheDumpForm) {
@@ -135,6 +176,42 @@ TEST(InputScript, ExpectStoreComparesWithTheDumpForm) {
   ScriptPlayer absent(parse("expect-store Score 0\n"), {});
   EXPECT_EQ(absent.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
   EXPECT_EQ(absent.message(), "line 1: expected Score to be 0, but it is not stored");
+}
+
+// Every step that writes a file asks the host where it goes, and a refusal stops the script
+// with the host's reason before anything is written.
+TEST(InputScript, TheHostPlacesOrRefusesEveryFileAStepWrites) {
+  const std::filesystem::path folder = testing::TempDir() + "script_files_placed";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const std::string step : {"screenshot", "dump-store", "dump-scene", "dump-ui"}) {
+    SCOPED_TRACE(step);
+    Harness h(false);
+    std::vector<std::string> shots;
+    engine::ScriptHost host;
+    host.screenshot = [&shots](const std::string& file) {
+      shots.push_back(file);
+      return true;
+    };
+    host.uiDump = [] { return std::string("ui\n"); };
+    host.placeFile = [&folder](std::string& file) -> std::string {
+      if (file.rfind("store/", 0) == 0) return "the store's folder takes no script files";
+      file = (folder / file).string();
+      return "";
+    };
+    ScriptPlayer player(parse(step + " " + step + ".out\n" + step + " store/store.sqlite3-wal\n"), host);
+    EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(player.message(),
+              "line 2: cannot write store/store.sqlite3-wal: the store's folder takes no script files");
+    const std::string placed = (folder / (step + ".out")).string();
+    if (step == "screenshot") {
+      EXPECT_EQ(shots, std::vector<std::string>{placed});
+    } else {
+      EXPECT_TRUE(std::filesystem::is_regular_file(placed));
+      EXPECT_FALSE(std::filesystem::exists(step + ".out")) << "written where the script named it";
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(InputScript, ARecordingPlaysBackTheSameInput) {
@@ -168,4 +245,31 @@ TEST(InputScript, ARecordingPlaysBackTheSameInput) {
     replayed.push_back(std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()));
   }
   EXPECT_EQ(replayed, live);
+}
+
+TEST(InputScript, StepsLeftCountWhatARunEndedBeforeAndWhichOfThemAreChecks) {
+  struct Case {
+    const char* script;
+    int frames;  // frames played before the run ends
+    std::size_t steps, checks;
+  };
+  const Case cases[] = {
+      {"wait 2\nkey press a\nexpect-store Coins 1\nscreenshot x.png\ndump-ui u.txt\nwait 5\n", 1, 5, 3},
+      {"wait 2\nkey press a\nwait 3\nmouse click 1 1\n", 1, 3, 0},
+      {"wait 1\ndump-store s.txt\ndump-scene c.txt\n", 1, 2, 2},
+      {"wait 1\nset-store Coins int 5\n", 1, 1, 0},       // a write the script makes, not one it checks
+      {"wait 1\nquit\nexpect-store Coins 1\n", 3, 0, 0},  // quit ends the script
+      {"wait 1\nkey press a\n", 5, 0, 0},                 // played to the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Harness h(false);
+    ScriptPlayer player(parse(c.script), {});
+    for (int frame = 0; frame < c.frames; ++frame) {
+      if (player.beforeFrame(h.engine()) != ScriptPlayer::Status::Continue) break;
+      h.step();
+    }
+    EXPECT_EQ(player.stepsLeft(), c.steps);
+    EXPECT_EQ(player.checksLeft(), c.checks);
+  }
 }

@@ -129,6 +129,30 @@ TEST(Physics, LayersThatDoNotCollideReportNoContact) {
   EXPECT_FALSE(h.engine().physics().layersCollide(kWallLayer, kBulletLayer)) << "the matrix is symmetric";
 }
 
+// One layer set to touch exactly a set of layers: the rows of the others follow, and a contact
+// already made with a layer now left out is dropped.
+TEST(Physics, ALayerSetToTouchOnlySomeLayersDropsTheRest) {
+  Harness h(false);
+  Journal j;
+  engine::PhysicsWorld& physics = h.engine().physics();
+  physics.setLayerCollisions(kBulletLayer, engine::layerBit(kBulletLayer) | engine::layerBit(5));
+  for (int other = 0; other < 32; ++other) {
+    const bool touches = other == kBulletLayer || other == 5;
+    EXPECT_EQ(physics.layersCollide(kBulletLayer, other), touches) << other;
+    EXPECT_EQ(physics.layersCollide(other, kBulletLayer), touches) << other;
+  }
+  EXPECT_TRUE(physics.layersCollide(kWallLayer, 5)) << "pairs without the layer keep touching";
+  wall(h, "piece", {0, 3}, {2, 0.5f});
+  bullet(h, j, {0, 0}, 0, 10);
+  h.step(30, 1.0f / 60);
+  EXPECT_EQ(j.count("bullet.trigger:piece:brick"), 0);
+
+  physics.setLayerCollisions(kBulletLayer, engine::kAllLayers);
+  bullet(h, j, {0, 0}, 0, 10);
+  h.step(30, 1.0f / 60);
+  EXPECT_EQ(j.count("bullet.trigger:piece:brick"), 1) << "every layer again";
+}
+
 TEST(Physics, AnObjectRemovedInAContactStaysUntilTheFrameEnds) {
   // A bullet that meets two pieces in one step: its first contact removes it, the second still
   // reaches it, and its body goes only at the end of the frame.

@@ -75,3 +75,31 @@ TEST(SoundPlayer, UnknownClipsNeverPlayAndTheListenerVolumeIsClamped) {
   h.engine().setListenerVolume(0.0f);
   EXPECT_EQ(h.engine().listenerVolume(), 0.0f);
 }
+
+// A player that passes the listener is heard at its own volume while the listener volume is 0;
+// the others are silent, and both follow a mute.
+TEST(SoundPlayer, APlayerThatPassesTheListenerIsHeardThroughItsSilence) {
+  Harness h(false);
+  h.engine().audio().add(clipOfSeconds("blip", 1.0));
+  auto& sample = h.world().create("sample").add<engine::SoundPlayer>("blip");
+  auto& other = h.world().create("other").add<engine::SoundPlayer>("blip");
+  sample.setPassesListener(true);
+  sample.setVolume(0.4f);
+  other.setVolume(0.8f);
+  EXPECT_EQ(sample.heardVolume(), 0.0f) << "not playing";
+  sample.play();
+  other.play();
+  EXPECT_FLOAT_EQ(sample.heardVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(other.heardVolume(), 0.8f);
+  h.engine().setListenerVolume(0.0f);
+  EXPECT_FLOAT_EQ(sample.heardVolume(), 0.4f);
+  EXPECT_EQ(other.heardVolume(), 0.0f);
+  h.engine().setListenerVolume(0.5f);
+  EXPECT_FLOAT_EQ(other.heardVolume(), 0.4f);
+  h.engine().audio().setMuted(true);
+  EXPECT_EQ(sample.heardVolume(), 0.0f);
+  EXPECT_EQ(other.heardVolume(), 0.0f);
+  h.engine().audio().setMuted(false);
+  sample.setPassesListener(false);
+  EXPECT_FLOAT_EQ(sample.heardVolume(), 0.2f);
+}

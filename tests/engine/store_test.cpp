@@ -11,6 +11,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -361,6 +362,20 @@ TEST(StoreDump, MessagesQuoteAtMost200EscapedBytes) {
        }()},
   };
   for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
+}
+
+TEST(StoreDump, MessagesLetNoControlCharacterThroughButDumpsKeepTheirForm) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b[31mred\x07", "\\x1B[31mred\\x07"},  // a terminal's colour and bell
+      {"a\rb\x7f", "a\\x0Db\\x7F"},
+      {"\xc2\x9b"
+       "2J",
+       "\\xC2\\x9B2J"},                          // the one-character escape of the C1 set
+      {"tab\tnl\n", "tab\\tnl\\n"},              // as the dumps write them
+      {"\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},  // printable characters stay
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(engine::excerptForMessage(text), excerpt);
+  EXPECT_EQ(engine::escapeDumpText("\x1b[31m"), "\x1b[31m") << "the dump format is unchanged";
 }
 
 TEST(Store, AnUnusableFileIsMovedAsideAndReplaced) {
@@ -723,6 +738,93 @@ TEST(StoreFolder, DefaultsToTheUsersDataFolder) {
 
   EXPECT_EQ(found, folder / "TankWaves" / "tankwaves");
   EXPECT_TRUE(std::filesystem::is_directory(found));
+}
+
+namespace {
+
+// Sets environment variables for one scope; each comes back as it was (or unset).
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      ::setenv(name, value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+// The XDG rule: an empty or relative XDG_DATA_HOME counts as unset (SDL would take it as it is:
+// "/TankWaves", or a folder under wherever the game was started).
+TEST(StoreFolder, AnEmptyOrRelativeXdgDataHomeIsIgnored) {
+  for (const char* xdg : {"", "relative/data", "./here", "~/data"}) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=\"") + xdg + "\"");
+    TempFolder folder;
+    const auto home = folder / "home";
+    std::filesystem::create_directory(home);
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    LogCapture log;
+    std::filesystem::path found;
+    {
+      ScopedEnvironment env{{"XDG_DATA_HOME", xdg}, {"HOME", home.string()}};
+      found = engine::storeFolder(std::nullopt);
+    }
+    std::filesystem::current_path(started);
+    EXPECT_EQ(found, home / ".local" / "share" / "TankWaves" / "tankwaves");
+    EXPECT_TRUE(std::filesystem::is_directory(found));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"home"}) << "nothing under the current folder";
+    const auto lines = log.all();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("XDG_DATA_HOME") != std::string::npos; }));
+  }
+}
+
+// A store that is a symbolic link is followed; the file behind it is changed in mode only when it
+// lies in the data folder, and the log says where the link points.
+TEST(Store, AStoreThatIsALinkKeepsTheModeOfAFileOutsideTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::perms shared =
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms privateFile = fs::perms::owner_read | fs::perms::owner_write;
+  for (const bool outside : {true, false}) {
+    SCOPED_TRACE(outside ? "a file outside the folder" : "a file in the folder");
+    TempFolder folder;
+    fs::create_directory(folder / "data");
+    fs::create_directory(folder / "elsewhere");
+    const fs::path real = outside ? folder / "elsewhere" / "save.db" : folder / "data" / "save.db";
+    Store::open(real)->setInt("Coins", 321);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (fs::exists(real.string() + suffix)) fs::permissions(real.string() + suffix, shared);
+    }
+    const fs::path link = folder / "data" / kFileName;
+    fs::create_symlink(real, link);
+
+    LogCapture log;
+    auto store = Store::open(link);
+    EXPECT_EQ(store->getInt("Coins"), 321);
+    store->setInt("Coins", 322);
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, outside ? shared : privateFile);
+    const auto lines = log.all();
+    const auto said = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("is a link to") != std::string::npos; });
+    ASSERT_NE(said, lines.end());
+    EXPECT_NE(said->find(real.string()), std::string::npos) << *said;
+    EXPECT_EQ(said->find("outside the data folder") != std::string::npos, outside) << *said;
+    store.reset();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Store::open(real)->getInt("Coins"), 322);
+  }
 }
 
 TEST(StoreFolder, TheGamesFoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {

@@ -42,6 +42,12 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  std::vector<std::string> all() const {
+    std::vector<std::string> result;
+    for (const auto& entry : lines_) result.push_back(entry.second);
+    return result;
+  }
+
   std::vector<std::string> errors() const {
     std::vector<std::string> result;
     for (const auto& [level, line] : lines_) {

@@ -1,13 +1,16 @@
 // The world's bookkeeping behind its fast paths: callback lists that hold only the components
-// that override a callback, removals that leave holes, the index behind searches by name, and
-// cached world poses. Each is checked against the plain rule it stands for.
+// that override a callback, removals that leave holes, the index behind searches by name, cached
+// world poses and the structure version. Each is checked against the plain rule it stands for.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/platform/sprite_renderer.h"
 #include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "probe.h"
@@ -305,4 +308,51 @@ TEST(WorldPoses, ChildrenFollowABodyThatPhysicsMoves) {
   h.step(10, 0.02f);  // ten steps of 0.02 s at 5 units a second
   EXPECT_NEAR(tank.position().x, 1, 1e-3f);
   EXPECT_NEAR(turret.position().x, 1, 1e-3f) << "the child's pose follows the body's move";
+}
+
+// The structure version moves with every change of the tree's shape or of what a search sees,
+// and with nothing else: a reader that kept pointers may trust them while it stays.
+TEST(StructureVersion, MovesWithEveryChangeOfShapeAndOnlyWithThose) {
+  Harness h(false);
+  engine::World& world = h.world();
+  engine::Object& a = world.create("a");
+  engine::Object& b = world.create("b");
+  engine::Object& child = world.create("child", &a);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"made", [&] { world.create("c"); }, true},
+      {"given a component", [&] { b.add<engine::SpriteRenderer>(); }, true},
+      {"renamed", [&] { b.setName("b2"); }, true},
+      {"re-tagged", [&] { b.setTag("brick"); }, true},
+      {"given the tag it has", [&] { b.setTag("brick"); }, false},
+      {"deactivated", [&] { a.setActive(false); }, true},
+      {"activated", [&] { a.setActive(true); }, true},
+      {"set active as it is", [&] { a.setActive(true); }, false},
+      {"re-parented", [&] { child.setParent(&b); }, true},
+      {"moved among its siblings", [&] { b.setSiblingIndex(0); }, true},
+      {"moved",
+       [&] {
+         child.setPosition(engine::Vec3{1, 2, 0});
+       },
+       false},
+      {"turned", [&] { a.setAngle(90); }, false},
+      {"scaled",
+       [&] {
+         a.setLocalScale({2, 2});
+       },
+       false},
+      {"marked for removal", [&] { child.remove(); }, true},
+      {"destroyed at the frame's end", [&] { world.flushRemovals(); }, true},
+      {"a frame with nothing made or removed", [&] { h.step(); }, false},
+      {"a scene's objects cleared", [&] { world.clearForSceneLoad(); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = world.structureVersion();
+    c.change();
+    EXPECT_EQ(world.structureVersion() != before, c.moves) << c.what;
+  }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // A tour of every screen of the game as a player reaches it: each scene 0 to 10, the menu's play
-// page, and the editor with its slot panel open for saving and for loading and with the save
-// question up. Layout and readability tests walk it at several screen sizes in every language.
+// page and its exit question, the editor with its slot panel open for saving and for loading,
+// with the save question up and with its note after a save, with its share and import panels (a
+// code refused, taken with a warning, and the question before a used slot is replaced), the
+// custom level screen's note on an empty slot, each battle paused (its menu, its options and the
+// question before leaving), and the game-over screens, that of a battle on a level code included.
+// Layout and readability tests walk it at several screen sizes in every language.
 
 #include <functional>
 #include <string>
@@ -18,6 +22,7 @@ struct TourStop {
   int scene = 0;
   std::vector<std::string> clicks;     // by object name, as Harness::click takes them
   std::function<void(Harness&)> then;  // after the clicks: what no click reaches (a lost battle)
+  std::function<void()> before = {};   // before the scene loads: class-wide state it starts from
 };
 
 /// The stops, in a fixed order.

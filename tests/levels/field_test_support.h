@@ -13,6 +13,7 @@
 #include "engine/world/world.h"
 #include "levels/classic_levels.h"
 #include "levels/levels.h"
+#include "levels/load_board.h"
 #include "levels/tile_look.h"
 
 namespace levels::testing {
@@ -43,6 +44,8 @@ inline void resetLevelState() {
   Levels::NewLevel = LevelGrid{};
   CreateLevelBoard::CreateLevel = LevelGrid{};
   CreateLevelBoard::LvlString.reset();
+  CreateLevelBoard::EditSlot = 0;
+  LoadBoard::LevelFromCode.reset();
   UI_SaveLevelManager::regime.reset();
   Ui_LoaderLevel::LevelToSave = 0;
   Ui_PlayEdit_Toggle::CustumChange = 0;

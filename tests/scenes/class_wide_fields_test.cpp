@@ -177,6 +177,9 @@ void change(std::set<std::string>& v, engine::World&) {
   if (!v.insert("x").second) v.erase("x");
 }
 void change(levels::LevelGrid& v, engine::World&) { ++v.cells[0][0]; }
+void change(std::optional<levels::LevelGrid>& v, engine::World&) {
+  v = v ? std::nullopt : std::optional<levels::LevelGrid>(levels::LevelGrid{});
+}
 void change(const text::TextTable*& v, engine::World&) {
   v = v == &text::kEnglishTexts ? &text::kGermanTexts : &text::kEnglishTexts;
 }

@@ -27,7 +27,7 @@ struct Screen {
   explicit Screen(int scene) {
     scenes::registerGameSounds(h.engine());
     h.load(scene);
-    h.step();
+    h.step(2);  // the screens' own components set their pages and panels up in their first frame
   }
   engine::FocusNavigator& focus() { return *h.find<engine::FocusNavigator>(); }
   std::vector<std::string> order() {
@@ -60,11 +60,13 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
   std::vector<std::string> custom{"PlayToggle", "EditToggle"};
   for (const std::string& s : slots("Slot", 1, 12)) custom.push_back(s);
   custom.emplace_back("BackButton");
-  // The editor: the palette, then the pad, then SAVE and LOAD, then BACK (focus groups).
-  const std::vector<std::string> editor{
-      "Clear",      "Bush",       "Ice",         "Water",      "BigBrick",   "BigBrick01", "BigBrick02",
-      "BigBrick03", "BigBrick04", "BigMetal",    "BigMetal01", "BigMetal02", "BigMetal03", "BigMetal04",
-      "UpButton",   "LeftButton", "RightButton", "DownButton", "SaveButton", "LoadButton", "BackButton"};
+  // The editor: the palette, then the pad, then SAVE and LOAD, SHARE and IMPORT, then BACK (focus
+  // groups).
+  const std::vector<std::string> editor{"Clear",       "Bush",         "Ice",        "Water",      "BigBrick",
+                                        "BigBrick01",  "BigBrick02",   "BigBrick03", "BigBrick04", "BigMetal",
+                                        "BigMetal01",  "BigMetal02",   "BigMetal03", "BigMetal04", "UpButton",
+                                        "LeftButton",  "RightButton",  "DownButton", "SaveButton", "LoadButton",
+                                        "ShareButton", "ImportButton", "BackButton"};
   struct Case {
     int scene;
     std::vector<std::string> order;
@@ -118,7 +120,6 @@ TEST(KeyboardScreens, TheMenuOpensItsScreensByKeys) {
         std::pair{core::Powerups, "BuyKaska"}, std::pair{core::Options, "SoundEffectsSlider"},
         std::pair{core::ClassicLevelSelect, "Level1"}, std::pair{core::CustomLevelSelect, "PlayToggle"}}) {
     Screen s(scene);
-    s.h.step();  // the screens' own components have set their pages up
     EXPECT_EQ(s.focused(), first) << "scene " << scene;
     EXPECT_FALSE(s.focus().shown()) << "scene " << scene;
   }
@@ -179,7 +180,13 @@ TEST(KeyboardScreens, BattleScreensKeepTheArrowsAndSpaceForTheTank) {
     EXPECT_EQ(s.focused(), "-") << "after the last control the keys go back to the field";
     s.press({"rb", "return"});
     s.h.step();
-    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter leave scene " << scene;
+    EXPECT_EQ(s.scene(), scene) << "BACK asks before it leaves";
+    ASSERT_TRUE(s.h.object("LeaveQuestion") && s.h.object("LeaveQuestion")->activeInHierarchy());
+    EXPECT_EQ(s.order(), (std::vector<std::string>{"NoButton", "YesButton"})) << "the question owns the focus";
+    EXPECT_EQ(s.focused(), "NoButton") << "it opens on NO";
+    s.press({"rb", "rb", "rb", "return"});
+    s.h.step();
+    EXPECT_EQ(s.scene(), core::Menu) << "a controller's shoulder button and Enter on YES leave scene " << scene;
   }
 }
 
@@ -197,3 +204,18 @@ TEST(KeyboardScreens, TheMouseHoversThroughTheGamesPointerModule) {
 }
 
 }  // namespace
+
+// The menu's exit question by keys alone: Escape asks, the focus reaches only NO and YES while
+// it is up, and Enter on NO keeps the game and gives the menu the focus back.
+TEST(KeyboardScreens, TheExitQuestionTakesTheFocusWhileItIsUp) {
+  Screen s(core::Menu);
+  s.press({"escape"});
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"NoButton", "YesButton"}));
+  s.press({"down"});
+  EXPECT_EQ(s.focused(), "NoButton");
+  s.press({"return"});
+  EXPECT_FALSE(s.h.engine().quitRequested());
+  EXPECT_EQ(s.focused(), "PlayGamesButton") << "the focus goes on on the menu";
+  const std::vector<std::string> menu = s.order();
+  EXPECT_NE(std::find(menu.begin(), menu.end(), "ExitButton"), menu.end());
+}

@@ -57,12 +57,33 @@ TEST(MenuScene, ThePlayPageGoesBackByButtonAndByEscape) {
   EXPECT_EQ(h.engine().scenes().current(), core::Menu);
 }
 
-TEST(MenuScene, ExitAsksTheGameToQuit) {
+// EXIT asks once: NO and Escape keep the game, YES quits; Escape on the main page asks too.
+TEST(MenuScene, ExitAsksBeforeTheGameQuits) {
   Harness h;
   h.load(core::Menu);
   h.step();
+  auto questionShown = [&h] { return engine::findControlByCaption(h.world(), "YES").has_value(); };
+  auto escape = [&h] {
+    h.engine().input().keyDown("escape");
+    h.step();
+    h.engine().input().keyUp("escape");
+    h.step();
+  };
+  EXPECT_FALSE(questionShown());
+  ASSERT_TRUE(h.click("EXIT"));
+  EXPECT_TRUE(questionShown());
+  ASSERT_TRUE(h.click("OPTIONS"));
+  h.step();
+  EXPECT_EQ(h.engine().scenes().current(), core::Menu) << "the question's shade takes every pointer";
+  ASSERT_TRUE(h.click("NO"));
+  EXPECT_FALSE(questionShown());
+  escape();
+  EXPECT_TRUE(questionShown()) << "Escape on the main page asks as EXIT does";
+  escape();
+  EXPECT_FALSE(questionShown()) << "and Escape answers NO";
   EXPECT_FALSE(h.engine().quitRequested());
   ASSERT_TRUE(h.click("EXIT"));
+  ASSERT_TRUE(h.click("YES"));
   EXPECT_TRUE(h.engine().quitRequested());
 }
 
@@ -80,6 +101,11 @@ TEST(MenuScene, EveryOtherScreenHasAWayBackAndTheScreensTheirTitles) {
       EXPECT_NE(dump.find("Canvas/Title\tlabel\t1"), std::string::npos) << "scene " << scene << "\n" << dump;
     }
     ASSERT_TRUE(h.click("BACK")) << "scene " << scene << "\n" << dump;
+    if (field && scene != core::LevelEditor) {
+      h.step();
+      EXPECT_EQ(h.engine().scenes().current(), scene) << "BACK in a battle asks first";
+      ASSERT_TRUE(h.click("YES")) << "scene " << scene;
+    }
     h.step();
     EXPECT_EQ(h.engine().scenes().current(), scene == core::LevelEditor ? core::CustomLevelSelect : core::Menu)
         << "scene " << scene;

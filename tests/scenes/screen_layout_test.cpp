@@ -3,9 +3,9 @@
 // to its edges than a margin, none stands on the field (the field's rectangle through the
 // camera) or in the top-right corner kept for the browser page's fullscreen button, and none
 // covers another. Every control is at least 48 logical pixels each way, a finger's size, and 8
-// from the next one it can be pressed beside. The editor's slot panel and save question, and the
-// game-over screen, are meant to stand over the field; they must still keep off the controls
-// beside it.
+// from the next one it can be pressed beside. The editor's slot panel and save question, its
+// share and import panels and the import's question, the game-over screen and the pause menu
+// are meant to stand over the field; they must still keep off the controls beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +40,12 @@ constexpr float kFingerGap = 8;    // between two controls
 constexpr float kEdgeMargin = 6;   // from the screen's edges
 constexpr float kWholePixel = 1;   // the dump rounds rectangles to whole pixels
 
-constexpr const char* kOverFieldPanels[] = {"SlotPanel", "Confirmation", "gameoverScreen", "Leaderboard"};
+constexpr const char* kOverFieldPanels[] = {"SlotPanel",       "Confirmation",   "SharePanel",  "ImportPanel",
+                                            "ReplaceQuestion", "gameoverScreen", "Leaderboard", "PauseMenu",
+                                            "PauseOptions",    "LeaveQuestion",  "EditorNotice"};
+// A shade that takes every pointer with its question over a whole screen: while it is up, what it
+// covers is out of play, and only the question is checked.
+constexpr const char* kModalShades[] = {"ExitShade"};
 
 bool inPanel(const std::string& path, const char* panel) {
   const std::string part = std::string("/") + panel;
@@ -63,6 +68,10 @@ std::vector<Shown> shownItems(Harness& h) {
     for (const char* panel : kOverFieldPanels)
       if (inPanel(s.path, panel)) s.panel = panel;
     out.push_back(s);
+  }
+  for (const char* shade : kModalShades) {
+    if (!h.object(shade)) continue;
+    std::erase_if(out, [shade](const Shown& s) { return !inPanel(s.path, shade); });
   }
   for (const char* panel : kOverFieldPanels) {
     const engine::Object* o = h.object(panel);

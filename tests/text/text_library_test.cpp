@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "engine/scripts/ui_dump.h"
 #include "harness/harness.h"
+#include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_library.h"
 #include "text/ui_language_switch.h"
 
@@ -74,6 +76,25 @@ TEST(TextLibrary, TheTableOutlivesTheComponentThatChoseIt) {
   EXPECT_EQ(TextLibrary::Text(45), "NO");
 }
 
+TEST(TextLibrary, ExtraTextsFollowTheCurrentTable) {
+  const auto* saved = TextLibrary::load;
+  TextLibrary::load = nullptr;
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), "SHARE") << "English before a table is chosen";
+  struct Case {
+    std::string_view code;
+    std::string_view share;
+  };
+  for (const Case& c : {Case{"DE", "TEILEN"}, Case{"JA", "共有"}, Case{"RU", "ПОДЕЛИТЬСЯ"}}) {
+    const text::LanguageInfo* language = text::languageFromCode(c.code);
+    ASSERT_NE(language, nullptr);
+    TextLibrary::load = &language->texts;
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextShare), c.share);
+    EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextPressAnyKey), language->extraTexts[0]);
+  }
+  EXPECT_EQ(TextLibrary::ExtraText(text::kExtraTextCount), "") << "past the extra texts";
+  TextLibrary::load = saved;
+}
+
 TEST(LanguagePages, StepsWrapRoundTheFivePagesFromZeroEachRun) {
   Library lib("Japanese");
   lib.create();
@@ -121,4 +142,30 @@ TEST(TextLibrary, AnUnknownStoredCodeOnAFreshRunShowsEnglishAndSaysSoOnce) {
     EXPECT_EQ(warnings.size(), 1u) << '"' << code << "\": one line however many scenes select the table";
     EXPECT_EQ(h.store().getString("LoadLanguage"), code) << "the stored code is left as it is";
   }
+}
+
+TEST(TextLibrary, AHugeUnknownCodeIsQuotedShortAndEscapedInItsOneLine) {
+  // An edited store: ten megabytes of code with a terminal's escapes in it.
+  const std::string code = "\x1b[2J\x1b]0;owned\x07" + std::string(10'000'000, 'Z');  // NOLINT: ten megabytes
+  Harness h;
+  h.store().setString("LoadLanguage", code);
+  TextLibrary::load = nullptr;
+  std::vector<std::string> warnings;
+  engine::log::setSink([&warnings](engine::log::Level level, const std::string& line) {
+    if (level == engine::log::Level::Warning && line.find("LoadLanguage") != std::string::npos) {
+      warnings.push_back(line);
+    }
+  });
+  h.load(core::Menu);
+  h.step(30);
+  ASSERT_TRUE(h.click("OPTIONS"));
+  h.step(30);
+  engine::log::setSink({});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_LT(warnings[0].size(), 400u) << warnings[0].substr(0, 400);
+  EXPECT_EQ(warnings[0].find('\x1b'), std::string::npos) << "no escape reaches the terminal";
+  EXPECT_EQ(warnings[0].find('\x07'), std::string::npos);
+  EXPECT_NE(warnings[0].find("\\x1B[2J"), std::string::npos) << warnings[0].substr(0, 400);
+  EXPECT_NE(warnings[0].find("(10000014 bytes)"), std::string::npos) << warnings[0].substr(0, 400);
+  EXPECT_TRUE(engine::findControlByCaption(h.world(), "BACK")) << "English stands in";
 }

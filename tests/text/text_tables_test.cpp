@@ -222,7 +222,8 @@ TEST(ExtraTexts, EveryEntryIsFilledCleanAndTranslated) {
       for (char32_t cp : *decoded) {
         EXPECT_TRUE(cp >= 0x20 && cp != 0x7F)
             << "extra " << i << " has U+" << std::hex << static_cast<std::uint32_t>(cp);
-        if (&language != &row("JA")) {
+        // A sentence for a system dialog keeps the sentence's own case.
+        if (&language != &row("JA") && i != text::kExtraTextAlreadyRunning) {
           EXPECT_FALSE(isSmallLetter(cp)) << "extra " << i << ": " << entry;
         }
       }

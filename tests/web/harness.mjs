@@ -9,36 +9,60 @@ import puppeteer from "puppeteer-core";
 const TYPES = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".ttf": "font/ttf", ".txt": "text/plain; charset=utf-8",
-  ".png": "image/png",
+  ".png": "image/png", ".css": "text/css", ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
+// The precompressed copies that tools/web.sh writes beside the files, served as a host would.
+const ENCODINGS = [["br", ".br"], ["gzip", ".gz"]];
 
-/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder. Resolves
-/// to {url, close()}. Paths that leave their folder are refused.
+/// Serves each prefix of `mounts` ({"/": dir, "/scenarios/": dir}) from its folder (read at each
+/// request: a test may point a prefix elsewhere), NAME.br or NAME.gz in place of NAME when there
+/// is one and the browser takes it. Resolves to {url, close(), requests, refuse(on)}: the paths
+/// asked for, in order; refuse(true) drops every connection from then on (the network is gone).
+/// Paths that leave their folder are refused.
 export function serve(mounts) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
+  const requests = [];
+  let refusing = false;
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    requests.push(pathname);
+    if (refusing) {
+      request.socket.destroy();
+      return;
+    }
     const prefix = prefixes.find((p) => pathname.startsWith(p));
+    if (prefix && typeof mounts[prefix] === "function") {
+      mounts[prefix](request, response);
+      return;
+    }
     const root = prefix && path.resolve(mounts[prefix]);
     const file = root && path.resolve(root, "." + pathname.slice(prefix.length - 1));
     if (!file || (file !== root && !file.startsWith(root + path.sep))) {
       response.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, bytes) => {
+    const accepted = String(request.headers["accept-encoding"] || "");
+    const encoding = ENCODINGS.find(([name, suffix]) => accepted.includes(name) && fs.existsSync(file + suffix));
+    fs.readFile(encoding ? file + encoding[1] : file, (error, bytes) => {
       if (error) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                                "Cache-Control": "no-store" });
+      const headers = { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" };
+      if (encoding) Object.assign(headers, { "Content-Encoding": encoding[0], "Vary": "Accept-Encoding" });
+      response.writeHead(200, headers);
       response.end(bytes);
     });
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}`, close: () => new Promise((done) => server.close(done)) });
+      resolve({
+        url: `http://127.0.0.1:${port}`,
+        close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+        requests,
+        refuse: (on) => { refusing = on; },
+      });
     });
   });
 }

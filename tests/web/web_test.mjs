@@ -7,7 +7,7 @@
 // TANKWAVES_WEB_SHOTS: where to leave the screenshots for a person to look at.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -36,7 +36,11 @@ let browser;
 
 before(async () => {
   fs.mkdirSync(shots, { recursive: true });
-  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work });
+  // /go?to=ADDRESS: a redirect, as a site's own link shortener would answer.
+  const redirect = (request, response) => {
+    response.writeHead(302, { Location: new URL(request.url, "http://127.0.0.1").searchParams.get("to") }).end();
+  };
+  server = await serve({ "/": webDir, "/scenarios/": scenarios, "/work/": work, "/go": redirect });
   browser = await launch();
 });
 
@@ -275,31 +279,18 @@ test("the canvas fills the page, follows its resizes and scales by the device's 
 });
 
 // A controller through the browser's Gamepad API: a pad of the standard layout, faked in the
-// page (headless Chromium has no devices), moves the menu's focus and presses the control.
+// page (fakePad), moves the menu's focus and presses the control.
 test("a game controller drives the menus", { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
-                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-    window.testPad = pad;
-    navigator.getGamepads = () => [pad, null, null, null];
-    window.setPadButton = (n, down) => {
-      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
-      pad.timestamp++;
-    };
-  });
+  await fakePad(page);
   page.consoleLines = [];
   page.on("console", (message) => page.consoleLines.push(message.text()));
   await page.setViewport({ width: 1280, height: 720 });
   await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
   await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 30000 });
   await pause(300);
-  await page.evaluate(() => {
-    const event = new Event("gamepadconnected");
-    event.gamepad = window.testPad;
-    window.dispatchEvent(event);
-  });
+  await page.evaluate(() => window.connectPad());
   await pause(300);
   assert.equal(await controlCentre(page, { name: "ClassicLevelsButton" }), null);
   // The menu opens on PLAY GAMES: d-pad down to UPGRADE TANK, up back again, then A.
@@ -381,6 +372,197 @@ test("views for a person: 16:9 and phone portrait, menu and battle, in English a
   }
 });
 
+// ---- the game's EXIT --------------------------------------------------------------------------
+// A controller of the standard layout, faked in the page before it loads (headless Chromium has
+// no devices): window.setPadButton(n, down) presses and lets go of its buttons.
+async function fakePad(page) {
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.setPadButton = (n, down) => {
+      pad.buttons[n] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    };
+    window.setPadAxis = (n, value) => {
+      pad.axes[n] = value;
+      pad.timestamp++;
+    };
+    window.connectPad = () => {
+      const event = new Event("gamepadconnected");
+      event.gamepad = pad;
+      window.dispatchEvent(event);
+    };
+  });
+}
+
+// A press of the mouse on a control of the game.
+async function clickControl(page, what) {
+  const centre = await waitForControl(page, what);
+  await page.mouse.move(centre.x, centre.y);
+  await page.mouse.down();
+  await pause(120);
+  await page.mouse.up();
+  await pause(400);
+}
+
+// A controller whose stick is pushed all the way in one step (the browser reports an axis only
+// when it moves, so the game hears nothing before the push) drives from that first push.
+test("a controller's stick drives the tank from its first push", { timeout: 120000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await fakePad(page);
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  await page.evaluate(() => window.connectPad());
+  await clickControl(page, { caption: "PLAY GAMES" });
+  await clickControl(page, { caption: "PLAY CLASSIC LEVELS" });
+  await clickControl(page, { name: "Level1" });
+  await waitForControl(page, { name: "FireButton" });
+  await pause(1500);  // the tank appears
+  const before = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  assert.ok(before, "no player tank");
+  await page.evaluate(() => window.setPadAxis(1, -1));  // the left stick up
+  await pause(600);
+  const held = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await page.evaluate(() => window.setPadAxis(1, 0));
+  await pause(300);
+  const after = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await pause(300);
+  const still = player(await page.evaluate(() => window.tankwaves.dump("scene")));
+  await context.close();
+  assert.ok(held.y > before.y + 0.5, `the first push did not drive the tank up: ${before.y} -> ${held.y}`);
+  assert.ok(Math.abs(still.y - after.y) < 0.05, `the tank went on after the stick was let go: ${after.y} -> ${still.y}`);
+});
+
+const endedPage = (page) => page.evaluate(() => ({
+  notice: document.getElementById("notice").style.display, stage: document.getElementById("stage").style.display,
+  text: document.getElementById("notice-text").textContent, button: document.getElementById("notice-button").textContent,
+  focused: document.activeElement && document.activeElement.id, exitCode: window.tankwaves.exitCode,
+}));
+
+test("EXIT leads to a page that says the game has ended; its button, by mouse, key or controller, starts it again", { timeout: 180000 }, async () => {
+  const presses = {
+    mouse: (page) => page.click("#notice-button"),
+    key: (page) => page.keyboard.press("Enter"),
+    controller: async (page) => {
+      await page.evaluate(() => window.setPadButton(0, true));
+      await pause(200);
+      await page.evaluate(() => window.setPadButton(0, false));
+    },
+  };
+  for (const [how, press] of Object.entries(presses)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.consoleLines = [];
+    page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+    await fakePad(page);
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+    // The menu's EXIT, as the desktop has it, pressed with the mouse, and its question's YES.
+    for (const name of ["ExitButton", "YesButton"]) {
+      const control = await waitForControl(page, { name }, 30000);
+      await page.mouse.move(control.x, control.y);
+      await page.mouse.down();
+      await pause(150);
+      await page.mouse.up();
+      await pause(300);
+    }
+    await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+    assert.deepEqual(await endedPage(page), { notice: "flex", stage: "none", text: "The game has ended.", button: "Start again",
+                                              focused: "notice-button", exitCode: 0 }, how);
+    await Promise.all([page.waitForNavigation({ waitUntil: "load", timeout: 20000 }), press(page)]);
+    assert.ok(await waitForControl(page, { caption: "PLAY GAMES" }, 30000), `${how}: the game did not start again`);
+    await context.close();
+  }
+});
+
+test("the ended page speaks the game's language, and the store keeps the last writes before EXIT", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "german-exit.txt"),
+                   "wait 1\nset-store LoadLanguage string DE\nset-store ExitCheck int 5\nwait 1\nclick #ExitButton\nwait 2\nclick #YesButton\nwait 600\n");
+  const { page, context } = await openGame(browser, server.url, { query: query([], "/work/german-exit.txt"), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 30000), 0, page.consoleLines.join("\n"));
+  await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+  const shown = await endedPage(page);
+  assert.equal(shown.text, "Das Spiel ist beendet.");
+  assert.equal(shown.button, "Neu starten");
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  const dump = await storeDumpAfterReload(page);
+  assert.match(dump, /^ExitCheck\tint\t5$/m);
+  assert.match(dump, /^LoadLanguage\tstring\tDE$/m);
+  await context.close();
+});
+
+test("a lost WebGL context stops the game and offers a reload that brings it back", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "before-loss.txt"), "wait 1\nset-store LossCheck int 9\nwait 1\n");
+  const { page, context } = await openGame(browser, server.url, { query: query([], "/work/before-loss.txt"), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 30000), 0);
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  const lost = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
+    const loser = gl && gl.getExtension("WEBGL_lose_context");
+    if (!loser) return false;
+    loser.loseContext();
+    return true;
+  });
+  assert.ok(lost, "the page's WebGL context could not be lost on purpose");
+  await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 10000 });
+  const shown = await page.evaluate(() => ({ text: document.getElementById("notice-text").textContent,
+                                             button: document.getElementById("notice-button").textContent,
+                                             stage: document.getElementById("stage").style.display,
+                                             lost: window.tankwaves.contextLost }));
+  assert.deepEqual(shown, { text: "The picture was lost: the browser took the graphics away from the page.", button: "Reload",
+                            stage: "none", lost: true });
+  await Promise.all([page.waitForNavigation({ waitUntil: "load", timeout: 20000 }), page.keyboard.press("Enter")]);
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  assert.match(await page.evaluate(() => window.tankwaves.dump("store")), /^LossCheck\tint\t9$/m);
+  const drawn = await page.evaluate(() => window.tankwaves.firstFrameMs !== null && !window.tankwaves.contextLost);
+  await context.close();
+  assert.ok(drawn, "the reloaded page did not draw");
+});
+
+// ---- the idle page --------------------------------------------------------------------------
+// The menu left alone: the loop falls asleep and asks for no animation frame; a key wakes it and
+// the first frame after the wake draws the key's effect; left alone again, the demo still starts
+// 30 seconds after the key, the time the loop slept run first.
+test("the idle menu asks for no animation frame; a key draws within a frame of the wake; the demo still comes", { timeout: 120000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.animationFrames = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => { window.animationFrames++; return request(callback); };
+  });
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  await page.waitForFunction(() => window.tankwaves.asleep, { timeout: 10000 });
+  const loop = () => page.evaluate(() => ({ requested: window.animationFrames, frames: window.tankwaves.frames,
+                                            drawn: window.tankwaves.lastDrawnFrame, asleep: window.tankwaves.asleep,
+                                            wakeFrame: window.tankwaves.wakeFrame }));
+  const asleep = await loop();
+  await pause(2000);
+  assert.deepEqual(await loop(), asleep, "the idle menu went on running frames");
+
+  await page.keyboard.press("ArrowDown");  // the focus comes onto the first control
+  const pressed = Date.now();
+  await page.waitForFunction((before) => window.tankwaves.lastDrawnFrame > before, { timeout: 5000 }, asleep.drawn);
+  const woken = await loop();
+  assert.equal(woken.wakeFrame, asleep.frames);
+  assert.equal(woken.drawn, woken.wakeFrame + 1, "the first frame after the wake did not draw the key's effect");
+
+  await page.waitForFunction(() => window.tankwaves.asleep, { timeout: 10000 });
+  await page.waitForFunction(() => window.tankwaves.dump("ui").includes("PRESS ANY KEY"), { timeout: 45000, polling: 250 });
+  const seconds = (Date.now() - pressed) / 1000;
+  await context.close();
+  assert.ok(seconds > 29 && seconds < 33, `the demo started ${seconds.toFixed(1)} s after the key`);
+});
+
 // ---- the store in the browser's storage ---------------------------------------------------
 test("a key written before a reload is there after it", { timeout: 120000 }, async () => {
   fs.writeFileSync(path.join(work, "write.txt"), "wait 2\nset-store ReloadCheck string kept over a reload\nwait 2\nquit\n");
@@ -432,6 +614,202 @@ test("the address cannot make the game write files or play another site's script
   }
 });
 
+// A script that, once played, leaves its mark in the store.
+const MARKING_SCRIPT = "wait 1\nset-store Coins int 777\nwait 1\nquit\n";
+
+async function storeDumpAfterReload(page) {
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "3", "--dump-store"])}`, { waitUntil: "load" });
+  assert.equal(await waitForExit(page, 30000), 0);
+  return page.evaluate(() => window.tankwaves.output.join("\n"));
+}
+
+test("a script behind a redirect is not played, wherever the redirect leads", { timeout: 120000 }, async () => {
+  const elsewhere = fs.mkdtempSync(path.join(work, "elsewhere-"));
+  fs.writeFileSync(path.join(elsewhere, "mark.txt"), MARKING_SCRIPT);
+  fs.writeFileSync(path.join(work, "mark.txt"), MARKING_SCRIPT);
+  const other = await serve({ "/": elsewhere });  // another port: another site
+  try {
+    for (const target of [`${other.url}/mark.txt`, "/work/mark.txt"]) {
+      const { page, context } = await openGame(browser, server.url,
+                                               { query: query([], `/go?to=${encodeURIComponent(target)}`), width: 800, height: 450 });
+      await page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+      assert.match(await page.evaluate(() => document.getElementById("notice-text").textContent), /Cannot load the input script/);
+      assert.equal(await page.evaluate(() => Module.calledRun === true), false, target);
+      assert.doesNotMatch(await storeDumpAfterReload(page), /^Coins\tint\t777$/m, target);
+      await context.close();
+    }
+    // The same script straight from the page's own site is played: the mark is what the
+    // refused ones would have left.
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/mark.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 0);
+    await page.evaluate(() => window.tankwaves.storeSaved());
+    assert.match(await storeDumpAfterReload(page), /^Coins\tint\t777$/m);
+    await context.close();
+  } finally {
+    await other.close();
+  }
+});
+
+// A script from the page's own site writes its files in /script-files; a file aimed at the
+// store's folder (or anywhere else) stops the script with the reason, and the store stays whole.
+test("a script's files go to a folder of their own and never into the store", { timeout: 180000 }, async () => {
+  const refusals = [["/store/store.sqlite3-wal", /in the store's folder \/store/], ["../store/store.sqlite3", /in the store's folder/],
+                    ["/store/new.png", /in the store's folder/], ["/tmp/elsewhere.png", /writes its files in \/script-files only/]];
+  for (const [target, reason] of refusals) {
+    fs.writeFileSync(path.join(work, "files.txt"), "wait 1\nset-store Kept string yes\nwait 2\nscreenshot shot.png\n" +
+                                                  "dump-store dump.txt\nwait 1\nscreenshot " + target + "\nwait 1\nquit\n");
+    const { page, context } = await openGame(browser, server.url, { query: query([], "/work/files.txt"), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 1, target + "\n" + page.consoleLines.join("\n"));
+    assert.ok(page.consoleLines.some((line) => line.startsWith("error: tankwaves: ") &&
+                                               line.includes("line 7: cannot write " + target + ": ") && reason.test(line)),
+              page.consoleLines.join("\n"));
+    const files = await page.evaluate(() => ({ placed: Module.FS.readdir("/script-files").sort(),
+                                               store: Module.FS.readdir("/store").sort(),
+                                               dump: Module.FS.readFile("/script-files/dump.txt", { encoding: "utf8" }) }));
+    assert.deepEqual(files.placed, [".", "..", "dump.txt", "shot.png"]);
+    assert.deepEqual(files.store.filter((f) => !f.startsWith("store.sqlite3")), [".", ".."], target);
+    assert.match(files.dump, /^Kept\tstring\tyes$/m);
+    await page.evaluate(() => window.tankwaves.storeSaved());
+    const again = await storeDumpAfterReload(page);
+    assert.match(again, /^Kept\tstring\tyes$/m, `the store did not survive ${target}:\n${page.consoleLines.join("\n")}`);
+    await context.close();
+  }
+});
+
+// The desktop's reason for a bad command line: the first line it prints.
+function desktopRefusal(args) {
+  const run = spawnSync(desktop, ["--headless", ...args], { encoding: "utf8", env: { ...process.env, LANG: "C.UTF-8" } });
+  assert.equal(run.status, 2, run.stderr);
+  return run.stderr.split("\n")[0].replace(/^tankwaves: /, "");
+}
+
+test("a bad option value shows the desktop's reason on the page and ends with exit code 2", { timeout: 120000 }, async () => {
+  for (const args of [["--scene", "99"], ["--fixed-dt", "0"], ["--fixed-dt", "nan"], ["--frames", "-1"],
+                      ["--seed", "7".repeat(5000)]]) {
+    const reason = desktopRefusal(args);
+    const { page, context } = await openGame(browser, server.url, { query: query(args), width: 800, height: 450 });
+    assert.equal(await waitForExit(page, 30000), 2, args[0]);
+    const shown = await page.evaluate(() => ({ notice: document.getElementById("notice").style.display,
+                                               stage: document.getElementById("stage").style.display,
+                                               text: document.getElementById("notice-text").textContent }));
+    await context.close();
+    assert.equal(shown.notice, "flex", args[0]);
+    assert.equal(shown.stage, "none", args[0]);
+    assert.equal(shown.text, "The game cannot start: " + reason);
+  }
+});
+
+// Storage that the browser lacks or refuses, faked before the page loads: the game runs on a
+// store in memory, and the page says that progress will not be saved.
+const STORAGE_FAULTS = {
+  "no IndexedDB": () => Object.defineProperty(window, "indexedDB", { get: () => undefined, configurable: true }),
+  "IndexedDB refused": () => Object.defineProperty(window, "indexedDB", {
+    get: () => { throw new DOMException("The operation is insecure.", "SecurityError"); }, configurable: true }),
+  "opening throws": () => {
+    IDBFactory.prototype.open = () => { throw new DOMException("The operation is insecure.", "SecurityError"); };
+  },
+  "opening fails later": () => {
+    IDBFactory.prototype.open = () => {
+      const request = {};
+      setTimeout(() => {
+        request.error = new DOMException("A mutation operation was attempted on a database that did not allow mutations.",
+                                         "InvalidStateError");
+        if (request.onerror) request.onerror({ preventDefault() {} });
+      }, 10);
+      return request;
+    };
+  },
+};
+
+test("without usable browser storage the game runs and the page says progress will not be saved", { timeout: 120000 }, async () => {
+  fs.writeFileSync(path.join(work, "memory.txt"), "wait 1\nset-store MemoryCheck int 3\nwait 2\nexpect-store MemoryCheck 3\nwait 1\nquit\n");
+  for (const [fault, install] of Object.entries(STORAGE_FAULTS)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.consoleLines = [];
+    page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+    page.on("pageerror", (error) => page.consoleLines.push("pageerror: " + error.message));
+    await page.evaluateOnNewDocument(install);
+    await page.setViewport({ width: 800, height: 450 });
+    await page.goto(`${server.url}/tankwaves.html${query([], "/work/memory.txt")}`, { waitUntil: "load" });
+    assert.equal(await waitForExit(page, 30000), 0, `${fault}:\n${page.consoleLines.join("\n")}`);
+    const shown = await page.evaluate(() => ({ banner: !document.getElementById("banner").hidden, lost: window.tankwaves.storageLost,
+                                               text: document.getElementById("banner").textContent,
+                                               drawn: window.tankwaves.firstFrameMs !== null }));
+    await page.evaluate(() => window.tankwaves.storeSaved());  // answers at once: nothing to copy
+    await context.close();
+    assert.deepEqual(shown, { banner: true, lost: true, drawn: true,
+                              text: "Progress will not be saved: this browser does not let the page keep its data." }, fault);
+    assert.ok(!page.consoleLines.some((line) => line.startsWith("pageerror")), `${fault}:\n${page.consoleLines.join("\n")}`);
+  }
+});
+
+test("the console gets each log line at its level, and no touch handler cancels a touch that cannot be", { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.consoleLines = [];
+  page.on("console", (message) => page.consoleLines.push(message.type() + ": " + message.text()));
+  // Counts every attempt to cancel a touch event that the browser marked as not cancelable.
+  await page.evaluateOnNewDocument(() => {
+    window.uncancelableCancels = 0;
+    const original = Event.prototype.preventDefault;
+    Event.prototype.preventDefault = function () {
+      if (this.type.startsWith("touch") && !this.cancelable) window.uncancelableCancels++;
+      original.call(this);
+    };
+  });
+  await page.setViewport({ width: 1280, height: 720, isMobile: true, hasTouch: true });
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });
+  const play = await waitForControl(page, { caption: "PLAY GAMES" }, 30000);
+  // A tap of touches sent as not cancelable, as a browser sends them while it scrolls.
+  await page.evaluate(async ({ x, y }) => {
+    const canvas = document.getElementById("canvas");
+    const send = (type, touches) => {
+      const touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y });
+      canvas.dispatchEvent(new TouchEvent(type, { cancelable: false, bubbles: true, touches: touches ? [touch] : [],
+                                                  targetTouches: touches ? [touch] : [], changedTouches: [touch] }));
+    };
+    send("touchstart", true);
+    await new Promise((r) => setTimeout(r, 120));
+    send("touchend", false);
+  }, play);
+  const next = await waitForControl(page, { name: "ClassicLevelsButton" }, 5000);
+  const cancels = await page.evaluate(() => window.uncancelableCancels);
+  await context.close();
+  assert.ok(next, "the touches were not played");
+  assert.equal(cancels, 0);
+  const lines = page.consoleLines.filter((line) => /^\w+: (INFO|WARN|ERROR): /.test(line));
+  assert.ok(lines.some((line) => line.startsWith("info: INFO: store: opened")), page.consoleLines.join("\n"));
+  for (const line of lines) {
+    const [type, level] = line.split(": ");
+    assert.equal(type, { INFO: "info", WARN: "warn", ERROR: "error" }[level], line);
+  }
+});
+
+test("?level= opens the battle on a shared level code, writes no slot, and says why a bad code is refused", { timeout: 120000 }, async () => {
+  // Classic level 1 as a level code (README, "Level codes").
+  const code = "1.X47NF3PSPVQ6T9BEWVDVKD4NQEF6VQ7195DSTTQDTCM23SCBHGQDN9Y8VFA7PQHVCECSPJAVQ6VEWV95DVKDQEDMJPW5QEA108YT9Q";
+  const args = ["--frames", "120", "--seed", "3", "--fixed-dt", "0.0166667", "--dump-scene", "--dump-store"];
+  const p = new URLSearchParams();
+  for (const a of args) p.append("arg", a);
+  p.set("level", code);
+  const { page, context } = await openGame(browser, server.url, { query: "?" + p.toString(), width: 800, height: 450 });
+  assert.equal(await waitForExit(page, 60000), 0, page.consoleLines.join("\n"));
+  const output = await page.evaluate(() => window.tankwaves.output.join("\n") + "\n");
+  const field = (text) => text.split("\n").filter((line) => /^Board\/[^/\t]*\t/.test(line)).join("\n");
+  assert.equal(field(output).split("\n").length, 195);
+  assert.equal(field(output), field(runDesktop(["--play-level", code, ...args])));
+  assert.doesNotMatch(output, /^Levels\d+\t/m, "no slot written");
+  assert.doesNotMatch(output, /^LevelsEditLoad\t/m);
+  await context.close();
+
+  const bad = await openGame(browser, server.url, { query: "?level=2." + code.slice(2), width: 800, height: 450 });
+  await bad.page.waitForFunction(() => document.getElementById("notice").style.display === "flex", { timeout: 20000 });
+  assert.match(await bad.page.evaluate(() => document.getElementById("notice").textContent),
+               /cannot be opened: .*newer version of the game/);
+  await bad.context.close();
+});
+
 // ---- what the page loads ------------------------------------------------------------------
 test("the wasm and the data loaded at start stay under 10 MB, without the Japanese font", { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
@@ -447,6 +825,44 @@ test("the wasm and the data loaded at start stay under 10 MB, without the Japane
   for (const file of atStart) assert.ok(fetched.includes("/" + file), `${file} was not loaded`);
   const bytes = atStart.map((f) => fs.statSync(path.join(webDir, f)).size).reduce((a, b) => a + b, 0);
   assert.ok(bytes < 10 * 1000 * 1000, `${bytes} bytes at start`);
+});
+
+// What a load costs on the wire, by file: the encoding the server chose and the bytes that came.
+async function loadOnTheWire(acceptEncoding) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send("Network.enable");
+  if (acceptEncoding) await session.send("Network.setExtraHTTPHeaders", { headers: { "Accept-Encoding": acceptEncoding } });
+  const files = {};
+  const byId = {};
+  session.on("Network.responseReceived", ({ requestId, response }) => {
+    const name = new URL(response.url).pathname.slice(1);
+    byId[requestId] = name;
+    files[name] = { encoding: response.headers["Content-Encoding"] || response.headers["content-encoding"] || "", bytes: 0 };
+  });
+  session.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    if (byId[requestId]) files[byId[requestId]].bytes = encodedDataLength;
+  });
+  await page.setViewport({ width: 800, height: 450 });
+  await page.goto(`${server.url}/tankwaves.html${query(["--frames", "30"])}`, { waitUntil: "load" });
+  const code = await waitForExit(page, 30000);
+  await context.close();
+  return { code, files };
+}
+
+test("the page loads from its precompressed files: at most 2 MB on the wire with brotli", { timeout: 120000 }, async () => {
+  const atStart = ["tankwaves.html", "tankwaves.js", "tankwaves.wasm", "tankwaves.data"];
+  const wire = {};
+  for (const [encoding, accept] of [["br", "br, gzip"], ["gzip", "gzip"], ["", "identity"]]) {
+    const { code, files } = await loadOnTheWire(accept);
+    assert.equal(code, 0, `the page did not run from ${encoding || "plain"} files`);
+    for (const file of atStart) assert.equal(files[file] && files[file].encoding, encoding, `${file} with ${accept}`);
+    wire[encoding || "plain"] = atStart.reduce((sum, file) => sum + files[file].bytes, 0);
+  }
+  console.log(`# on the wire at start: ${wire.plain} bytes plain, ${wire.gzip} with gzip, ${wire.br} with brotli`);
+  assert.ok(wire.br <= 2 * 1000 * 1000, `${wire.br} bytes with brotli`);
+  assert.ok(wire.br < wire.gzip && wire.gzip < wire.plain, JSON.stringify(wire));
 });
 
 test("Japanese texts fetch their font on demand and draw with it", { timeout: 120000 }, async () => {

@@ -1,7 +1,10 @@
-// Writes the game's icon as the PNGs a desktop wants: the 32 × 32 window icon of src/art
-// resampled to each size asked for, into OUT/NxN/apps/tankwaves.png.
+// Writes the game's icon as the PNGs a desktop and a phone's launcher want: the 32 × 32 window
+// icon of src/art resampled to each size asked for, into OUT/NxN/apps/tankwaves.png, and for a
+// size written maskable:N the icon a launcher may cut to its own shape, into
+// OUT/NxN/apps/tankwaves-maskable.png (art::maskableIcon: the badge on a full square of the
+// badge's navy, inside the safe circle).
 //
-//   tankwaves_make_icons OUT SIZE...
+//   tankwaves_make_icons OUT SIZE|maskable:SIZE...
 //
 // Sizes that are whole multiples of 32 repeat each pixel, so the pixel art stays sharp;
 // others (16, 48) take each pixel as the area-weighted mean of the pixels it covers, with the
@@ -18,6 +21,8 @@
 #include <string>
 #include <system_error>
 
+#include "art/image_ops.h"
+#include "art/palette.h"
 #include "art/sprite_catalogue.h"
 
 namespace {
@@ -90,7 +95,7 @@ std::string writePng(const engine::Image& image, const std::filesystem::path& fi
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: tankwaves_make_icons OUT SIZE...\n";
+    std::cerr << "usage: tankwaves_make_icons OUT SIZE|maskable:SIZE...\n";
     return 2;
   }
   const std::filesystem::path out = argv[1];
@@ -98,16 +103,21 @@ int main(int argc, char** argv) {
   int status = 0;
   IMG_Init(IMG_INIT_PNG);
   for (int i = 2; i < argc && status == 0; ++i) {
-    const std::string_view arg = argv[i];
+    std::string_view arg = argv[i];
+    constexpr std::string_view kMaskable = "maskable:";
+    const bool maskable = arg.starts_with(kMaskable);
+    if (maskable) arg.remove_prefix(kMaskable.size());
     int size = 0;
     const auto [end, err] = std::from_chars(arg.data(), arg.data() + arg.size(), size);
     if (err != std::errc{} || end != arg.data() + arg.size() || size < 1 || size > kLargest) {
-      std::cerr << "tankwaves_make_icons: bad size \"" << arg << "\" (1 to " << kLargest << ")\n";
+      std::cerr << "tankwaves_make_icons: bad size \"" << argv[i] << "\" (1 to " << kLargest << ")\n";
       status = 2;
       break;
     }
     const std::string side = std::to_string(size);
-    const std::string error = writePng(resampled(icon, size), out / (side + "x" + side) / "apps" / "tankwaves.png");
+    const engine::Image image = maskable ? art::maskableIcon(icon, size, art::colour::kNavy) : resampled(icon, size);
+    const std::string error =
+        writePng(image, out / (side + "x" + side) / "apps" / (maskable ? "tankwaves-maskable.png" : "tankwaves.png"));
     if (!error.empty()) {
       std::cerr << "tankwaves_make_icons: " << error << "\n";
       status = 1;

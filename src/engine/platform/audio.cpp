@@ -34,7 +34,8 @@ bool Audio::openDevice() {
   }
   deviceOpen_ = true;
   Mix_AllocateChannels(std::max(channelCount_, 16));
-  Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
+  Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : 1.0f));
+  for (int c = 0; c < channelCount_; ++c) applyVolume(c);
   return true;
 }
 
@@ -73,12 +74,32 @@ Mix_Chunk* Audio::chunkFor(SoundId id) {
 
 void Audio::setListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
+  for (int c = 0; c < channelCount_; ++c)
+    if (!mix_[static_cast<std::size_t>(c)].passesListener) applyVolume(c);
 }
 
 void Audio::setMuted(bool muted) {
   muted_ = muted;
-  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : listenerVolume_));
+  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : 1.0f));
+}
+
+float Audio::unmutedVolume(int channel) const {
+  if (channel < 0 || channel >= channelCount_) return 0;
+  const ChannelMix& m = mix_[static_cast<std::size_t>(channel)];
+  return std::clamp(m.volume, 0.0f, 1.0f) * (m.passesListener ? 1.0f : listenerVolume_);
+}
+
+float Audio::heardVolume(int channel) const { return muted_ ? 0.0f : unmutedVolume(channel); }
+
+// The mute is the master volume's, so a channel keeps its unmuted volume on the device.
+void Audio::applyVolume(int channel) {
+  if (deviceOpen_) Mix_Volume(channel, mixerVolume(unmutedVolume(channel)));
+}
+
+void Audio::setPassesListener(int channel, bool passes) {
+  if (channel < 0 || channel >= channelCount_) return;
+  mix_[static_cast<std::size_t>(channel)].passesListener = passes;
+  applyVolume(channel);
 }
 
 int Audio::takeChannel() {
@@ -88,25 +109,29 @@ int Audio::takeChannel() {
     return c;
   }
   int c = channelCount_++;
+  mix_.emplace_back();
   if (deviceOpen_ && channelCount_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channelCount_ * 2);
   return c;
 }
 
 void Audio::releaseChannel(int channel) {
   halt(channel);
+  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)] = ChannelMix{};
   freeChannels_.push_back(channel);
 }
 
 void Audio::play(int channel, SoundId id, float volume, bool loop) {
+  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)].volume = volume;
   if (!deviceOpen_ || muted_ || id == kNoSound) return;
   Mix_Chunk* chunk = chunkFor(id);
   if (!chunk) return;
-  Mix_Volume(channel, mixerVolume(volume));
+  applyVolume(channel);
   Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void Audio::setVolume(int channel, float volume) {
-  if (deviceOpen_) Mix_Volume(channel, mixerVolume(volume));
+  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)].volume = volume;
+  applyVolume(channel);
 }
 
 void Audio::pause(int channel) {

@@ -2,9 +2,12 @@
 // Sound output: the clip library, the SDL_mixer device and its channels, the listener volume.
 //
 // Every sound player owns one mixer channel, so a player is a single voice and the listener
-// volume (SDL_mixer's master volume) multiplies every sound, music included: music is played as
-// an ordinary clip on a channel of its own. Without a device (headless runs, tests) everything
-// keeps the same logical state and nothing is heard.
+// volume multiplies every sound, music included: music is played as an ordinary clip on a
+// channel of its own. A channel marked as passing the listener is heard at its own volume
+// whatever the listener volume says (the samples of a settings panel over a frozen, silent
+// game). The listener volume is applied per channel; SDL_mixer's master volume stays full
+// except while muted. Without a device (headless runs, tests) everything keeps the same logical
+// state and nothing is heard.
 
 #include <memory>
 #include <string>
@@ -38,7 +41,7 @@ class Audio {
   SoundId find(std::string_view name) const;
   const SoundClip& clip(SoundId id) const { return clips_.at(static_cast<std::size_t>(id)).clip; }
 
-  /// 0 to 1; multiplies every channel.
+  /// 0 to 1; multiplies every channel but those that pass the listener.
   void setListenerVolume(float volume);
   float listenerVolume() const { return listenerVolume_; }
 
@@ -56,6 +59,11 @@ class Audio {
   /// Starts `id` on `channel` from the beginning at `volume` (0 to 1).
   void play(int channel, SoundId id, float volume, bool loop);
   void setVolume(int channel, float volume);
+  /// Whether `channel` is heard at its own volume whatever the listener volume (false when taken).
+  void setPassesListener(int channel, bool passes);
+  /// The volume `channel` is heard at, 0 to 1: its own, times the listener volume unless it
+  /// passes the listener; 0 while muted. The same with or without a device.
+  float heardVolume(int channel) const;
   void pause(int channel);
   void resume(int channel);
   void halt(int channel);
@@ -66,10 +74,20 @@ class Audio {
     Mix_Chunk* chunk = nullptr;
   };
   Mix_Chunk* chunkFor(SoundId id);
+  /// `channel`'s volume times the listener's (unless it passes it), leaving the mute aside.
+  float unmutedVolume(int channel) const;
+  /// Gives the device `channel`'s unmuted volume; the mute is the master volume's.
+  void applyVolume(int channel);
+
+  struct ChannelMix {
+    float volume = 1;
+    bool passesListener = false;
+  };
 
   std::vector<Entry> clips_;
   std::unordered_map<std::string, SoundId> byName_;
   std::vector<int> freeChannels_;
+  std::vector<ChannelMix> mix_;  // by channel
   int channelCount_ = 0;
   bool deviceOpen_ = false;
   float listenerVolume_ = 1;

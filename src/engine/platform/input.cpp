@@ -32,51 +32,104 @@ void Input::record(const std::string& line) {
   if (recorder_) recorder_->event(line);
 }
 
+void Input::queue(Event event) {
+  if (observer_) observer_->fed(event);
+  queue_.push_back(std::move(event));
+}
+
 void Input::keyDown(const std::string& key, InputSource source) {
-  queue_.push_back({Event::KeyDown, key, 0, {}, source});
+  queue({Event::KeyDown, key, 0, {}, source});
   if (source == InputSource::Player) record("key down " + key);
 }
 void Input::keyUp(const std::string& key, InputSource source) {
-  queue_.push_back({Event::KeyUp, key, 0, {}, source});
+  queue({Event::KeyUp, key, 0, {}, source});
   if (source == InputSource::Player) record("key up " + key);
 }
 void Input::touchDown(int id, Vec2 p) {
-  queue_.push_back({Event::TouchDown, {}, id, p});
+  queue({Event::TouchDown, {}, id, p});
   record("touch down " + std::to_string(id) + " " + xy(p));
 }
 void Input::touchMove(int id, Vec2 p) {
-  queue_.push_back({Event::TouchMove, {}, id, p});
+  queue({Event::TouchMove, {}, id, p});
   record("touch move " + std::to_string(id) + " " + xy(p));
 }
 void Input::touchUp(int id) {
-  queue_.push_back({Event::TouchUp, {}, id, {}});
+  queue({Event::TouchUp, {}, id, {}});
   record("touch up " + std::to_string(id));
 }
 void Input::mouseMove(Vec2 p) {
-  queue_.push_back({Event::MouseMove, {}, 0, p});
+  queue({Event::MouseMove, {}, 0, p});
   record("mouse move " + xy(p));
 }
 void Input::mouseDown(Vec2 p) {
-  queue_.push_back({Event::MouseDown, {}, 0, p});
+  queue({Event::MouseDown, {}, 0, p});
   record("mouse down " + xy(p));
 }
 void Input::mouseUp(Vec2 p) {
-  queue_.push_back({Event::MouseUp, {}, 0, p});
+  queue({Event::MouseUp, {}, 0, p});
   record("mouse up " + xy(p));
+}
+void Input::mouseClick(Vec2 p) {
+  queue({Event::MouseClick, {}, 0, p});
+  record("mouse click " + xy(p));
 }
 
 void Input::textInput(const std::string& utf8) {
   if (utf8.empty()) return;
-  queue_.push_back({Event::Text, utf8, 0, {}});
+  queue({Event::Text, utf8, 0, {}});
   record("text " + scriptTextArgument(utf8));
+}
+
+void Input::loseFocus() { queue({Event::FocusLost, {}, 0, {}}); }
+
+void Input::feed(const InputEvent& e) {
+  switch (e.kind) {
+    case Event::KeyDown: keyDown(e.key, e.source); return;
+    case Event::KeyUp: keyUp(e.key, e.source); return;
+    case Event::TouchDown: touchDown(e.id, e.position); return;
+    case Event::TouchMove: touchMove(e.id, e.position); return;
+    case Event::TouchUp: touchUp(e.id); return;
+    case Event::MouseMove: mouseMove(e.position); return;
+    case Event::MouseDown: mouseDown(e.position); return;
+    case Event::MouseUp: mouseUp(e.position); return;
+    case Event::MouseClick: mouseClick(e.position); return;
+    case Event::Text: textInput(e.key); return;
+    case Event::FocusLost: loseFocus(); return;
+  }
+}
+
+InputCarry Input::carry() const {
+  InputCarry c;
+  c.held.assign(held_.begin(), held_.end());
+  std::sort(c.held.begin(), c.held.end());
+  c.touches = touches_;
+  c.stick = stick_;
+  c.mouse = mouse_;
+  c.mouseHeld = mouseHeld_;
+  c.mousePresent = mousePresent_;
+  c.pending = queue_;
+  return c;
+}
+
+void Input::restore(const InputCarry& c) {
+  held_ = {c.held.begin(), c.held.end()};
+  pressed_.clear();
+  released_.clear();
+  touches_ = c.touches;
+  stick_ = c.stick;
+  mouse_ = c.mouse;
+  mouseHeld_ = c.mouseHeld;
+  mousePresent_ = c.mousePresent;
+  mousePressed_ = mouseReleased_ = false;
+  queue_ = c.pending;
 }
 
 void Input::beginFrame() {
   if (recorder_) recorder_->frame();
   typed_.clear();
   textInputWanted_ = false;
-  focusLost_ = focusLostPending_;
-  focusLostPending_ = false;
+  // A lost focus counts in the frame after it, whatever else waits in the queue.
+  focusLost_ = std::erase_if(queue_, [](const Event& e) { return e.kind == Event::FocusLost; }) > 0;
   pressed_.clear();
   released_.clear();
   mousePressed_ = mouseReleased_ = false;
@@ -148,7 +201,19 @@ void Input::beginFrame() {
         if (mouseHeld_) mouseReleased_ = true;
         mouseHeld_ = false;
         break;
+      case Event::MouseClick:
+        if (mousePressed_ || mouseReleased_) {
+          nextFrame.push_back(e);
+          break;
+        }
+        mouse_ = e.position;
+        mousePresent_ = true;
+        mousePressed_ = mouseReleased_ = true;
+        mouseHeld_ = false;
+        playerPressed_ = true;
+        break;
       case Event::Text: typed_ += e.key; break;
+      case Event::FocusLost: break;  // taken out above
     }
   }
   queue_ = std::move(nextFrame);

@@ -38,6 +38,50 @@ struct Touch {
   int id = 0;
   Vec2 position;  // window pixels, top-left origin
   TouchPhase phase = TouchPhase::Began;
+  friend bool operator==(const Touch&, const Touch&) = default;
+};
+
+/// One event as it is fed between frames. `key` is the key name, or the text of a Text event.
+struct InputEvent {
+  enum Kind {
+    KeyDown,
+    KeyUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseClick,
+    Text,
+    FocusLost
+  } kind;
+  std::string key;
+  int id = 0;
+  Vec2 position;
+  InputSource source = InputSource::Player;
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+/// Sees every event the moment it is fed, whatever its source (a battle recorder).
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  virtual void fed(const InputEvent& event) = 0;
+};
+
+/// What an Input carries from one frame into the next: what is held, where the pointers are,
+/// and the events fed but not yet applied (a quick tap's second half among them). Restoring it
+/// into a fresh Input makes that Input read the next frame exactly as the first one would.
+struct InputCarry {
+  std::vector<std::string> held;  // sorted
+  std::vector<Touch> touches;
+  Vec2 stick;
+  Vec2 mouse;
+  bool mouseHeld = false;
+  bool mousePresent = false;
+  std::vector<InputEvent> pending;
+  friend bool operator==(const InputCarry&, const InputCarry&) = default;
 };
 
 class Input {
@@ -79,18 +123,25 @@ class Input {
   // --- feeding, between frames ---
   void keyDown(const std::string& key, InputSource source = InputSource::Player);
   void keyUp(const std::string& key, InputSource source = InputSource::Player);
-  /// A controller stick, -1 to 1 on each axis (y up positive).
+  /// A controller stick, -1 to 1 on each axis (y up positive); it holds from the next frame
+  /// on until set again.
   void setStick(Vec2 value) { stick_ = value; }
+  Vec2 stick() const { return stick_; }
   void touchDown(int id, Vec2 position);
   void touchMove(int id, Vec2 position);
   void touchUp(int id);
   void mouseMove(Vec2 position);
   void mouseDown(Vec2 position);
   void mouseUp(Vec2 position);
+  /// A press and a release at `position` that both count in the next frame (the mouse there,
+  /// mousePressed and mouseReleased both true), so the control under it is clicked in that frame
+  /// and a click fed after it is a click of its own: a script's click. After a press or a release
+  /// of the same frame it waits for the frame after.
+  void mouseClick(Vec2 position);
   /// Text typed on the keyboard (one SDL text input event, or a script's `text` step).
   void textInput(const std::string& utf8);
   /// The window lost the focus, or the app is going to the background.
-  void loseFocus() { focusLostPending_ = true; }
+  void loseFocus();
 
   /// Whether a control asked for typed text during the last frame; read by the platform layer.
   bool textInputWanted() const { return textInputWanted_; }
@@ -102,18 +153,23 @@ class Input {
 
   /// Writes every fed event, as a script line, to `recorder` (nullptr stops).
   void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  /// Shows every fed event to `observer` (nullptr stops). One observer at a time.
+  void setObserver(InputObserver* observer) { observer_ = observer; }
+  /// Feeds one event as the calls above do.
+  void feed(const InputEvent& event);
+
+  /// What carries into the next frame; between frames.
+  InputCarry carry() const;
+  /// Puts a carry back in place of everything this Input holds; between frames.
+  void restore(const InputCarry& carry);
 
  private:
-  struct Event {
-    enum Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp, Text } kind;
-    std::string key;
-    int id = 0;
-    Vec2 position;
-    InputSource source = InputSource::Player;
-  };
+  using Event = InputEvent;
+  void queue(Event event);
   void record(const std::string& line);
   std::vector<Event> queue_;
   InputRecorder* recorder_ = nullptr;
+  InputObserver* observer_ = nullptr;
   std::unordered_set<std::string> held_, pressed_, released_;
   std::vector<Touch> touches_;
   std::string typed_;
@@ -123,7 +179,7 @@ class Input {
   bool mouseHeld_ = false, mousePressed_ = false, mouseReleased_ = false, mousePresent_ = false;
   bool blocked_ = false;
   bool playerPressed_ = false;
-  bool focusLost_ = false, focusLostPending_ = false;
+  bool focusLost_ = false;
 };
 
 }  // namespace engine

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/platform/renderer_choice.h"
 
@@ -423,13 +426,38 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   return writeWholeFile(file, bytes);
 }
 
+// Swaps the red and blue bytes of every pixel: ARGB8888 and RGBA32 (ABGR8888 in memory on a
+// little-endian machine) differ in nothing else.
+void swapRedAndBlue(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* p = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x, p += 4) std::swap(p[0], p[2]);
+  }
+}
+
+// A PNG of an ARGB8888 surface. SDL_image writes RGBA bytes and would make a converted copy of
+// the whole picture for them (8 MB at 1920 x 1080); the surface's own pixels are swapped to
+// RGBA in place instead, written, and swapped back. The file is the same either way.
+std::string savePngInPlace(SDL_Surface* surface, const std::filesystem::path& file) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_BYTEORDER != SDL_LIL_ENDIAN)
+    return savePng(surface, file);
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (!rgba) return savePng(surface, file);
+  swapRedAndBlue(surface);
+  std::string error = savePng(rgba, file);
+  swapRedAndBlue(surface);
+  SDL_FreeSurface(rgba);
+  return error;
+}
+
 }  // namespace
 
 void Renderer::takeScreenshot(const std::filesystem::path& file) const {
   IMG_Init(IMG_INIT_PNG);
   if (target_) {
     SDL_RenderFlush(renderer_);
-    if (const std::string error = savePng(target_, file); !error.empty()) throw std::runtime_error(error);
+    if (const std::string error = savePngInPlace(target_, file); !error.empty()) throw std::runtime_error(error);
     return;
   }
   Vec2 size = outputSize();

@@ -36,8 +36,16 @@ void SoundPlayer::play() {
   started_ = clip_ != kNoSound;
   paused_ = false;
   startedAt_ = clock();
+  audio().setPassesListener(channel_, passesListener_);
   audio().play(channel_, clip_, volume_, loop_);
 }
+
+void SoundPlayer::setPassesListener(bool passes) {
+  passesListener_ = passes;
+  if (channel_ >= 0) audio().setPassesListener(channel_, passes);
+}
+
+float SoundPlayer::heardVolume() const { return isPlaying() ? audio().heardVolume(channel_) : 0.0f; }
 
 void SoundPlayer::stop() {
   started_ = false;

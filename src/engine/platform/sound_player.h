@@ -27,6 +27,12 @@ class SoundPlayer : public Component {
   bool isPlaying() const;
   float volume() const { return volume_; }
   void setVolume(float volume);
+  /// Heard at its own volume even while the listener volume is 0 (a settings sample over a
+  /// frozen, silent game); false unless set.
+  void setPassesListener(bool passes);
+  bool passesListener() const { return passesListener_; }
+  /// The volume it is heard at now, 0 to 1 (Audio::heardVolume); 0 while it does not play.
+  float heardVolume() const;
   bool loop() const { return loop_; }
   void setLoop(bool loop) { loop_ = loop; }
   const std::string& clipName() const { return clipName_; }
@@ -44,6 +50,7 @@ class SoundPlayer : public Component {
   SoundId clip_ = kNoSound;
   bool resolved_ = false;
   bool loop_ = false;
+  bool passesListener_ = false;
   float volume_ = 1.0f;
   int channel_ = -1;
   bool started_ = false;

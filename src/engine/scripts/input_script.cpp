@@ -1,5 +1,6 @@
 #include "engine/scripts/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/scripts/scene_dump.h"
 #include "engine/scripts/store_dump.h"
+#include "engine/scripts/ui_dump.h"
 #include "engine/std_compat.h"
 #include "engine/utf8.h"
 
@@ -176,8 +178,10 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
         s.kind = ScriptStep::Kind::MouseMove;
       else if (w[1] == "up")
         s.kind = ScriptStep::Kind::MouseUp;
+      else if (w[1] == "click")
+        s.kind = ScriptStep::Kind::MouseClick;
       else
-        return fail("mouse needs down, move or up, not " + inQuotes(w[1]));
+        return fail("mouse needs down, move, up or click, not " + inQuotes(w[1]));
       if (!position(2, s.position)) return fail("mouse " + w[1] + " needs X Y");
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
@@ -210,6 +214,11 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       s.kind = ScriptStep::Kind::ExpectStore;
       s.text = w[1];
       s.value = restAfter(line, 2);
+    } else if (verb == "expect-text") {
+      if (w.size() < 2) return fail("expect-text needs an object name and a text");
+      s.kind = ScriptStep::Kind::ExpectText;
+      s.text = w[1];
+      s.value = unescapeLineBreaks(restAfter(line, 2));
     } else if (verb == "set-store") {
       if (w.size() < 3) return fail("set-store needs a key, a kind and a value");
       s.kind = ScriptStep::Kind::SetStore;
@@ -245,17 +254,16 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
   // What a press or click began before the last frame ends before this one.
   for (const std::string& key : keysToRelease_) input.keyUp(key);
   keysToRelease_.clear();
-  if (releaseClick_) {
-    input.mouseUp(clickAt_);
-    releaseClick_ = false;
-  }
   if (waitLeft_ > 0) {
     --waitLeft_;
     return Status::Continue;
   }
   while (next_ < steps_.size()) {
     const ScriptStep& step = steps_[next_++];
-    if (step.kind == ScriptStep::Kind::Quit) return Status::Finished;
+    if (step.kind == ScriptStep::Kind::Quit) {
+      quit_ = true;
+      return Status::Finished;
+    }
     if (step.kind == ScriptStep::Kind::Wait) {
       if (step.count == 0) continue;
       waitLeft_ = step.count - 1;
@@ -263,12 +271,35 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
     }
     if (!run(step, engine)) return Status::Failed;
     if (step.kind == ScriptStep::Kind::ClickText || step.kind == ScriptStep::Kind::ClickName)
-      return Status::Continue;  // the button goes down in this frame and up before the next
+      return Status::Continue;  // the button goes down and up in this frame
   }
   return Status::Finished;
 }
 
-bool ScriptPlayer::writeFile(const std::string& file, const std::string& contents, int line) {
+std::size_t ScriptPlayer::stepsLeft() const { return quit_ ? 0 : steps_.size() - next_; }
+
+std::size_t ScriptPlayer::checksLeft() const {
+  if (quit_) return 0;
+  using K = ScriptStep::Kind;
+  return static_cast<std::size_t>(
+      std::count_if(steps_.begin() + static_cast<std::ptrdiff_t>(next_), steps_.end(), [](const ScriptStep& step) {
+        return step.kind == K::ExpectStore || step.kind == K::Screenshot || step.kind == K::DumpStore ||
+               step.kind == K::DumpScene || step.kind == K::DumpUi;
+      }));
+}
+
+bool ScriptPlayer::placeFile(std::string& file, int line) {
+  if (!host_.placeFile) return true;
+  const std::string asked = file;
+  const std::string refusal = host_.placeFile(file);
+  if (refusal.empty()) return true;
+  message_ = "line " + std::to_string(line) + ": cannot write " + excerptForMessage(asked) + ": " + refusal;
+  return false;
+}
+
+bool ScriptPlayer::writeFile(const std::string& name, const std::string& contents, int line) {
+  std::string file = name;
+  if (!placeFile(file, line)) return false;
   if (const std::string error = writeWholeFile(file, contents); !error.empty()) {
     message_ = "line " + std::to_string(line) + ": " + excerptForMessage(error);
     return false;
@@ -279,6 +310,8 @@ bool ScriptPlayer::writeFile(const std::string& file, const std::string& content
 bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
   Input& input = engine.input();
   using K = ScriptStep::Kind;
+  if ((s.kind == K::SetStore || s.kind == K::ExpectStore || s.kind == K::DumpStore) && host_.beforeStoreStep)
+    host_.beforeStoreStep();
   switch (s.kind) {
     case K::KeyDown: input.keyDown(s.text); return true;
     case K::KeyUp: input.keyUp(s.text); return true;
@@ -292,6 +325,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     case K::MouseDown: input.mouseDown(s.position); return true;
     case K::MouseMove: input.mouseMove(s.position); return true;
     case K::MouseUp: input.mouseUp(s.position); return true;
+    case K::MouseClick: input.mouseClick(s.position); return true;
     case K::Text: input.textInput(s.text); return true;
     case K::ClickText:
     case K::ClickName: {
@@ -303,18 +337,18 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
                                            : "showing \"" + excerptForMessage(s.text) + "\"");
         return false;
       }
-      input.mouseMove(*at);
-      input.mouseDown(*at);
-      clickAt_ = *at;
-      releaseClick_ = true;
+      input.mouseClick(*at);
       return true;
     }
-    case K::Screenshot:
-      if (!host_.screenshot || !host_.screenshot(s.text)) {
+    case K::Screenshot: {
+      std::string file = s.text;
+      if (!placeFile(file, s.line)) return false;
+      if (!host_.screenshot || !host_.screenshot(file)) {
         message_ = "line " + std::to_string(s.line) + ": cannot write the screenshot " + excerptForMessage(s.text);
         return false;
       }
       return true;
+    }
     case K::DumpStore: return writeFile(s.text, formatStoreDump(engine.store().entries()), s.line);
     case K::DumpScene: return writeFile(s.text, formatSceneDump(engine.world()), s.line);
     case K::DumpUi: return writeFile(s.text, host_.uiDump ? host_.uiDump() : std::string(), s.line);
@@ -324,6 +358,14 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to be " +
                  excerptForMessage(s.value) + ", but it " +
                  (actual ? "is " + excerptForMessage(*actual) : "is not stored");
+      return false;
+    }
+    case K::ExpectText: {
+      const std::optional<std::string> shown = shownText(engine.world(), s.text);
+      if (shown && *shown == s.value) return true;
+      message_ = "line " + std::to_string(s.line) + ": expected " + excerptForMessage(s.text) + " to show \"" +
+                 excerptForMessage(s.value) + "\", but it " +
+                 (shown ? "shows \"" + excerptForMessage(*shown) + "\"" : "is not shown");
       return false;
     }
     case K::SetStore: {

@@ -6,10 +6,12 @@
 //   key down NAME | key up NAME | key press NAME    (press: down this frame, up the next)
 //   touch down ID X Y | touch move ID X Y | touch up ID       (window pixels)
 //   mouse down X Y | mouse move X Y | mouse up X Y
+//   mouse click X Y                 a press and a release at X Y, both in the next frame (what a
+//                                   recording writes for a script's click)
 //   click TEXT                      left click on the first active, usable button or toggle whose
 //                                   label shows exactly TEXT (rest of the line; \n is a line break):
-//                                   down in the next frame, up in the one after, so a click takes
-//                                   one frame and lands in the frame after it
+//                                   press and release both in the next frame, so a click takes
+//                                   one frame and the next step's click is a click of its own
 //   click #NAME                     the same, by object name
 //   text STRING                     type STRING (UTF-8) into the focused text field: the rest of
 //                                   the line after one space, kept exactly; \\ is a backslash and
@@ -17,12 +19,17 @@
 //   screenshot FILE
 //   dump-store FILE | dump-scene FILE | dump-ui FILE
 //   expect-store KEY VALUE          stop with a message unless the stored value reads VALUE
+//   expect-text NAME TEXT           stop with a message unless the first shown object named NAME
+//                                   shows exactly TEXT in its label (rest of the line; \n is a
+//                                   line break; nothing after NAME: an empty label)
 //   set-store KEY int|float|string VALUE   write VALUE to the store (a situation slow to reach
 //                                   in play); a string is the rest of the line
 //   quit
 //
 // Steps between two waits act before the same frame. Parsing checks the whole script first,
-// so a malformed line stops a run before its first frame.
+// so a malformed line stops a run before its first frame. A run that ends before the script
+// does (a frame count, the end of an autoplay battle, a closed window) leaves steps unplayed:
+// stepsLeft() and checksLeft() say how many, so the caller can tell that a check never ran.
 
 #include <functional>
 #include <optional>
@@ -49,6 +56,7 @@ struct ScriptStep {
     MouseDown,
     MouseMove,
     MouseUp,
+    MouseClick,
     ClickText,
     ClickName,
     Text,
@@ -57,6 +65,7 @@ struct ScriptStep {
     DumpScene,
     DumpUi,
     ExpectStore,
+    ExpectText,
     SetStore,
     Quit
   };
@@ -64,7 +73,7 @@ struct ScriptStep {
   int line = 0;           // in the script, for messages
   long long count = 0;    // wait
   std::string text;       // key name, click text or name, typed text, file, store key
-  std::string value;      // expect-store, set-store
+  std::string value;      // expect-store, expect-text, set-store
   std::string storeKind;  // set-store: "int", "float" or "string"
   int id = 0;             // touch
   Vec2 position;          // touch, mouse
@@ -89,6 +98,13 @@ struct ScriptHost {
   std::function<std::optional<Vec2>(const std::string& text, bool byName)> findClickTarget;
   std::function<bool(const std::string& file)> screenshot;
   std::function<std::string()> uiDump;
+  /// Before a step that reads or writes the store (set-store, expect-store, dump-store): ends
+  /// whatever keeps the store in a scratch session, so the step meets the player's store.
+  std::function<void()> beforeStoreStep;
+  /// Checks and places a file that a step writes (screenshot, dump-*): may change `file` (the
+  /// browser keeps a script's files in a folder of their own) and returns why it may not be
+  /// written, or an empty text. Unset: every file as the script names it.
+  std::function<std::string(std::string& file)> placeFile;
 };
 
 /// Plays a parsed script into an engine's input, one frame at a time.
@@ -101,18 +117,23 @@ class ScriptPlayer {
   /// with a message (a failed expectation, a click that found nothing, a file not written).
   Status beforeFrame(Engine& engine);
   const std::string& message() const { return message_; }
+  /// Steps not played yet (none after `quit`, which ends the script).
+  std::size_t stepsLeft() const;
+  /// Of those, the checks and the files the script asks for: expect-store, screenshot, dump-*.
+  std::size_t checksLeft() const;
 
  private:
   bool run(const ScriptStep& step, Engine& engine);
-  bool writeFile(const std::string& file, const std::string& contents, int line);
+  bool writeFile(const std::string& name, const std::string& contents, int line);
+  /// The host's placement of a step's file; false (with the message) when it is refused.
+  bool placeFile(std::string& file, int line);
 
   std::vector<ScriptStep> steps_;
   ScriptHost host_;
   std::size_t next_ = 0;
   long long waitLeft_ = 0;
   std::vector<std::string> keysToRelease_;
-  bool releaseClick_ = false;
-  Vec2 clickAt_;
+  bool quit_ = false;
   std::string message_;
 };
 

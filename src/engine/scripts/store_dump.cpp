@@ -98,13 +98,41 @@ std::string escapeDumpText(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// As escapeFirst, and a control character that would act on a terminal (the C0 controls, DEL and
+// the C1 controls U+0080 to U+009F) as the "\xNN" of each of its bytes.
+std::size_t escapeFirstForMessage(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hex = [&out](unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  };
+  const auto first = static_cast<unsigned char>(text[0]);
+  const bool c0 = (first < 0x20 && first != '\t' && first != '\n' && first != '\0') || first == 0x7F;
+  if (c0) {
+    hex(first);
+    return 1;
+  }
+  if (first == 0xC2 && text.size() > 1 && static_cast<unsigned char>(text[1]) >= 0x80 &&
+      static_cast<unsigned char>(text[1]) <= 0x9F) {
+    hex(first);
+    hex(static_cast<unsigned char>(text[1]));
+    return 2;
+  }
+  return escapeFirst(text, out);
+}
+
+}  // namespace
+
 std::string excerptForMessage(std::string_view text) {
   constexpr std::size_t kMaxChars = 200;  // of the escaped form
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
     std::string piece;
-    const std::size_t taken = escapeFirst(text.substr(at), piece);
+    const std::size_t taken = escapeFirstForMessage(text.substr(at), piece);
     if (out.size() + piece.size() > kMaxChars) break;
     out += piece;
     at += taken;

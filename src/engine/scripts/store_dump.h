@@ -22,9 +22,10 @@ std::string formatStoreDump(const std::vector<StoreEntry>& entries);
 /// always valid UTF-8, one line per row. Shared by every text dump of the engine.
 std::string escapeDumpText(std::string_view text);
 
-/// Outside input quoted in a message: escaped as above, at most 200 bytes of the escaped
-/// form (never half a character or half an escape), with "... (N bytes)" after it when cut,
-/// so a huge input can't flood a log.
+/// Outside input quoted in a message: escaped as above, and every other control character (the
+/// C0 controls, DEL, the C1 controls) as the "\xNN" of its bytes, so no terminal escape gets
+/// through; at most 200 bytes of the escaped form (never half a character or half an escape),
+/// with "... (N bytes)" after it when cut, so a huge input can't flood a log.
 std::string excerptForMessage(std::string_view text);
 
 }  // namespace engine

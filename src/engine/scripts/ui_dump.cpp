@@ -94,6 +94,20 @@ std::string controlCaption(const Object& control) {
   return label ? label->text : std::string();
 }
 
+std::optional<std::string> shownText(const World& world, const std::string& name) {
+  std::function<const UiLabel*(const Object&)> search = [&](const Object& o) -> const UiLabel* {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name() == name)
+      if (const UiLabel* label = firstLabel(o)) return label;
+    for (const Object* child : o.children())
+      if (const UiLabel* label = search(*child)) return label;
+    return nullptr;
+  };
+  for (const Object* root : world.roots())
+    if (const UiLabel* label = search(*root)) return label->text;
+  return std::nullopt;
+}
+
 std::string formatUiDump(const World& world) {
   std::string out;
   for (const Object* root : world.roots()) dumpObject(*root, "", out);

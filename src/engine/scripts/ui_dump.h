@@ -39,4 +39,8 @@ std::optional<UiClickTarget> findControlByName(const World& world, const std::st
 /// The caption of a control: the text of the first UiLabel on its object or below, or "".
 std::string controlCaption(const Object& control);
 
+/// What the first active object named `name` shows (depth first, creation order): the text of
+/// the first UiLabel on it or below. None when no active object of that name has a label.
+std::optional<std::string> shownText(const World& world, const std::string& name);
+
 }  // namespace engine

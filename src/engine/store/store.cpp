@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cstring>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -26,6 +27,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A path in a message: cut and escaped like any outside value (a data folder comes from the
+// command line or the environment).
+std::string shown(const fs::path& path) { return excerptForMessage(path.string()); }
 
 // Marks a file as ours in its header ("TWKV"), so a foreign SQLite file is never taken
 // for a store. `kSchemaVersion` leaves room for a later change of the table.
@@ -201,16 +206,16 @@ void keepStraySideFilesAside(const fs::path& file) {
   if (!present(file)) {
     if (!hasSideFiles(file)) return;
     const fs::path moved = moveCorruptFileAside(file, now);
-    log::error("store: side files of a missing store " + file.string() + " moved to " + moved.string() + "-*");
+    log::error("store: side files of a missing store " + shown(file) + " moved to " + shown(moved) + "-*");
     return;
   }
   if (present(withSuffix(file, "-journal"))) {
     const fs::path moved = moveSideFileAside(file, "-journal", now);
-    log::error("store: a rollback journal next to " + file.string() + " moved to " + moved.string());
+    log::error("store: a rollback journal next to " + shown(file) + " moved to " + shown(moved));
   }
   if (!logLooksValid(file)) {
     const fs::path moved = moveSideFileAside(file, "-wal", now);
-    log::error("store: " + file.string() + "-wal is not a write-ahead log; moved it to " + moved.string());
+    log::error("store: " + shown(file) + "-wal is not a write-ahead log; moved it to " + shown(moved));
   }
 }
 
@@ -219,13 +224,13 @@ void keepStraySideFilesAside(const fs::path& file) {
 void createPrivateFile(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    throw std::runtime_error("cannot create the store " + file.string() + ": " + std::system_category().message(errno));
+    throw std::runtime_error("cannot create the store " + shown(file) + ": " + std::system_category().message(errno));
   }
   const bool changed = ::fchmod(fd, 0600) == 0;
   const int error = errno;
   ::close(fd);
   if (!changed) {
-    throw std::runtime_error("cannot make the store " + file.string() +
+    throw std::runtime_error("cannot make the store " + shown(file) +
                              " private: " + std::system_category().message(error));
   }
 }
@@ -259,7 +264,7 @@ void createStoreFile(const fs::path& file) {
   if (rc == SQLITE_OK) fs::rename(building, file, ec);
   if (rc != SQLITE_OK || ec) {
     fs::remove(building, ec);
-    throw OpenError("cannot build a new store " + building.string() + ": " + (message.empty() ? "I/O error" : message),
+    throw OpenError("cannot build a new store " + shown(building) + ": " + (message.empty() ? "I/O error" : message),
                     rc == SQLITE_OK ? SQLITE_IOERR : rc);
   }
   // The rename reaches the disk with the folder.
@@ -270,18 +275,71 @@ void createStoreFile(const fs::path& file) {
   }
 }
 
-// Brings an existing store and its side files to 0600 (an older store may be 0644).
+// `file` as an SQLite URI: every byte but letters, digits and "/._-~" percent-encoded, so no
+// part of a path can read as a parameter of the URI.
+std::string fileUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri;
+}
+
+// Whether `path` lies inside `folder` (both already resolved).
+bool inside(const fs::path& path, const fs::path& folder) {
+  const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
+}
+
+// Brings an existing store and its side files to 0600 (an older store may be 0644). A link is
+// followed only into the data folder: a file elsewhere is not the game's to change.
 void makePrivate(const fs::path& file) {
+  std::error_code ec;
+  const fs::path folder = fs::canonical(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
+  if (ec) return;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const fs::path path = withSuffix(file, suffix);
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
+    const fs::path real = fs::canonical(path, ec);
+    if (ec || !inside(real, folder)) continue;
+    const auto status = fs::status(real, ec);
     if (ec || !fs::is_regular_file(status)) continue;
     if ((status.permissions() & fs::perms::all) == (fs::perms::owner_read | fs::perms::owner_write)) continue;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ec);
-    if (ec) log::warning("store: cannot make " + path.string() + " private: " + ec.message());
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, ec);
+    if (ec) log::warning("store: cannot make " + shown(path) + " private: " + ec.message());
   }
 }
+
+// One line when the store is a symbolic link: where it points, and whether its mode is left alone.
+void reportLink(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return;
+  const fs::path target = fs::read_symlink(file, ec);
+  const fs::path real = fs::weakly_canonical(file, ec);
+  const fs::path folder = fs::weakly_canonical(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
+  log::info("store: " + shown(file) + " is a link to " + shown(target) + " (" + shown(real) + ")" +
+            (inside(real, folder) ? "" : ", outside the data folder: its mode is left as it is"));
+}
+
+// Whether a failed write ran out of room: on the disk, in the quota, or under the file size limit
+// (SQLite reports a short write as full, a refused one as an I/O error with the system's cause).
+// `systemError` counts only with an I/O error: it is the cause of the last failed system call on
+// the store's files.
+bool isFullDisk(int rc, int systemError) {
+  return (rc & 0xff) == SQLITE_FULL ||
+         ((rc & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+}
+
+// The reason of a file system error without its paths, which the message names already.
+std::string reasonOf(const fs::filesystem_error& e) { return e.code().message(); }
 
 }  // namespace
 
@@ -292,7 +350,7 @@ Store::~Store() {
   sqlite3_finalize(put_);
   sqlite3_finalize(remove_);
   if (db_ && sqlite3_close(db_) != SQLITE_OK) {
-    log::error("store: closing " + file_.string() + " failed: " + sqlite3_errmsg(db_));
+    log::error("store: closing " + shown(file_) + " failed: " + sqlite3_errmsg(db_));
   }
 }
 
@@ -313,19 +371,20 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
   try {
     keepStraySideFilesAside(file);
   } catch (const fs::filesystem_error& e) {
-    throw std::runtime_error("store " + file.string() + ": cannot move stray side files aside: " + e.what());
+    throw std::runtime_error("store " + shown(file) + ": cannot move stray side files aside: " + reasonOf(e));
   }
+  reportLink(file);
   const bool existed = present(file);
   std::string problem;
   try {
     auto store = attempt();
     makePrivate(file);
-    log::info("store: opened " + file.string() + " with " + std::to_string(store->values_.size()) + " keys");
+    log::info("store: opened " + shown(file) + " with " + std::to_string(store->values_.size()) + " keys");
     return store;
   } catch (const OpenError& e) {
-    if (!existed) throw std::runtime_error("cannot create the store " + file.string() + ": " + e.what());
+    if (!existed) throw std::runtime_error("cannot create the store " + shown(file) + ": " + e.what());
     if (!e.damaged()) {
-      throw std::runtime_error("cannot use the store " + file.string() + " (" + e.what() +
+      throw std::runtime_error("cannot use the store " + shown(file) + " (" + e.what() +
                                "); the file is left as it is");
     }
     problem = e.what();
@@ -342,19 +401,19 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
       std::error_code ignored;
       fs::remove(withSuffix(file, "-shm"), ignored);
     } catch (const fs::filesystem_error& e) {
-      throw std::runtime_error("store " + file.string() + " is unusable (" + problem +
-                               ") and its log could not be moved aside: " + e.what());
+      throw std::runtime_error("store " + shown(file) + " is unusable (" + problem +
+                               ") and its log could not be moved aside: " + reasonOf(e));
     }
     try {
       auto store = attempt(true);
       makePrivate(file);
-      log::error("store: the log beside " + file.string() + " made it unusable (" + problem + "); moved the log to " +
-                 movedLog.string() + " and kept the store as of its last checkpoint, with " +
+      log::error("store: the log beside " + shown(file) + " made it unusable (" + problem + "); moved the log to " +
+                 shown(movedLog) + " and kept the store as of its last checkpoint, with " +
                  std::to_string(store->values_.size()) + " keys");
       return store;
     } catch (const OpenError& e) {
       if (!e.damaged()) {
-        throw std::runtime_error("cannot use the store " + file.string() + " (" + e.what() +
+        throw std::runtime_error("cannot use the store " + shown(file) + " (" + e.what() +
                                  "); the file is left as it is");
       }
       // Bad on its own too: the file and its log go aside together, as they were (the first
@@ -369,15 +428,15 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
   try {
     moved = moveCorruptFileAside(file, std::chrono::system_clock::now());
   } catch (const fs::filesystem_error& e) {
-    throw std::runtime_error("store " + file.string() + " is unusable (" + problem +
-                             ") and could not be moved aside: " + e.what());
+    throw std::runtime_error("store " + shown(file) + " is unusable (" + problem +
+                             ") and could not be moved aside: " + reasonOf(e));
   }
-  log::error("store: " + file.string() + " is unusable (" + problem + "); moved it to " + moved.string() +
+  log::error("store: " + shown(file) + " is unusable (" + problem + "); moved it to " + shown(moved) +
              " and started a fresh store");
   try {
     return attempt();
   } catch (const OpenError& e) {
-    throw std::runtime_error("cannot create a fresh store " + file.string() + ": " + e.what());
+    throw std::runtime_error("cannot create a fresh store " + shown(file) + ": " + e.what());
   }
 }
 
@@ -402,21 +461,7 @@ void Store::prepareFile(bool mustBeStore) {
 
   // Only reads until the file is known to be a store (or new): a foreign file moved aside
   // keeps its bytes.
-  checkIntegrity(db_);
-  const std::int64_t applicationId = firstInt(db_, "PRAGMA application_id");
-  const std::int64_t schemaVersion = firstInt(db_, "PRAGMA user_version");
-  const std::int64_t objects = firstInt(db_, "SELECT count(*) FROM sqlite_schema");
-  const bool isNew = applicationId == 0 && schemaVersion == 0 && objects == 0;
-  if (isNew && mustBeStore) throw OpenError("an empty database without its log", SQLITE_OK, true);
-  if (!isNew) {
-    if (applicationId != kApplicationId) throw OpenError("an SQLite file of another program", SQLITE_OK, true);
-    if (schemaVersion != kSchemaVersion) {
-      throw OpenError("store schema version " + std::to_string(schemaVersion), SQLITE_OK, true);
-    }
-    if (firstText(db_, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'kv'") != kCreateTable) {
-      throw OpenError("the store table has a different shape", SQLITE_OK, true);
-    }
-  }
+  const bool isNew = checkIsStore(mustBeStore);
 
   // WAL keeps every commit whole across a crash and makes a commit one append. NORMAL
   // skips the sync of each commit: a killed process loses nothing that returned; the
@@ -437,6 +482,52 @@ void Store::prepareFile(bool mustBeStore) {
   put_ = prepareKept(db_, kPutSql);
   remove_ = prepareKept(db_, kRemoveSql);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool Store::checkIsStore(bool mustBeStore) {
+  checkIntegrity(db_);
+  const std::int64_t applicationId = firstInt(db_, "PRAGMA application_id");
+  const std::int64_t schemaVersion = firstInt(db_, "PRAGMA user_version");
+  const std::int64_t objects = firstInt(db_, "SELECT count(*) FROM sqlite_schema");
+  const bool isNew = applicationId == 0 && schemaVersion == 0 && objects == 0;
+  if (isNew && mustBeStore) throw OpenError("an empty database without its log", SQLITE_OK, true);
+  if (!isNew) {
+    if (applicationId != kApplicationId) throw OpenError("an SQLite file of another program", SQLITE_OK, true);
+    if (schemaVersion != kSchemaVersion) {
+      throw OpenError("store schema version " + std::to_string(schemaVersion), SQLITE_OK, true);
+    }
+    if (firstText(db_, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'kv'") != kCreateTable) {
+      throw OpenError("the store table has a different shape", SQLITE_OK, true);
+    }
+  }
+  return isNew;
+}
+
+std::unique_ptr<Store> Store::openReadOnly(const fs::path& file) {
+  if (!present(file)) throw std::runtime_error("no store at " + shown(file));
+  std::unique_ptr<Store> store(new Store(file));
+  store->readOnly_ = true;
+  // A running game keeps its log beside the file. Without one no game has the file open, and
+  // the file alone is the whole store: it is read as unchanging, which makes no side files.
+  const bool alone = !present(withSuffix(file, "-wal"));
+  const std::string uri = fileUri(file) + (alone ? "?immutable=1" : "");
+  try {
+    const int rc = sqlite3_open_v2(uri.c_str(), &store->db_,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) fail(store->db_, "cannot open the file", rc);
+    sqlite3_extended_result_codes(store->db_, 1);
+    sqlite3_busy_timeout(store->db_, kBusyTimeoutMs);
+    // The game that may have the file open copies its own log; this connection never does.
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // One read transaction: the checks and the values see the same state of the file.
+    exec(store->db_, "BEGIN");
+    if (store->checkIsStore(false)) throw OpenError("an empty database, not a store", SQLITE_OK, true);
+    store->loadValues();
+    exec(store->db_, "COMMIT");
+  } catch (const OpenError& e) {
+    throw std::runtime_error("cannot read the store " + shown(file) + ": " + e.what());
+  }
+  return store;
 }
 
 void Store::startCheckpointer() {
@@ -475,7 +566,7 @@ void Store::loadValues() {
   while (query.next()) {
     std::string key = columnText(row, 0);
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-      log::error("store: " + file_.string() + " holds a key that is not text (\"" + excerptForMessage(key) +
+      log::error("store: " + shown(file_) + " holds a key that is not text (\"" + excerptForMessage(key) +
                  "\"); it is ignored");
       continue;
     }
@@ -494,7 +585,7 @@ void Store::loadValues() {
       value = columnText(row, 4);
     } else {
       // One bad row costs that key alone: it reads as absent until it is written again.
-      log::error("store: " + file_.string() + " holds a malformed value under key \"" + excerptForMessage(key) +
+      log::error("store: " + shown(file_) + " holds a malformed value under key \"" + excerptForMessage(key) +
                  "\"; the key reads as absent");
       continue;
     }
@@ -519,10 +610,12 @@ float Store::getFloat(std::string_view key) const {
   return f ? *f : 0.0f;
 }
 
-std::string Store::getString(std::string_view key) const {
+std::string Store::getString(std::string_view key) const { return std::string(getStringView(key)); }
+
+std::string_view Store::getStringView(std::string_view key) const {
   const Value* value = find(key);
   const std::string* s = value ? std::get_if<std::string>(value) : nullptr;
-  return s ? *s : std::string();
+  return s ? std::string_view(*s) : std::string_view();
 }
 
 bool Store::hasKey(std::string_view key) const { return find(key) != nullptr; }
@@ -537,12 +630,14 @@ void Store::write(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     return;
   }
+  if (refuseReadOnly(key)) return;
 
   std::string message;
   const int rc = stepPut(key, value, message);
   if (rc != SQLITE_DONE) {
-    reportFailure(key,
-                  "store: writing key \"" + excerptForMessage(key) + "\" to " + file_.string() + " failed: " + message);
+    const bool full = explainFailure(rc, message);
+    reportFailure(
+        key, "store: writing key \"" + excerptForMessage(key) + "\" to " + shown(file_) + " failed: " + message, full);
     return;
   }
   reportSuccess(key);
@@ -562,12 +657,15 @@ void Store::deleteKey(std::string_view key) {
     values_.erase(it);
     return;
   }
+  if (refuseReadOnly(key)) return;
 
   std::string message;
   const int rc = stepRemove(key, message);
   if (rc != SQLITE_DONE) {
-    reportFailure(
-        key, "store: deleting key \"" + excerptForMessage(key) + "\" from " + file_.string() + " failed: " + message);
+    const bool full = explainFailure(rc, message);
+    reportFailure(key,
+                  "store: deleting key \"" + excerptForMessage(key) + "\" from " + shown(file_) + " failed: " + message,
+                  full);
     return;
   }
   reportSuccess(key);
@@ -641,6 +739,7 @@ bool Store::commit(const StoreBatch& batch) {
     if (keys.find("\"" + change.first + "\"") != std::string::npos) continue;
     keys += (keys.empty() ? "\"" : ", \"") + excerptForMessage(change.first) + "\"";
   }
+  if (refuseReadOnly(keys)) return false;
   std::string message;
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
@@ -653,8 +752,11 @@ bool Store::commit(const StoreBatch& batch) {
   }
   if (rc != SQLITE_OK) {
     if (message.empty()) message = sqlite3_errmsg(db_);
+    // The cause is read before the rollback, which may fail a system call of its own.
+    const bool full = explainFailure(rc, message);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    reportFailure(keys, "store: writing the keys " + keys + " together to " + file_.string() + " failed: " + message);
+    reportFailure(keys, "store: writing the keys " + keys + " together to " + shown(file_) + " failed: " + message,
+                  full);
     return false;
   }
   reportSuccess(keys);
@@ -665,17 +767,46 @@ bool Store::commit(const StoreBatch& batch) {
 
 void Store::setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
 
-void Store::reportFailure(std::string_view key, const std::string& line) {
+bool Store::explainFailure(int rc, std::string& message) const {
+  const int cause = (rc & 0xff) == SQLITE_IOERR ? lastFileError() : 0;
+  if (cause != 0) message += " (" + std::string(std::strerror(cause)) + ")";
+  return isFullDisk(rc, cause);
+}
+
+int Store::lastFileError() const {
+  // SQLite keeps the cause of a failed call with each file, not with the connection (whose
+  // sqlite3_system_errno is often 0 by the time the error is reported): the log first, where
+  // commits go, then the main file.
+  int error = 0;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+    log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+  if (error == 0) sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
+}
+
+bool Store::refuseReadOnly(std::string_view key) {
+  if (!readOnly_) return false;
+  reportFailure(
+      key, "store: " + shown(file_) + " is open to read only; the write of " + excerptForMessage(key) + " is refused",
+      false);
+  return true;
+}
+
+void Store::reportFailure(std::string_view key, const std::string& line, bool diskFull) {
+  ++failedWrites_;
+  writes_ = diskFull ? StoreWrites::DiskFull : StoreWrites::Failing;
   if (failingKeys_.find(key) != failingKeys_.end()) return;
   failingKeys_.emplace(key);
   log::error(line + " (further failures of this key are not logged until it writes again)");
 }
 
 void Store::reportSuccess(std::string_view key) {
+  writes_ = StoreWrites::Working;
   if (const auto it = failingKeys_.find(key); it != failingKeys_.end()) failingKeys_.erase(it);
   if (checkpointer_) {
     if (auto failure = checkpointer_->takeFailure())
-      log::error("store: copying the log into " + file_.string() + " failed: " + *failure);
+      log::error("store: copying the log into " + shown(file_) + " failed: " + *failure);
   }
 }
 

@@ -36,8 +36,14 @@
 // full disk or an I/O error at any moment either every change of the batch is in the file or
 // none is, and the in-memory copy follows the file.
 //
+// Whether writes reach the file is kept as the store's write state (`writes`): a screen can tell
+// the player when saving stops working, and again when it works again, and the run can end
+// saying that changes were lost (`failedWrites`).
+//
 // A store belongs to one thread (the main thread): no call may run concurrently with
-// another, and no other process may write the same file while it is open.
+// another, and no other process may write the same file while it is open (the game takes the
+// data folder's lock first, StoreFolderLock). A read-only store (`openReadOnly`) may be open
+// beside it.
 
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +65,11 @@ namespace engine {
 class StoreCheckpointer;
 
 enum class StoreKind { Int, Float, String };
+
+/// Whether writes reach the file: Working until a write fails, then DiskFull (no room on the
+/// disk or under the file size limit) or Failing (any other cause: an I/O error, a read-only
+/// store) until a write succeeds again.
+enum class StoreWrites { Working, DiskFull, Failing };
 
 /// One key with its value, as listed by `Store::entries`. Only the field of `kind` is
 /// meaningful; the others hold 0, 0.0f and "".
@@ -113,7 +124,19 @@ class Store {
   /// Side files with no store next to them, a "-wal" that is not a write-ahead log and a
   /// rollback "-journal" (a store never uses one) are moved aside the same way before the
   /// store opens; SQLite would otherwise apply them to the store or overwrite them.
+  ///
+  /// A store that is a symbolic link is followed; one line says where it points, and a file
+  /// outside the store's folder keeps its mode.
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
+
+  /// Opens an existing store for reading only, also while a game has it open (a tool that reads
+  /// a save): nothing is created, moved aside, checked into or written, and only a malformed row
+  /// is logged. Reads see the store as of this open. A store with no log beside it (no game has
+  /// it open) is read from its file alone, which makes no side files; with a log, through it.
+  /// Throws std::runtime_error with one line when the file is missing, damaged or not a store,
+  /// or can't be read. Every write, delete and batch of the returned store is refused like a
+  /// failed one (one error line per key, the copy unchanged, `commit` false).
+  static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file);
 
   /// Finalizes the statements and closes the file. Every write has already been committed.
   ~Store();
@@ -127,6 +150,9 @@ class Store {
   float getFloat(std::string_view key) const;
   /// The string under `key`; "" when absent or another kind.
   std::string getString(std::string_view key) const;
+  /// The same without a copy (a label that reads a long value every frame): valid until the
+  /// store next changes.
+  std::string_view getStringView(std::string_view key) const;
   /// Whether `key` holds a value of any kind (a stored 0 or "" counts).
   bool hasKey(std::string_view key) const;
 
@@ -174,6 +200,15 @@ class Store {
   /// Whether a scratch session runs.
   bool scratch() const { return saved_ != nullptr; }
 
+  /// Whether the last write (a set, a delete or a batch that reached SQLite) was committed, and
+  /// why not. Writes of a value a key already holds and writes in a scratch session don't count.
+  StoreWrites writes() const { return writes_; }
+  /// Writes, deletes and batches that failed since the store opened: none of their changes is in
+  /// the file or the copy.
+  long long failedWrites() const { return failedWrites_; }
+  /// Whether the store was opened with openReadOnly.
+  bool readOnly() const { return readOnly_; }
+
   /// Every key with its value, sorted by key in byte order (unsigned bytes, shorter first).
   std::vector<StoreEntry> entries() const;
   /// The path the store was opened with.
@@ -184,6 +219,8 @@ class Store {
 
   explicit Store(std::filesystem::path file);
   void prepareFile(bool mustBeStore);
+  // Throws OpenError unless the open file is a store, or an empty database (true).
+  bool checkIsStore(bool mustBeStore);
   void startCheckpointer();
   void loadValues();
   void write(std::string_view key, Value value);
@@ -191,8 +228,16 @@ class Store {
   int stepPut(std::string_view key, const Value& value, std::string& message);
   int stepRemove(std::string_view key, std::string& message);
   const Value* find(std::string_view key) const;
-  // Logs a failed write of `key` unless the last write of that key failed too.
-  void reportFailure(std::string_view key, const std::string& line);
+  // Logs a failed write of `key` unless the last write of that key failed too, and keeps the
+  // write state.
+  void reportFailure(std::string_view key, const std::string& line, bool diskFull);
+  // The system's error of the last failed call on the store's files, or 0.
+  int lastFileError() const;
+  // Adds the system's cause of a failed write (result code `rc`) to `message`; true when the
+  // write found no room.
+  bool explainFailure(int rc, std::string& message) const;
+  // Refuses a write of a read-only store as a failed one; true when it refused.
+  bool refuseReadOnly(std::string_view key);
   void reportSuccess(std::string_view key);
   static int onCommit(void* self, sqlite3* db, const char* name, int pages);
 
@@ -205,6 +250,9 @@ class Store {
   std::unique_ptr<StoreCheckpointer> checkpointer_;
   std::unique_ptr<std::map<std::string, Value, std::less<>>> saved_;  // values_ at beginScratch()
   std::function<void()> afterWrite_;
+  StoreWrites writes_ = StoreWrites::Working;
+  long long failedWrites_ = 0;
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/scripts/store_dump.h"
+
 namespace engine {
 
 StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::string touchSql)
@@ -14,7 +16,7 @@ StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::str
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
-    throw std::runtime_error("cannot open a second connection to " + file.string() + ": " + message);
+    throw std::runtime_error("cannot open a second connection to " + excerptForMessage(file.string()) + ": " + message);
   }
   // The store's own connection does the last full copy when it closes.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -27,7 +29,7 @@ StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::str
       SQLITE_OK) {
     const std::string message = sqlite3_errmsg(db_);
     sqlite3_close(db_);
-    throw std::runtime_error("cannot read " + file.string() + " on a second connection: " + message);
+    throw std::runtime_error("cannot read " + excerptForMessage(file.string()) + " on a second connection: " + message);
   }
   thread_ = std::thread([this] { run(); });
 }

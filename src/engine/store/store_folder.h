@@ -12,9 +12,11 @@ inline constexpr const char* kStoreFileName = "store.sqlite3";
 
 /// `dataDir` when given, else SDL's preference folder for the game
 /// (SDL_GetPrefPath("TankWaves", "tankwaves")); created when missing, parents included,
-/// each of mode 0700 whatever the umask (a folder that exists keeps its mode).
-/// May run before SDL_Init. Throws std::runtime_error when SDL has no preference folder,
-/// std::filesystem::filesystem_error when `dataDir` can't be created.
+/// each of mode 0700 whatever the umask (a folder that exists keeps its mode). An
+/// XDG_DATA_HOME that is empty or relative is ignored, as the XDG rules say (one warning line):
+/// the folder is then under ~/.local/share. May run before SDL_Init. Throws
+/// std::runtime_error with one line when there is no preference folder or a folder can't be
+/// created.
 std::filesystem::path storeFolder(const std::optional<std::filesystem::path>& dataDir);
 
 }  // namespace engine

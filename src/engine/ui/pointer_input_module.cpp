@@ -79,7 +79,6 @@ void InputModule::releasePointer(PointerRecord& p, bool leave) {
   p.eligibleForClick = false;
   p.lastPressed = p.pressed;
   p.pressed = {};
-  p.pressHit = {};
   if (Object* drag = p.dragTarget.get(); drag && p.dragging) sendPointerEvent(drag, PointerEvent::EndDrag, p);
   p.dragging = false;
   p.dragTarget = {};

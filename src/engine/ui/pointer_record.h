@@ -24,7 +24,8 @@ struct PointerRecord {
   ObjectRef hit;                   // the topmost element under it this frame (raycast)
   ObjectRef entered;               // the element it is over, as last told by enter and exit
   std::vector<ObjectRef> hovered;  // `entered` and its ancestors, sent enter; deepest first
-  ObjectRef pressHit;              // the element under it when it went down
+  ObjectRef pressHit;              // the element under it when it last went down (kept after the
+                                   // release: a click may remove or hide it in its own frame)
   ObjectRef pressed;               // the object that took the press: gets the release, and the click
   ObjectRef lastPressed;           // `pressed` of the previous press, for counting repeated clicks
   ObjectRef dragTarget;            // the nearest draggable object under the press

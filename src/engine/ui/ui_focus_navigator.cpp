@@ -27,6 +27,8 @@ Vec2 centreOf(const RectF& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 // How far apart two intervals are (0 when they overlap).
 float apart(float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - a1, a0 - b1}); }
 
+constexpr float kOutsideTheLine = 1e6f;  // added for a control that shares no width (or height)
+
 // How far `to` lies from `from` in `direction`. Only a control whose centre lies beyond `from`'s
 // edge that way counts: one level with it is not below it. One that shares some of `from`'s
 // width (going up or down) or height (going sideways) beats every one that does not, however
@@ -40,7 +42,6 @@ float distanceTowards(const RectF& from, const RectF& to, Vec2 direction) {
   const float off =
       across ? apart(from.y, from.y + from.h, to.y, to.y + to.h) : apart(from.x, from.x + from.w, to.x, to.x + to.w);
   const float centreOff = across ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
-  constexpr float kOutsideTheLine = 1e6f;
   return (off > 0 ? kOutsideTheLine : 0) + along + 2 * off + 0.1f * centreOff;
 }
 
@@ -181,12 +182,15 @@ UiSelectable* FocusNavigator::neighbour(Vec2 direction) const {
     return best;
   };
   if (UiSelectable* found = nearest(start)) return found;
-  // Nothing that way: round to the far side, as if the focus stood just beyond the opposite edge.
+  // Nothing that way: round to the far side, as if the focus stood just beyond the opposite edge,
+  // to a control in line with it; with none in line the focus stays.
   const Vec2 screen = engine().screenSize();
   RectF beyond = start;
   beyond.x -= direction.x * 2 * screen.x;
   beyond.y -= direction.y * 2 * screen.y;
-  return nearest(beyond);
+  UiSelectable* round = nearest(beyond);
+  if (round && distanceTowards(beyond, round->rect()->screenRect(), direction) >= kOutsideTheLine) return nullptr;
+  return round;
 }
 
 void FocusNavigator::followDialogs() {
@@ -219,6 +223,8 @@ void FocusNavigator::navigate() {
     if (emptyStop && !dialog_.get()) take(nullptr);
     show(false);
   }
+  if (UiSelectable* field = typing_.get(); field && field->takesKeys()) return;  // the keys are the field's
+  typing_ = nullptr;
 
   followDialogs();
   keepFocus();
@@ -260,7 +266,8 @@ void FocusNavigator::navigate() {
       show(focus_.get() != nullptr);
     }
   }
-  keepFocus();  // a press may have changed the page under the focus
+  followDialogs();  // a press may have opened or closed a dialog
+  keepFocus();      // or changed the page under the focus
 }
 
 void FocusNavigator::keepFocus() {

@@ -21,11 +21,15 @@
 //   tab, rb                the next control in the order; shift+tab, lb the previous one (both
 //                          wrap around)
 //   up, down, left, right  with arrowKeys (or in a dialog): the nearest control in that direction
-//                          on the screen, wrapping round to the far side when there is none; on a
-//                          focused slider left and right step its value by sliderStep instead
+//                          on the screen (one in line first), wrapping round to the far side when
+//                          there is none, to one in line; on a focused slider left and right step
+//                          its value by sliderStep instead
 //   return, space          press the focused control (space only with spaceKey): it shows
 //                          pressed while the key is held, and clicks or flips when the key goes
 //                          up, if it still has the focus
+// A text field is reached like a button: Enter or Space starts typing in it. While a field takes
+// the typed keys (it was focused for typing, by those keys or by a press on it), the navigator
+// leaves every key to it; Enter, a press elsewhere or hiding it ends the typing.
 // Escape is left to the screen's back key.
 //
 // A screen opens with its first control focused, and a dialog that opens focuses its own first
@@ -78,6 +82,8 @@ class FocusNavigator : public Component {
 
   /// One frame of keys; called by the event system on its own object.
   void navigate();
+  /// `control` takes the typed keys from now on, until its takesKeys() turns false.
+  void typingIn(UiSelectable* control) { typing_ = control; }
 
   void onActiveChanged(bool active) override;
 
@@ -103,6 +109,7 @@ class FocusNavigator : public Component {
 
   ComponentRef<UiSelectable> focus_;
   ComponentRef<UiSelectable> keyTarget_;        // the control the press key went down on
+  ComponentRef<UiSelectable> typing_;           // a text field being typed in
   const char* pressKey_ = nullptr;              // which key that was
   bool shown_ = false;                          // the keyboard is in use: the frame shows
   ComponentRef<UiDialog> dialog_;               // the dialog on top

@@ -36,6 +36,10 @@ class UiSelectable : public UiGraphic, public PointerDownHandler, public Pointer
   /// Shown with a steady frame: the chosen one of a group (the selected tile of a palette).
   bool chosen = false;
 
+  /// True while the control takes the keys itself (a text field being typed in): the focus
+  /// navigator leaves them to it.
+  virtual bool takesKeys() const { return false; }
+
   /// Disabled before pressed before hovered.
   State state() const;
   bool isPressed() const { return interactable && (!pressing_.empty() || keyHeld_); }

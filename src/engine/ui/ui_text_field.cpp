@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/utf8.h"
 #include "engine/world/object.h"
@@ -49,6 +50,7 @@ void UiTextField::focus() {
   focused_ = true;
   blinkFrom_ = engine().time().realNow();
   engine().input().requestTextInput();
+  if (auto* navigator = object().world().findComponent<FocusNavigator>()) navigator->typingIn(this);
 }
 
 void UiTextField::blur() { focused_ = false; }

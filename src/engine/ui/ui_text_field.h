@@ -2,7 +2,9 @@
 // A one-line text field: UTF-8 text edited with the keyboard.
 //
 //   focus     a press on a usable field focuses it and puts the caret at the nearest character
-//             boundary; return, a press anywhere else, becoming unusable or hidden end the focus
+//             boundary, and so does the focus navigator's press key (Enter, Space) on it; return,
+//             a press anywhere else, becoming unusable or hidden end the focus. While focused it
+//             takes the keys: the navigator leaves them to it
 //   typing    while focused, the frame's typed text (Input::typedText) goes in at the caret, one
 //             character at a time; control characters, characters `accepts` refuses and every
 //             character past maxLength are dropped
@@ -59,6 +61,7 @@ class UiTextField : public UiSelectable {
   std::size_t caret() const { return caret_; }
 
   bool focused() const { return focused_; }
+  bool takesKeys() const override { return focused_; }
   /// Focuses a usable, active field (the caret stays where it was).
   void focus();
   void blur();
@@ -68,6 +71,9 @@ class UiTextField : public UiSelectable {
 
  protected:
   void whenPressed(PointerRecord& pointer) override;
+  void whenKeyUp(bool activate) override {
+    if (activate) focus();
+  }
   void onActiveChanged(bool active) override;
 
  private:

@@ -40,6 +40,11 @@ class GameTime {
   /// time that does not fill a step waits for the next frame; at time scale 0 none is due.
   bool takePhysicsStep();
 
+  /// Scaled seconds waiting in the physics-step clock, short of a whole step. A recorded battle
+  /// notes it at its start and its replay sets it, so both take their first step in the same frame.
+  double stepClock() const { return stepAccumulator_; }
+  void setStepClock(double seconds) { stepAccumulator_ = seconds; }
+
  private:
   float delta_ = 0;
   float unscaledDelta_ = 0;

@@ -19,11 +19,18 @@ void Object::setName(std::string name) {
   world_->renamed(*this, std::move(name));
 }
 
+void Object::setTag(std::string tag) {
+  if (tag == tag_) return;
+  tag_ = std::move(tag);
+  world_->changed(this);
+}
+
 void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->changed(this);
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -130,6 +137,8 @@ std::vector<Object*>& Object::siblings() { return parent_ ? parent_->children_ :
 
 void Object::setParent(Object* parent) {
   if (parent == parent_) return;
+  world_->changed(this);  // the tree it leaves
+
   const Pose was = worldPose();
   auto& oldList = siblings();
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
@@ -139,6 +148,7 @@ void Object::setParent(Object* parent) {
   setPosition(was.position);
   setAngle(was.angle);
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  world_->changed(this);  // the tree it joins (itself, as a root)
 }
 
 std::size_t Object::siblingIndex() const {
@@ -147,6 +157,7 @@ std::size_t Object::siblingIndex() const {
 }
 
 void Object::setSiblingIndex(std::size_t index) {
+  world_->changed(this);
   auto& list = siblings();
   const auto at = std::find(list.begin(), list.end(), this);
   const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size() - 1));

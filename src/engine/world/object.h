@@ -40,7 +40,7 @@ class Object {
   /// Renames the object; searches by name see the new name at once.
   void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   /// Physics layer, 0 to 31. Colliders of the object use it from their next creation on.
   int layer() const { return layer_; }
   void setLayer(int layer);
@@ -132,6 +132,12 @@ class Object {
   /// Marks this object and everything under it for removal at the end of the frame.
   void remove();
 
+  /// For a root object: grows whenever its tree changes shape or what a search sees in it, as
+  /// World::structureVersion() does for the whole world (an object of the tree made, marked for
+  /// removal or destroyed, activated or deactivated, moved in or out, renamed, re-tagged or
+  /// given a component). Moves and turns leave it as it is. Below a root it means nothing.
+  std::uint64_t treeVersion() const { return treeVersion_; }
+
   /// The body that moves this object, if any (set by RigidBody).
   RigidBody* body() const { return body_; }
 
@@ -177,6 +183,7 @@ class Object {
   std::size_t nameSlot_ = 0;                  // its place there
   mutable Pose pose_{};                       // the world pose, while poseFresh_
   mutable bool poseFresh_ = false;
+  std::uint64_t treeVersion_ = 0;  // on roots: see treeVersion()
 };
 
 }  // namespace engine

@@ -45,6 +45,21 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   refilterAll();
 }
 
+void PhysicsWorld::setLayerCollisions(int layer, LayerMask with) {
+  if (layer < 0 || layer > 31) return;
+  for (int other = 0; other < 32; ++other) {
+    const bool collide = (with & layerBit(other)) != 0;
+    if (collide) {
+      matrix_[layer] |= layerBit(other);
+      matrix_[other] |= layerBit(layer);
+    } else {
+      matrix_[layer] &= ~layerBit(other);
+      matrix_[other] &= ~layerBit(layer);
+    }
+  }
+  refilterAll();
+}
+
 bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   Collider* ca = colliderOf(a);
   Collider* cb = colliderOf(b);

@@ -48,6 +48,8 @@ class PhysicsWorld {
   /// Whether colliders on layers a and b touch (both ways). Every pair touches by default.
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const { return (matrix_[a] & layerBit(b)) != 0; }
+  /// Makes layer `layer` touch exactly the layers in `with` (both ways), refiltering once.
+  void setLayerCollisions(int layer, LayerMask with);
   /// Re-tests the matrix for every existing contact, e.g. after an object changed its layer.
   void refilterAll();
 
@@ -55,6 +57,12 @@ class PhysicsWorld {
   /// thin colliders. 1 by default.
   void setSubsteps(int substeps) { substeps_ = substeps < 1 ? 1 : substeps; }
   int substeps() const { return substeps_; }
+
+  /// Box2D's time of impact (on by default): a body moving into a fixed collider is stopped at the
+  /// moment it touches within the step, instead of ending the step a little inside it and being
+  /// pushed out by the solver. Worth its cost only where a body can cross a collider in one step.
+  void setTimeOfImpact(bool on) { world_.SetContinuousPhysics(on); }
+  bool timeOfImpact() const { return world_.GetContinuousPhysics(); }
 
   /// Runs one fixed step and collects the trigger contacts that began in it.
   void step();

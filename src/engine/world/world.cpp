@@ -69,6 +69,7 @@ World::Build::~Build() {
 
 Object& World::create(std::string name, Object* parent) {
   ObjectId id = nextId_++;
+  changed(parent);
   auto owned = std::unique_ptr<Object>(new Object(*this, id, std::move(name)));
   Object& object = *owned;
   objects_.emplace(id, std::move(owned));
@@ -122,6 +123,7 @@ void World::unindexName(Object& object) {
 }
 
 void World::renamed(Object& object, std::string name) {
+  changed(&object);
   unindexName(object);
   object.name_ = std::move(name);
   indexName(object);
@@ -177,6 +179,7 @@ CallbackList& World::typeListFor(const std::type_info& type) {
 }
 
 void World::registerComponent(Component* component, const std::type_info& type) {
+  changed(&component->object());
   CallbackList& byType = typeListFor(type);
   component->typeList_ = &byType;
   listAdd(byType, component, component->slot_[Component::kTypeList]);
@@ -261,6 +264,7 @@ void World::collectDrawing(DrawList& list) {
 
 void World::markForRemoval(Object& root) {
   if (root.removalPending_) return;
+  changed(&root);
   removals_.push_back(&root);
   std::vector<Object*> stack{&root};
   while (!stack.empty()) {
@@ -283,7 +287,16 @@ void World::flushRemovals() {
   buryDead();
 }
 
+void World::changed(const Object* where) {
+  ++structureVersion_;
+  if (!where) return;
+  while (where->parent_) where = where->parent_;
+  ++const_cast<Object*>(where)
+        ->treeVersion_;  // NOLINT(cppcoreguidelines-pro-type-const-cast): the world owns its objects
+}
+
 void World::clearForSceneLoad() {
+  changed(nullptr);
   // The root list is split once, not searched per root.
   std::vector<Object*> kept, doomed;
   for (Object* o : roots_) (o->keepAcrossLoads_ ? kept : doomed).push_back(o);
@@ -294,6 +307,7 @@ void World::clearForSceneLoad() {
 }
 
 void World::destroyTree(Object& object) {
+  changed(object.parent());
   auto& siblings = object.siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
   buryTree(object);

@@ -8,6 +8,7 @@
 // objects share the name, compares their places in the tree; a search by class walks the
 // components of that class.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,6 +140,13 @@ class World {
   }
   const std::vector<Object*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
+  /// Grows whenever the tree changes shape or what a search sees: an object made, marked for
+  /// removal or destroyed, activated or deactivated, re-parented, moved among its siblings,
+  /// renamed or re-tagged, or given a component. Moves and turns leave it as it is. A reader
+  /// that keeps pointers into the tree, and what it found by name, tag or place, knows them
+  /// all still valid while this stays the same.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  /// The same for the tree of one root object (Object::treeVersion()).
 
   // --- frame phases, driven by Engine ---
   /// Asks every active, created Drawable component for its drawing.
@@ -154,6 +162,9 @@ class World {
  private:
   friend class Object;
   void registerComponent(Component* component, const std::type_info& type);
+  /// Counts a change of shape at `where` (null: of the list of roots only): the world's version
+  /// and that of the tree holding `where` move.
+  void changed(const Object* where);
   const CallbackList* typeList(const std::type_info& type) const;
   CallbackList& typeListFor(const std::type_info& type);
   void renamed(Object& object, std::string name);
@@ -190,6 +201,7 @@ class World {
   std::vector<Object*> removals_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed this flush, freed after the lists
   int buildDepth_ = 0;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

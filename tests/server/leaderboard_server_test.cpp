@@ -1,0 +1,385 @@
+// tankwaves-server on a free loopback port: a game with --server gets its battle verified and
+// ranked first, the panel shows the connection and the rank, forged runs are rejected each with
+// its reason, bad input is a 4xx with a JSON reason and never a 5xx, a slow client holds no one
+// up, and the rate limits hold. Every request goes to 127.0.0.1, each loop is bounded.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "app/run_process.h"
+#include "engine/ui/ui_label.h"
+#include "harness/harness.h"
+#include "levels/builtin_levels.h"
+#include "levels/classic_levels.h"
+#include "online/leaderboard_ids.h"
+#include "online/leaderboard_session.h"
+#include "online/online_keys.h"
+#include "online/player_identity.h"
+#include "online/run_recorder.h"
+#include "server/server_process.h"
+#include "state/level_set.h"
+#include "tankwaves_version.h"
+
+using nlohmann::json;
+using testing_support::Harness;
+using testing_support::ServerProcess;
+
+namespace {
+
+struct Battle {
+  online::RunLog log;
+  online::RunResult result;
+};
+
+std::string board(int classicLevel) { return std::string(online::kClassicLeaderboards[classicLevel]); }
+
+// An idle battle (nobody at the keys: the base falls within a minute of game time) on classic
+// `level`, recorded with the seed of `token` and `nonce`, and optionally a session beside it.
+Battle idleBattle(int level, std::uint64_t seed, online::LeaderboardSession* session = nullptr,
+                  Harness* given = nullptr) {
+  std::optional<Harness> own;
+  Harness& h = given ? *given : own.emplace(true, 3);
+  std::optional<Battle> run;
+  online::RunRecorder recorder(
+      h.engine(), online::RunAds::Overlay, [&] { return session ? session->seedForBattle() : seed; },
+      [&](const online::RunLog& log, const online::RunResult& result) {
+        run = Battle{log, result};
+        if (session) session->runEnded(log, result);
+      });
+  h.load(0);  // the menu loads the texts
+  h.step(2);
+  h.store().setInt("LevelToLoad", level);
+  state::chooseLevelSet(state::BuiltinSet::Classic);
+  levels::ClassicLevels::classicLevel = *levels::resolvedLevel(levels::LevelSet::Classic, level);
+  h.load(8);
+  recorder.afterFrame();
+  for (int f = 0; f < 200000 && !run; ++f) {
+    if (session) session->beforeFrame();
+    recorder.beforeFrame(Harness::kFrameSeconds);
+    h.engine().frame(Harness::kFrameSeconds);
+    recorder.afterFrame();
+  }
+  if (!run) throw std::runtime_error("the idle battle did not end");
+  return *run;
+}
+
+std::string body(const Battle& run, const std::string& token, const std::string& nonce) {
+  return online::submissionBody(run.log, run.result, token, "Tester", TANKWAVES_VERSION, nonce);
+}
+
+json post(const ServerProcess& server, const std::string& path, const std::string& text, int& status) {
+  auto res = server.client()->Post(path.c_str(), text, "application/json");
+  status = res ? res->status : 0;
+  return res ? json::parse(res->body, nullptr, false) : json();
+}
+
+json get(const ServerProcess& server, const std::string& path, int& status) {
+  auto res = server.client()->Get(path.c_str());
+  status = res ? res->status : 0;
+  return res ? json::parse(res->body, nullptr, false) : json();
+}
+
+// Polls the run until it has a verdict (30 s at most).
+json verdict(const ServerProcess& server, const std::string& id) {
+  int status = 0;
+  json run;
+  for (int i = 0; i < 300; ++i) {
+    run = get(server, "/v1/runs/" + id, status);
+    if (status == 200 && run["status"] != "pending") return run;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return run;
+}
+
+// Submits and waits for the verdict; the run's JSON, or the refusal's.
+json submit(const ServerProcess& server, const std::string& text) {
+  int status = 0;
+  json answer = post(server, "/v1/runs", text, status);
+  if (status != 202) return json{{"refused", status}, {"reason", answer.value("reason", "")}};
+  return verdict(server, answer["id"]);
+}
+
+std::string storedValue(const std::string& dump, const std::string& key) {
+  const std::size_t at = dump.find(key + "\tstring\t");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + key.size() + 8;
+  return dump.substr(start, dump.find('\n', start) - start);
+}
+
+}  // namespace
+
+TEST(LeaderboardServer, AGameWithTheServerGetsItsBattleVerifiedAndRankedFirst) {
+  testing_support::TempFolder game;
+  const std::string script = (game.path() / "battle.txt").string();
+  {
+    std::ofstream(script) << "wait 2\nclick PLAY GAMES\nwait 20\nclick PLAY CLASSIC LEVELS\nwait 20\n"
+                             "click #Level1\nwait 40000\n";
+  }
+  // No server answers at first (nothing listens on port 1): the battle is played offline and its
+  // run kept in the store.
+  const std::string data = (game.path() / "store").string();
+  auto first = testing_support::runProcess(
+      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--seed", "3", "--server", "http://127.0.0.1:1", "--replay",
+                      script, "--dump-store", "--dump-ui"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_NE(storedValue(first.out, "QueuedRun1"), "");
+  const std::string token = storedValue(first.out, "PlayerToken");
+  ASSERT_TRUE(online::isTokenText(token));
+  // The rank's line shows (its place is the battle screen's layout), saying there is no internet.
+  const auto rank = first.out.find("Canvas/Leaderboard/TextRankScore/RankText\tlabel\t1\t1\t");
+  ASSERT_NE(rank, std::string::npos);
+  const std::string rankLine = first.out.substr(rank, first.out.find('\n', rank) - rank);
+  EXPECT_EQ(rankLine.substr(rankLine.rfind('\t') + 1), "NO INTERNET");
+
+  // With a server set and up, the next start sends it: verified, first on the board, untimed.
+  ServerProcess server;
+  auto second = testing_support::runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--frames", "30",
+                                                            "--server", server.address(), "--dump-store"});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(storedValue(second.out, "QueuedRun1"), "");
+  int status = 0;
+  json boardAnswer;
+  for (int i = 0; i < 300; ++i) {
+    boardAnswer = get(server, "/v1/leaderboards/" + board(1) + "?around=" + token, status);
+    if (status == 200 && !boardAnswer["top"].empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(boardAnswer["top"].size(), 1u) << boardAnswer.dump();
+  EXPECT_EQ(boardAnswer["top"][0]["rank"], 1);
+  EXPECT_EQ(boardAnswer["top"][0]["name"], "PLAYER");
+  EXPECT_EQ(boardAnswer["top"][0]["untimed"], true);
+  EXPECT_EQ(boardAnswer["around"][0]["run"], boardAnswer["top"][0]["run"]);
+  const json run = verdict(server, boardAnswer["top"][0]["run"]);
+  EXPECT_EQ(run["status"], "verified");
+  EXPECT_EQ(run["rank"], 1);
+  json log = get(server, "/v1/runs/" + run["id"].get<std::string>() + "/log", status);
+  EXPECT_EQ(status, 200);
+  EXPECT_FALSE(log.value("log", "").empty());
+}
+
+TEST(LeaderboardServer, ThePanelShowsTheServerAndTheRank) {
+  ServerProcess server;
+  Harness h(true, 3);
+  online::LeaderboardSession session(h.engine(), server.address(), TANKWAVES_VERSION, engine::makeSystemHttpClient());
+  session.start();
+  idleBattle(2, 0, &session, &h);
+  auto label = [&](const char* name) {
+    engine::Object* o = h.world().find(name);
+    return o && o->get<engine::UiLabel>() ? o->get<engine::UiLabel>()->text : std::string("?");
+  };
+  for (int i = 0; i < 1500 && label("RankText") != "YOU MAX RANK: 1"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    session.beforeFrame();
+    h.step();
+  }
+  EXPECT_EQ(label("Conected"), "CONNECTED TO 127.0.0.1:" + std::to_string(server.port()));
+  EXPECT_EQ(label("RankText"), "YOU MAX RANK: 1");
+  EXPECT_TRUE(session.online());
+}
+
+TEST(LeaderboardServer, ForgedRunsAreRejectedEachWithItsReason) {
+  ServerProcess server;
+  const std::string token = online::freshToken(), nonce = online::freshToken();
+  const Battle run = idleBattle(4, online::battleSeed(token, nonce));
+  auto reasonOf = [&](const std::string& text) {
+    const json v = submit(server, text);
+    EXPECT_EQ(v.value("status", ""), "rejected") << v.dump();
+    return v.value("reason", "");
+  };
+
+  Battle claimed = run;
+  claimed.result.kills += 1;
+  EXPECT_EQ(reasonOf(body(claimed, token, nonce))
+                .rfind("the replay gives 0 waves, 0 kills and a score of 0; the claim "
+                       "was 0, 1 and 0",
+                       0),
+            0u);
+  Battle cut = run;
+  cut.log.frames.resize(cut.log.frames.size() - 30);
+  EXPECT_EQ(reasonOf(body(cut, token, nonce)), "the replay: the log ends before the battle does");
+  std::string otherLevel = body(run, token, nonce);
+  otherLevel.replace(otherLevel.find(board(4)), board(4).size(), board(5));
+  EXPECT_EQ(reasonOf(otherLevel), "the log is of another level than this board");
+
+  // The honest run, once rejected runs left its nonce free; it is first on its board.
+  const json honest = submit(server, body(run, token, nonce));
+  EXPECT_EQ(honest["status"], "verified") << honest.dump();
+  EXPECT_EQ(honest["rank"], 1);
+  EXPECT_EQ(submit(server, body(run, token, nonce))["reason"], "this nonce was used before");
+
+  // Someone else's log under a new token: as it is, and with the seed the new token would give.
+  const std::string thief = online::freshToken(), thiefNonce = online::freshToken();
+  std::string copied = body(run, thief, thiefNonce);
+  EXPECT_EQ(reasonOf(copied), "the log's seed is not the one of this player's token and nonce");
+  Battle reseeded = run;
+  reseeded.log.start.seed = online::battleSeed(thief, thiefNonce);
+  EXPECT_EQ(reasonOf(body(reseeded, thief, thiefNonce)).rfind("the replay: ", 0), 0u);
+
+  // A battle timed from a nonce of this server, played faster than real time.
+  const std::string timedToken = online::freshToken();
+  int status = 0;
+  const json issued = post(server, "/v1/nonces", json{{"token", timedToken}}.dump(), status);
+  ASSERT_EQ(status, 201);
+  const std::string timedNonce = issued["nonce"];
+  const Battle fast = idleBattle(6, online::battleSeed(timedToken, timedNonce));
+  EXPECT_NE(reasonOf(body(fast, timedToken, timedNonce)).find("exceeds the real time since its nonce"),
+            std::string::npos);
+}
+
+TEST(LeaderboardServer, BadInputIsA4xxWithAReason) {
+  ServerProcess server;
+  const std::string token = online::freshToken(), nonce = online::freshToken();
+  const Battle run = idleBattle(1, online::battleSeed(token, nonce));
+  const json good = json::parse(body(run, token, nonce));
+  auto changed = [&](auto change) {
+    json j = good;
+    change(j);
+    return j.dump();
+  };
+  struct Case {
+    std::string body;
+    int status;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{not json", 400, "the body is not JSON"},
+      {"[1,2]", 400, "the body must be a JSON object"},
+      {changed([](json& j) { j["token"] = 5; }), 400, "token must be a string"},
+      {changed([](json& j) { j.erase("log"); }), 400, "log must be a string"},
+      {changed([](json& j) { j["claim"]["kills"] = "many"; }), 400, "kills must be a whole number"},
+      {changed([](json& j) { j["claim"]["score"] = -1; }), 400, "score is out of range"},
+      {changed([](json& j) { j["start"] = 1; }), 400, "start must be an object"},
+      {changed([](json& j) { j["token"] = "ABCDEF0123456789ABCDEF0123456789"; }), 400,
+       "token must be 32 lower-case hex digits"},
+      {changed([](json& j) { j["name"] = "a\u202Eb"; }), 400,
+       "name must be 1 to 16 characters, with no control or direction characters"},
+      {changed([](json& j) { j["board"] = "NOSUCHBOARD0000000"; }), 404, "no such leaderboard"},
+      {changed([](json& j) { j["seed"] = "0x10"; }), 400, "seed must be decimal digits of a 64-bit number"},
+      {changed([](json& j) { j["log"] = "not base64!"; }), 400, "log must be base64"},
+      {changed([](json& j) { j["log"] = "VFdSTAE="; }), 422, "run log, byte 0: packing: literal bytes cut short"},
+      {std::string((1u << 20) + 1, ' '), 413, "the body is larger than 1 MB"},
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    const json answer = post(server, "/v1/runs", c.body, status);
+    EXPECT_EQ(status, c.status) << c.reason;
+    EXPECT_EQ(answer.value("reason", ""), c.reason);
+  }
+  const char* unknown[][2] = {{"/v1/runs/0123456789abcdef0123456789abcdef", "no such run"},
+                              {"/v1/runs/x/log", "no verified run with this id"},
+                              {"/v1/leaderboards/nope", "no such leaderboard"},
+                              {"/v2/anything", "no such resource"}};
+  for (const auto& [path, reason] : unknown) {
+    int status = 0;
+    EXPECT_EQ(get(server, path, status).value("reason", ""), reason);
+    EXPECT_EQ(status, 404) << path;
+  }
+  int status = 0;
+  EXPECT_EQ(get(server, "/v1/leaderboards/" + board(1) + "?top=0", status)["reason"],
+            "top must be a whole number from 1 to 100");
+  EXPECT_EQ(status, 400);
+  EXPECT_EQ(get(server, "/v1/leaderboards/" + board(1) + "?around=me", status)["reason"],
+            "around must be a player token");
+}
+
+TEST(LeaderboardServer, FuzzedRequestsGetNoServerError) {
+  ServerProcess server({"--requests-per-minute", "100000", "--runs-per-minute", "100000"});
+  const std::string token = online::freshToken(), nonce = online::freshToken();
+  const std::string good = body(idleBattle(1, online::battleSeed(token, nonce)), token, nonce);
+  std::mt19937 random(24);
+  const std::string paths[] = {"/v1/runs", "/v1/nonces", "/v1/runs/" + token,
+                               "/v1/leaderboards/" + board(3) + "?top=", "/v1/health"};
+  for (int round = 0; round < 300; ++round) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(random() % 6);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const std::size_t at = random() % text.size();
+      switch (random() % 4) {
+        case 0: text[at] = static_cast<char>(random()); break;
+        case 1: text.erase(at, 1 + random() % 40); break;
+        case 2: text.insert(at, std::string(1 + random() % 8, "{[\"\\:,0-9e"[random() % 11])); break;
+        case 3: text.resize(at); break;
+      }
+    }
+    const std::string& path = paths[random() % std::size(paths)];
+    auto c = server.client();
+    auto res = path.find('?') != std::string::npos || path == "/v1/health" || path.find("/runs/") != std::string::npos
+                   ? c->Get((path + (path.back() == '=' ? text.substr(0, 8) : "")).c_str())
+                   : c->Post(path.c_str(), text, "application/json");
+    if (!res) continue;  // a path httplib refused to send
+    ASSERT_LT(res->status, 500) << path << "\n" << text.substr(0, 300);
+    const json answer = json::parse(res->body, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << res->body.substr(0, 200);
+    if (res->status >= 400) EXPECT_TRUE(answer.contains("reason")) << res->body;
+  }
+  EXPECT_TRUE(server.alive());
+}
+
+TEST(LeaderboardServer, AClientSendingAByteASecondHoldsNoOneUp) {
+  ServerProcess server({"--threads", "2", "--request-seconds", "2"});
+  const int slow = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(slow, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const std::string request = "POST /v1/runs HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\n";
+  std::atomic<int> sent{0};
+  std::atomic<bool> cut{false};
+  std::thread drip([&] {
+    for (char c : request + std::string(40, 'x')) {
+      if (send(slow, &c, 1, MSG_NOSIGNAL) != 1) break;
+      ++sent;
+      char answer[64];
+      // Waits a second for the server, which answers only by closing the connection.
+      timeval second{1, 0};
+      setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+      if (recv(slow, answer, sizeof answer, 0) == 0) {
+        cut = true;
+        break;
+      }
+    }
+  });
+  // While it drips, the others are served.
+  for (int i = 0; i < 5; ++i) {
+    int status = 0;
+    EXPECT_EQ(get(server, "/v1/health", status)["ok"], true);
+    EXPECT_EQ(status, 200);
+  }
+  EXPECT_FALSE(cut);
+  drip.join();  // the server cuts the connection at its bound, long before the request is whole
+  close(slow);
+  EXPECT_TRUE(cut);
+  EXPECT_LT(sent, static_cast<int>(request.size()));
+  int status = 0;
+  EXPECT_EQ(get(server, "/v1/health", status)["ok"], true);
+}
+
+TEST(LeaderboardServer, RateLimitsAnswer429WithAReason) {
+  {
+    ServerProcess server({"--requests-per-minute", "5"});
+    int status = 0;
+    for (int i = 0; i < 5; ++i) {
+      get(server, "/v1/health", status);
+      EXPECT_EQ(status, 200);
+    }
+    EXPECT_EQ(get(server, "/v1/health", status)["reason"], "too many requests from this address in a minute");
+    EXPECT_EQ(status, 429);
+  }
+  ServerProcess server({"--runs-per-minute", "1"});
+  const std::string token = online::freshToken();
+  const Battle run = idleBattle(1, 7);
+  int status = 0;
+  post(server, "/v1/runs", body(run, token, online::freshToken()), status);
+  EXPECT_EQ(status, 202);
+  EXPECT_EQ(post(server, "/v1/runs", body(run, token, online::freshToken()), status)["reason"],
+            "too many runs from this player a minute");
+  EXPECT_EQ(status, 429);
+}
