@@ -135,6 +135,7 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     tank.bulletFast = fast;
     tank.bulletSlow = slow;
     tank.sensor = &sensor;
+    tank.sensorSpread = t.sensorSpread;
     tank.splash = big;
     tank.whatIsObsticle = levels::whatIsObsticle;
     tank.turnChance = t.turnChance;

@@ -56,6 +56,8 @@ struct BattleTuning {
   float tankDrag = 1.5f;       // linear damping: how fast a tank stops sliding on ice
   float tankRadius = 0.9f;     // a tank fits a one-tile corridor with room to spare
   float sensorOffset = 1.05f;  // obstacle sensor, ahead of the tank's centre
+  float sensorSpread = 0.6f;   // an enemy's side probes, either side of its sensor: what stops
+                               // the edge of its body (brick pieces 0.5 to 1 off its line)
   float bulletMass = 1.0f;
   float bulletRadius = 0.25f;  // the drawn bullet (4 pixels)
   float boosterWidth = 1.6f;   // the enemy's line of sight, a strip ahead of it
