@@ -135,6 +135,7 @@ void EnemyController::Shot(float lane) {
     at.y += side.y;
   }
   engine().world().copy(bullet, at, object().angle());
+  SoundHandler::PlaySound(SoundHandler::enemyShot);
 }
 
 void EnemyController::SetAnim() {

@@ -19,6 +19,9 @@
 // pickup at its first hit. A timer freezes it for paralyseTime: it then neither decides, moves
 // nor counts down, but still blinks.
 //
+// Every shot it fires plays the enemyShot channel (the game's own; the rules' enemies fire in
+// silence).
+//
 // The enemy settings (speed, shot chance, step) come from the battle controller every frame;
 // without one the tank keeps the last values it had. Kill() and Hit() act once: a tank already
 // on its way out this frame is not scored or counted a second time (two bullets in one step, a

@@ -5,9 +5,9 @@
 
 #include "battle/enemy_spawner.h"
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "core/store_change.h"
 #include "core/stored_keys.h"
-#include "core/scene_numbers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/sound_player.h"
@@ -134,6 +134,7 @@ void LevelManager::GameOver() {
     engine().world().copy(splash, base ? base->position() : engine::Vec3{}, base ? base->angle() : 0.0f);
   }
   state::SoundHandler::PlaySound(state::SoundHandler::playerBang);
+  state::SoundHandler::PlaySound(state::SoundHandler::gameOver);  // ends before the screen stops the sound
   if (state::GameManager::VibrateOption == 1) engine().vibration().vibrate();
   gameOver = true;
   setActive(gameoverButonAds, lifes < 0 && !core::PrefsCheck::Noconnection);
