@@ -5,6 +5,7 @@
 
 #include "actors/battle_controller.h"
 #include "actors/projectile_enemy.h"
+#include "actors/score_popup.h"
 #include "actors/tank_moves.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
@@ -187,6 +188,9 @@ void EnemyController::Hit() {
 void EnemyController::Kill() {
   if (object().removalPending()) return;
   if (splash) engine().world().copy(splash, object().position(), object().angle());
+  if (scorePopup && kind().points > 0)
+    if (auto* popup = engine().world().copy(scorePopup, object().position(), 0).get<ScorePopup>())
+      popup->show(kind().points);
   SoundHandler::PlaySound(SoundHandler::enemyBang);
   BattleController::addScore(static_cast<float>(kind().points));
   object().remove();

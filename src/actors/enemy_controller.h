@@ -28,8 +28,8 @@
 // bomb in the frame of a kill), so the wave's kill count never runs past its size.
 //
 // Settings: kinds, paralyseTime, bulletFast, bulletSlow, sensor, sensorSpread, splash,
-// whatIsObsticle, turnChance. Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is its
-// own.
+// scorePopup, whatIsObsticle, turnChance. Needs a RigidBody on its object; the sprite that SetColor and Glimpse tint is
+// its own.
 
 #include <span>
 
@@ -58,6 +58,7 @@ class EnemyController : public engine::Component {
   engine::TemplateRef bulletFast, bulletSlow;
   engine::ObjectRef sensor;
   engine::TemplateRef splash;
+  engine::TemplateRef scorePopup;  // copied where it dies, showing its points (ScorePopup)
   engine::LayerMask whatIsObsticle = 0;
   int turnChance = 25;
   int shotChance = 0;

@@ -70,10 +70,15 @@ struct BattleTuning {
                             // speeds grow past that
 
   // --- pickups and effects ---
-  float glimpseStep = 0.25f;        // seconds between two blinks of a pickup
-  float smallExplosionTime = 0.3f;  // a bullet's end
-  float bigExplosionTime = 0.6f;    // a tank's end, the base
-  float pickupSize = 1.8f;          // side of a pickup's trigger square
+  float glimpseStep = 0.25f;          // seconds between two blinks of a pickup
+  float smallExplosionTime = 0.18f;   // a bullet's end: a spark half a tile across
+  float bigExplosionTime = 0.6f;      // an enemy tank's end, the base
+  float playerExplosionTime = 0.84f;  // the player's own tank: larger and longer (7 frames)
+  float shakeTime = 0.45f;            // the view shakes as the player's tank goes (vibration on)
+  float shakeAmplitude = 0.35f;       // world units at the start of the shake
+  float pointsRiseSpeed = 1.5f;       // a kill's points rise from the tank, units a second
+  float pointsTime = 0.9f;            // and fade away within this time
+  float pickupSize = 1.8f;            // side of a pickup's trigger square
 
   // --- drawing orders on the field (between the walls and the bushes) ---
   int pickupOrder = 5;
@@ -81,6 +86,7 @@ struct BattleTuning {
   int forceFieldOrder = 11;
   int bulletOrder = 12;
   int explosionOrder = 20;
+  int pointsOrder = 25;
 };
 
 inline constexpr BattleTuning kBattleTuning{};
