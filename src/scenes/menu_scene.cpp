@@ -45,6 +45,10 @@ struct MenuLayout {
   int killsTextSizeOther = 30;
   int freeCoinsTextSize = 34;
   int freeCoinsTextSizeOther = 28;
+  float noticeY = 180.0f;  // under the free-coins button: when to ask for the next advertisement
+  engine::Vec2 noticeSize{300.0f, 140.0f};
+  int noticeTextSize = 28;
+  int noticeTextSizeOther = 24;
 };
 
 constexpr MenuLayout kLayout{};
@@ -120,7 +124,10 @@ void buildMenuScene(engine::World& world) {
   engine::Object& freeCoinsCaption = *freeCoins.object().findChild("Label");
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
-  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
+  engine::UiLabel& notice = ui::fixedLabel(world, mainPage, "FreeCoinsNotice", "", {l.sideX, l.noticeY}, l.noticeSize,
+                                           l.noticeTextSize, l.noticeTextSizeOther);
+  notice.wrap = true;
+  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>(), &notice);
   freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
 
   // Left alone, the menu plays a demo battle (attract_demo.h).

@@ -10,7 +10,13 @@
 namespace text {
 
 inline constexpr std::size_t kExtraTextPressAnyKey = 0;  // the banner over the menu's demo battle
-inline constexpr std::size_t kExtraTextCount = 1;
+// Beside the free-coins button when the advertisement service holds its placement back; "M:SS"
+// stands for the time left, minutes and two-digit seconds.
+inline constexpr std::size_t kExtraTextNoAdvertisement = 1;
+inline constexpr std::size_t kExtraTextCount = 2;
+
+/// Where a text takes the time it speaks of.
+inline constexpr std::string_view kExtraTextTimeMark = "M:SS";
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
 

@@ -82,6 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "BELIEBIGE TASTE DRÜCKEN",
+    /* 1 */ "KEINE WERBUNG VERFÜGBAR, VERSUCHE ES IN M:SS ERNEUT",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

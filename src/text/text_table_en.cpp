@@ -82,6 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "PRESS ANY KEY",
+    /* 1 */ "NO ADVERTISEMENT AVAILABLE, TRY AGAIN IN M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -82,6 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "NACIŚNIJ DOWOLNY KLAWISZ",
+    /* 1 */ "BRAK DOSTĘPNEJ REKLAMY, SPRÓBUJ PONOWNIE ZA M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

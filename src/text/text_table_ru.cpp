@@ -82,6 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ",
+    /* 1 */ "НЕТ ДОСТУПНОЙ РЕКЛАМЫ, ПОПРОБУЙТЕ СНОВА ЧЕРЕЗ M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

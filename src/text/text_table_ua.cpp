@@ -82,6 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "НАТИСНІТЬ БУДЬ-ЯКУ КЛАВІШУ",
+    /* 1 */ "НЕМАЄ ДОСТУПНОЇ РЕКЛАМИ, СПРОБУЙТЕ ЩЕ РАЗ ЧЕРЕЗ M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 
