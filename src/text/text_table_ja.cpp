@@ -82,7 +82,7 @@ static_assert(kRows.size() == kTextCount);
 
 constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 0 */ "いずれかのキーを押してください",
-    /* 1 */ "利用できる広告がありません。M:SS 後にもう一度お試しください",
+    /* 1 */ "利用できる広告がありません。 M:SS 後にもう一度お試しください",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 
