@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/log.h"
 
@@ -41,7 +42,7 @@ void Audio::pull(void* self, std::uint8_t* stream, int bytes) {
   auto* out = reinterpret_cast<std::int16_t*>(stream);
   audio.bus_.render(out, frames, channels);
   if (audio.recording_)
-    for (int i = 0; i < frames; ++i) audio.recorded_.push_back(out[i * channels]);
+    for (std::ptrdiff_t i = 0; i < frames; ++i) audio.recorded_.push_back(out[i * channels]);
 }
 
 bool Audio::openDevice() {
