@@ -54,6 +54,10 @@ struct MenuLayout {
   engine::Vec2 newVersionSize{1300.0f, 60.0f};  // inside the narrowest (5:4) canvas
   int newVersionTextSize = 34;
   int newVersionTextSizeOther = 30;
+  float noticeY = 180.0f;  // under the free-coins button: when to ask for the next advertisement
+  engine::Vec2 noticeSize{300.0f, 140.0f};
+  int noticeTextSize = 28;
+  int noticeTextSizeOther = 24;
 };
 
 constexpr MenuLayout kLayout{};
@@ -137,7 +141,10 @@ void buildMenuScene(engine::World& world) {
   engine::Object& freeCoinsCaption = *freeCoins.object().findChild("Label");
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
-  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
+  engine::UiLabel& notice = ui::fixedLabel(world, mainPage, "FreeCoinsNotice", "", {l.sideX, l.noticeY}, l.noticeSize,
+                                           l.noticeTextSize, l.noticeTextSizeOther);
+  notice.wrap = true;
+  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>(), &notice);
   freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
 
   // Empty until the host has a newer build of the game waiting (on both pages).
