@@ -17,7 +17,7 @@ void BM_MixBusBuffer(benchmark::State& state) {
   auto clip = std::make_shared<std::vector<std::int16_t>>(44100);
   for (std::size_t i = 0; i < clip->size(); ++i) (*clip)[i] = static_cast<std::int16_t>((i * 37) % 20000 - 10000);
   for (int v = 0; v < voices; ++v) bus.start(v, clip, 0.9f, true);
-  std::vector<std::int16_t> out(2 * 1024);
+  std::vector<std::int16_t> out(std::size_t{2} * 1024);
   for (auto _ : state) {
     bus.render(out.data(), 1024, 2);
     benchmark::DoNotOptimize(out.data());
