@@ -1,9 +1,11 @@
 #include "actors/enemy_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/battle_controller.h"
 #include "actors/projectile_enemy.h"
+#include "actors/score_popup.h"
 #include "actors/tank_moves.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float kSensorRadius = 0.1f;
 constexpr int kMostOtherEnemyBullets = 10;  // a tank fires while at most this many fly
 constexpr EnemyKind kPlainKind{};           // a type outside the table
+constexpr float kSideLane = 0.5f;           // a side shot's line, beside the tank's own
+constexpr float kNoBrickLane = 1e9f;        // no brick seen
 }  // namespace
 
 using state::SoundHandler;
@@ -63,8 +67,7 @@ void EnemyController::onFrame() {
   if (paralyseCounter > 0) return;
 
   onMaxSpeed = pastSpeedLimit(direction, body_ ? body_->velocity() : engine::Vec2{}, moveSpeed);
-  const engine::Object* eye = sensor.get();
-  obsticle = eye && engine().physics().overlapCircle(eye->position().xy(), kSensorRadius, whatIsObsticle);
+  Look();
 
   Decide();
   Move();
@@ -72,8 +75,32 @@ void EnemyController::onFrame() {
   SetAnim();
 }
 
+void EnemyController::Look() {
+  obsticle = false;
+  brickLane = kNoBrickLane;
+  const engine::Object* eye = sensor.get();
+  if (!eye) return;
+  const engine::Vec2 centre = eye->position().xy();
+  const engine::Vec2 right = engine::rotated({1, 0}, object().angle());
+  // The centre first, so brick in front of the centre is shot along the tank's own line.
+  for (const float side : {0.0f, -sensorSpread, sensorSpread}) {
+    if (side != 0.0f && sensorSpread <= 0) break;
+    const engine::Collider* seen =
+        engine().physics().overlapCircle(centre + right * side, kSensorRadius, whatIsObsticle);
+    if (!seen) continue;
+    obsticle = true;
+    if (brickLane == kNoBrickLane && seen->tag() == "brick")
+      brickLane = side == 0.0f ? 0.0f : std::copysign(kSideLane, side);
+  }
+}
+
 void EnemyController::Decide() {
   if (obsticle) {
+    // Brick in the way is shot at before the tank turns away, along the lane where it stands:
+    // the tank's shot clears a strip narrower than its body, so it also fires half a unit to the
+    // side where only the edge of its body is stopped, and never stays shut in behind the edge
+    // pieces of a wall it shot through from one line.
+    if (brickLane != kNoBrickLane && engine().random().intInclusive(1, 100) <= shotChance) Shot(brickLane);
     Stop();
     Turn();
   }
@@ -97,10 +124,19 @@ void EnemyController::Move() {
   body_->setVelocity(lockedToAxis(direction, body_->velocity()));
 }
 
-void EnemyController::Shot() {
+void EnemyController::Shot() { Shot(0); }
+
+void EnemyController::Shot(float lane) {
   if (!bullet) return;
   if (engine().world().countComponents<ProjectileEnemy>() > kMostOtherEnemyBullets) return;
-  engine().world().copy(bullet, object().position(), object().angle());
+  engine::Vec3 at = object().position();
+  if (lane != 0) {
+    const engine::Vec2 side = engine::rotated({lane, 0}, object().angle());
+    at.x += side.x;
+    at.y += side.y;
+  }
+  engine().world().copy(bullet, at, object().angle());
+  SoundHandler::PlaySound(SoundHandler::enemyShot);
 }
 
 void EnemyController::SetAnim() {
@@ -152,6 +188,9 @@ void EnemyController::Hit() {
 void EnemyController::Kill() {
   if (object().removalPending()) return;
   if (splash) engine().world().copy(splash, object().position(), object().angle());
+  if (scorePopup && kind().points > 0)
+    if (auto* popup = engine().world().copy(scorePopup, object().position(), 0).get<ScorePopup>())
+      popup->show(kind().points);
   SoundHandler::PlaySound(SoundHandler::enemyBang);
   BattleController::addScore(static_cast<float>(kind().points));
   object().remove();

@@ -1,8 +1,11 @@
-// Bullet, explosions, the base, the force field and the spawner's twinkle.
+// Bullets, explosions, the points of a kill, the base, the force field and the
+// spawner's twinkle.
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "art/image_ops.h"
 #include "art/palette.h"
@@ -21,6 +24,19 @@ engine::Image bullet() {
       "PWWP",
       "YPPY",
       "yOOy",
+  }, gamePalette());
+  // clang-format on
+}
+
+// An enemy's shell: round and red with a hot pink heart, where the player's
+// bullet is a pointed gold one, so the two never read alike.
+engine::Image enemyBullet() {
+  // clang-format off
+  return buildImage("bullet.enemy", {
+      ".RR.",
+      "RWpR",
+      "RppR",
+      ".rr.",
   }, gamePalette());
   // clang-format on
 }
@@ -59,7 +75,7 @@ engine::Image blastFrame(int size, const Blast& b, int salt) {
       const float rim = b.radius * (1.0f + b.wobble * std::sin(b.lobes * th + b.twist) +
                                     0.5f * b.wobble * std::sin((2 * b.lobes + 1) * th - 1.7f * b.twist));
       const float t = d / rim + (pixelNoise(x, y, salt) - 0.5f) * 0.16f;
-      if (t > 1.0f || t < b.hollow) continue;
+      if (t > 1.0f || (b.hollow > 0 && t < b.hollow)) continue;
       const float u = b.hollow >= 1.0f ? 0.0f : (t - b.hollow) / (1.0f - b.hollow);
       const int band = std::min(4, static_cast<int>(u * 5.0f));
       image.at(x, y) = b.bands[static_cast<std::size_t>(band)];
@@ -74,14 +90,16 @@ std::vector<engine::Image> blastFrames(int size, std::span<const Blast> steps) {
   return frames;
 }
 
+// Where a bullet ends (a wall, the border, a tank it hit): a spark burst
+// about half a tile across, well under a tank's explosion.
 std::vector<engine::Image> smallExplosion() {
   using namespace colour;
   const Blast steps[] = {
-      {3.6f, 0.10f, 4, 0.0f, 0.0f, {kWhite, kWhite, kCream, kGold, kOrange}},
-      {6.2f, 0.16f, 5, 0.8f, 0.0f, {kWhite, kCream, kGold, kOrange, kRed}},
-      {6.1f, 0.20f, 5, 1.9f, 0.42f, {kGold, kOrange, kRed, kMaroon, kSlate}},
+      {2.2f, 0.10f, 4, 0.0f, 0.0f, {kWhite, kWhite, kCream, kGold, kOrange}},
+      {3.6f, 0.16f, 5, 0.8f, 0.0f, {kWhite, kCream, kGold, kOrange, kRed}},
+      {3.6f, 0.20f, 5, 1.9f, 0.45f, {kGold, kOrange, kRed, kMaroon, kSlate}},
   };
-  return blastFrames(16, steps);
+  return blastFrames(10, steps);
 }
 
 std::vector<engine::Image> bigExplosion() {
@@ -94,6 +112,56 @@ std::vector<engine::Image> bigExplosion() {
       {12.2f, 0.20f, 6, 3.1f, 0.62f, {kMaroon, kSlate, kSlate, kCharcoal, kCharcoal}},
   };
   return blastFrames(32, steps);
+}
+
+// The player's own tank destroyed: twice the enemy's blast and longer, with a
+// white flash and a ring of smoke that spreads as the fire dies.
+std::vector<engine::Image> playerExplosion() {
+  using namespace colour;
+  const Blast steps[] = {
+      {7.0f, 0.10f, 5, 0.0f, 0.0f, {kWhite, kWhite, kWhite, kCream, kGold}},
+      {13.0f, 0.14f, 6, 0.5f, 0.0f, {kWhite, kWhite, kCream, kGold, kOrange}},
+      {18.0f, 0.15f, 7, 1.1f, 0.0f, {kWhite, kCream, kGold, kOrange, kRed}},
+      {21.5f, 0.16f, 7, 1.8f, 0.0f, {kCream, kGold, kOrange, kRed, kMaroon}},
+      {21.8f, 0.17f, 8, 2.4f, 0.3f, {kGold, kOrange, kRed, kMaroon, kSlate}},
+      {22.0f, 0.18f, 8, 3.0f, 0.55f, {kOrange, kRed, kMaroon, kSlate, kCharcoal}},
+      {21.0f, 0.20f, 7, 3.6f, 0.75f, {kMaroon, kSlate, kSlate, kCharcoal, kCharcoal}},
+  };
+  return blastFrames(56, steps);
+}
+
+// The digits of the points a destroyed tank gives, rising from where it
+// stood: gold with a cream top and an ink outline, 5 x 7 pixels with it.
+std::vector<Sprite> pointDigits() {
+  // clang-format off
+  static constexpr std::string_view kDigits[10][5] = {
+      {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+      {"###", "..#", "###", "#..", "###"}, {"###", "..#", ".##", "..#", "###"},
+      {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+      {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+      {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
+  };
+  // clang-format on
+  using namespace colour;
+  std::vector<Sprite> out;
+  for (int d = 0; d < 10; ++d) {
+    engine::Image image(5, 7);
+    const auto filled = [&](int x, int y) {
+      return x >= 0 && x < 3 && y >= 0 && y < 5 && kDigits[d][y][static_cast<std::size_t>(x)] == '#';
+    };
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 5; ++x) {
+        if (filled(x - 1, y - 1)) {
+          image.at(x, y) = y <= 2 ? kCream : kGold;
+          continue;
+        }
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (filled(x - 1 + dx, y - 1 + dy)) image.at(x, y) = kInk;
+      }
+    out.push_back(still("points." + std::to_string(d), image));
+  }
+  return out;
 }
 
 // The base: a shield with a crown, the thing the whole battle is about.
@@ -216,8 +284,11 @@ std::vector<engine::Image> spawnerFrames() { return {twinkle(2, 0), twinkle(4, 1
 std::vector<Sprite> effects() {
   std::vector<Sprite> out;
   out.push_back(still("bullet", bullet()));
-  out.push_back(animated("explosion.small", smallExplosion(), 0.07f));
+  out.push_back(still("bullet.enemy", enemyBullet()));
+  out.push_back(animated("explosion.small", smallExplosion(), 0.06f));
   out.push_back(animated("explosion.big", bigExplosion(), 0.09f));
+  out.push_back(animated("explosion.player", playerExplosion(), 0.12f));
+  for (Sprite& s : pointDigits()) out.push_back(std::move(s));
   for (Sprite& s : base()) out.push_back(std::move(s));
   out.push_back(animated("forcefield", forceField(), 0.06f));
   out.push_back(animated("spawner", spawnerFrames(), 0.1f));

@@ -9,6 +9,9 @@ using namespace art::synth;
 
 namespace {
 
+// Enemies fire all the time from all over the field: their shots sit under the player's own.
+constexpr Mastering kEnemyShotMastering{.peakDb = -9.0f};
+
 // The player's cannon: a falling square "pew" over a burst of hiss and a
 // soft thump. Short, because it is fired all the time.
 engine::SoundClip shot() {
@@ -44,6 +47,43 @@ engine::SoundClip shot() {
              .gate = 0.015f},
         0.0);
   return master("shot", std::move(m.samples()));
+}
+
+// An enemy's cannon: lower, duller and quieter than the player's, a "thoom"
+// that tells the player a shell is on its way without drowning their own shots.
+engine::SoundClip enemyShot() {
+  Mix m;
+  m.add(Tone{.wave = Wave::Pulse,
+             .frequency = 520,
+             .slideTo = 110,
+             .slideTime = 0.12f,
+             .duty = 0.5f,
+             .dutyTo = 0.3f,
+             .lowPass = 2600,
+             .lowPassTo = 900,
+             .volume = 0.5f,
+             .envelope = {.attack = 0.002f, .release = 0.12f, .curved = true},
+             .gate = 0.02f},
+        0.0);
+  m.add(Tone{.wave = Wave::Noise,
+             .frequency = 9000,
+             .slideTo = 2000,
+             .seed = 0x1e3,
+             .lowPass = 3500,
+             .lowPassTo = 900,
+             .volume = 0.4f,
+             .envelope = {.attack = 0.001f, .release = 0.08f, .curved = true},
+             .gate = 0.01f},
+        0.0);
+  m.add(Tone{.wave = Wave::Sine,
+             .frequency = 120,
+             .slideTo = 45,
+             .slideTime = 0.09f,
+             .volume = 0.7f,
+             .envelope = {.attack = 0.002f, .release = 0.09f, .curved = true},
+             .gate = 0.02f},
+        0.0);
+  return master("enemyShot", std::move(m.samples()), kEnemyShotMastering);
 }
 
 // A bullet glancing off the steel border or a metal block: a bright,
@@ -254,6 +294,7 @@ engine::SoundClip playerBang() {
 std::vector<engine::SoundClip> combatSounds() {
   std::vector<engine::SoundClip> clips;
   clips.push_back(shot());
+  clips.push_back(enemyShot());
   clips.push_back(borderHit());
   clips.push_back(wallHit());
   clips.push_back(typeFourHit());

@@ -12,8 +12,9 @@ using namespace art::synth;
 
 namespace {
 
-// The hums run under everything else, so they are mastered below the effects.
-constexpr Mastering kHumMastering{.peakDb = -5.0f};
+// The hums run under everything else, all the time: mastered so that, at the engine loop's 0.9
+// of the effects volume, they sit about 10 dB under the effects (the cannon's shot).
+constexpr Mastering kHumMastering{.peakDb = -10.5f};
 
 struct Beat {
   float pitch;      // Hz of the square thump

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<engine::SoundClip> buildAll() {
   std::vector<engine::SoundClip> all;
-  for (auto group : {sounds::combatSounds, sounds::pickupSounds, sounds::engineSounds, sounds::interfaceSounds,
-                     sounds::musicSounds}) {
+  for (auto group : {sounds::combatSounds, sounds::jingleSounds, sounds::pickupSounds, sounds::engineSounds,
+                     sounds::interfaceSounds, sounds::musicSounds}) {
     for (engine::SoundClip& clip : group()) all.push_back(std::move(clip));
   }
   return all;

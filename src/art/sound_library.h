@@ -6,11 +6,14 @@
 //                    "powerup" "shot" "star" "typeFourHit" "wallHit"
 //                    "move" "stop" (the player tank's engine, loop-friendly)
 //                    "Music" (the battle music)
+//                    "enemyShot" "waveComplete" "gameOver" (the battle's own three)
 //   menus            "click", "music.menu" (loop)
 //   options screen   "sample.sound", "sample.music"
 //   music            "music.battle" (the same loop as "Music")
-// Effects peak at -1 dBFS, the two engine hums lower (they run all the time),
-// music at -3 dBFS. Every clip starts and ends at silence.
+// Effects peak at -1 dBFS, the enemy's shot at -9 dBFS, the two engine hums at
+// -10.5 dBFS (they run all the time, about 10 dB under the effects), music at
+// -3 dBFS. Voices with hard edges (pulse, noise) are band-limited. Every clip
+// starts and ends at silence.
 
 #include <string_view>
 #include <vector>

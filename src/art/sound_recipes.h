@@ -8,8 +8,10 @@
 
 namespace art::sounds {
 
-/// "shot", "borderHit", "wallHit", "typeFourHit", "enemyBang", "playerBang".
+/// "shot", "enemyShot", "borderHit", "wallHit", "typeFourHit", "enemyBang", "playerBang".
 std::vector<engine::SoundClip> combatSounds();
+/// "waveComplete", "gameOver".
+std::vector<engine::SoundClip> jingleSounds();
 /// "life", "star", "powerup", "pause".
 std::vector<engine::SoundClip> pickupSounds();
 /// "move", "stop".

@@ -21,7 +21,7 @@ namespace art::family {
 
 std::vector<Sprite> tiles();
 std::vector<Sprite> tanks();
-std::vector<Sprite> effects();  // bullet, explosions, base, force field, spawner
+std::vector<Sprite> effects();  // bullets, explosions, points, base, force field, spawner
 std::vector<Sprite> pickups();
 std::vector<Sprite> controls();  // on-screen buttons and editor marks
 std::vector<Sprite> interface();

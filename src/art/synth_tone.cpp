@@ -20,6 +20,7 @@ struct VoiceState {
   float phase = 0.0f;
   float filtered = 0.0f;
   Lfsr noise;
+  BandLimit limit;
 };
 
 // Settings that hold (or step evenly) for one chunk.
@@ -32,7 +33,7 @@ struct Chunk {
   float filterA;
 };
 
-template <Wave W, bool Filtered>
+template <Wave W, bool Filtered, bool Limited>
 void fillChunk(float* out, std::size_t n, VoiceState& s, const Chunk& c, bool curved, float volume) {
   float phase = s.phase;
   float y = s.filtered;
@@ -68,8 +69,10 @@ void fillChunk(float* out, std::size_t n, VoiceState& s, const Chunk& c, bool cu
     } else {
       y = x;
     }
+    float v = y;
+    if constexpr (Limited) v = s.limit.process(y);
     const float g = curved ? level * level : level;
-    out[i] += y * g * volume;
+    out[i] += v * g * volume;
     level += c.levelStep;
   }
   s.phase = phase;
@@ -78,10 +81,31 @@ void fillChunk(float* out, std::size_t n, VoiceState& s, const Chunk& c, bool cu
 
 template <Wave W>
 void fillChunk(float* out, std::size_t n, VoiceState& s, const Chunk& c, bool curved, float volume) {
-  if (c.filterA < 1.0f)
-    fillChunk<W, true>(out, n, s, c, curved, volume);
-  else
-    fillChunk<W, false>(out, n, s, c, curved, volume);
+  const bool limited = s.limit.on();
+  if (c.filterA < 1.0f) {
+    if (limited)
+      fillChunk<W, true, true>(out, n, s, c, curved, volume);
+    else
+      fillChunk<W, true, false>(out, n, s, c, curved, volume);
+  } else if (limited) {
+    fillChunk<W, false, true>(out, n, s, c, curved, volume);
+  } else {
+    fillChunk<W, false, false>(out, n, s, c, curved, volume);
+  }
+}
+
+// The band limit a tone plays through: its own, or its wave's. A voice whose own low-pass stays
+// at a quarter of the limit or lower has left nothing up there to cut, and skips it.
+float bandLimitOf(const Tone& t) {
+  float hz = t.bandLimit;
+  if (hz < 0) {
+    hz = 0;
+    if (t.wave == Wave::Pulse) hz = kPulseBandLimit;
+    if (t.wave == Wave::Noise) hz = kNoiseBandLimit;
+  }
+  const float highestLowPass = std::max(t.lowPass, t.lowPassTo);
+  if (t.lowPass > 0 && highestLowPass <= 0.25f * hz) return 0;
+  return hz;
 }
 
 // Everything about the tone that is a function of time.
@@ -178,6 +202,7 @@ void renderTone(const Tone& tone, float* out, std::size_t count, float cutAt) {
   // that stops part-way through a cycle leaves (almost) no DC behind.
   VoiceState state;
   state.noise = Lfsr(tone.seed, tone.metallic);
+  state.limit = BandLimit(bandLimitOf(tone), kRate);
   switch (tone.wave) {
     case Wave::Pulse: state.phase = 0.5f * std::clamp(tone.duty, 0.02f, 0.98f); break;
     case Wave::Triangle: state.phase = 0.5f; break;

@@ -1,6 +1,6 @@
 #pragma once
-// One voice playing one note: a waveform, its pitch movement, a low-pass and
-// an envelope. Every sound of the game is a mix of these.
+// One voice playing one note: a waveform, its pitch movement, a low-pass, a
+// band limit and an envelope. Every sound of the game is a mix of these.
 //
 // Pitch: the tone starts at `frequency` and, when `slideTo` is set, glides to
 // it along a straight line in pitch (exponential in Hz) over `slideTime`
@@ -28,6 +28,11 @@ inline constexpr int kSampleRate = 44100;
 
 enum class Wave { Pulse, Triangle, Sine, Noise };
 
+/// The band limits of the voices with hard edges: a square's harmonics and a fast noise clock
+/// reach the Nyquist frequency, which sounds harsh and aliases on resampling devices.
+inline constexpr float kPulseBandLimit = 9000.0f;
+inline constexpr float kNoiseBandLimit = 10000.0f;
+
 struct Tone {
   Wave wave = Wave::Pulse;
   float frequency = 440.0f;  // Hz; noise: register clocks per second
@@ -50,6 +55,9 @@ struct Tone {
 
   float lowPass = 0.0f;     // cutoff Hz at the start; 0 = no filter
   float lowPassTo = -1.0f;  // cutoff Hz at the end; below 0 keeps `lowPass`
+  /// Hz of the steep band limit after the low-pass (BandLimit); below 0 takes the wave's own
+  /// (kPulseBandLimit, kNoiseBandLimit; none for triangle and sine), 0 leaves it out.
+  float bandLimit = -1.0f;
 
   float volume = 1.0f;
   Envelope envelope;

@@ -1,5 +1,6 @@
 #include "battle/ads_coins.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/game_manager.h"
@@ -9,12 +10,29 @@
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
+#include "text/extra_texts.h"
+#include "text/language.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"
 
 namespace battle {
 
 using core::GameManager;
+
+namespace {
+
+// The notice in the language the labels show now, with the time left in place of its "M:SS".
+std::string noticeText(int seconds) {
+  const text::LanguageInfo* language = text::languageOfTable(text::TextLibrary::load);
+  std::string notice((language ? *language : text::kLanguages.front()).extraTexts[text::kExtraTextNoAdvertisement]);
+  const std::string time =
+      std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+  if (const std::size_t at = notice.find(text::kExtraTextTimeMark); at != std::string::npos)
+    notice.replace(at, text::kExtraTextTimeMark.size(), time);
+  return notice;
+}
+
+}  // namespace
 
 void AdsCoins::onStart() {
   auto* button = object().get<engine::UiButton>();
@@ -34,7 +52,34 @@ void AdsCoins::onStart() {
 
 void AdsCoins::adsShow() {
   engine::Engine& game = engine();
-  game.ads().show("", [&game](engine::Advertisements::Result result) { HandleCoinsAdResult(game, result); });
+  engine::ComponentRef<AdsCoins> self(this);
+  game.ads().show(std::string(kPlacement), [&game, self](engine::Advertisements::Result result) {
+    HandleCoinsAdResult(game, result);
+    AdsCoins* button = self.get();
+    if (button && result == engine::Advertisements::Result::Failed &&
+        game.ads().secondsUntilAvailable(std::string(kPlacement)) > 0)
+      button->showNotice();
+  });
+}
+
+void AdsCoins::showNotice() {
+  noticeShown_ = true;
+  noticeSeconds_ = -1;
+  onFrame();
+}
+
+void AdsCoins::onFrame() {
+  if (!noticeShown_ || !Notice) return;
+  const float left = engine().ads().secondsUntilAvailable(std::string(kPlacement));
+  if (left <= 0) {
+    noticeShown_ = false;
+    Notice->text.clear();
+    return;
+  }
+  const int seconds = static_cast<int>(std::ceil(left));
+  if (seconds == noticeSeconds_) return;
+  noticeSeconds_ = seconds;
+  Notice->text = noticeText(seconds);
 }
 
 void AdsCoins::HandleCoinsAdResult(engine::Engine& engine, engine::Advertisements::Result result) {

@@ -136,6 +136,7 @@ void LevelManager::GameOver() {
     engine().world().copy(splash, base ? base->position() : engine::Vec3{}, base ? base->angle() : 0.0f);
   }
   state::SoundHandler::PlaySound(state::SoundHandler::playerBang);
+  state::SoundHandler::PlaySound(state::SoundHandler::gameOver);  // ends before the screen stops the sound
   if (state::GameManager::VibrateOption == 1) engine().vibration().vibrate();
   gameOver = true;
   setActive(gameoverButonAds, lifes < 0 && !core::PrefsCheck::Noconnection);

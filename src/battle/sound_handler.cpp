@@ -18,6 +18,9 @@ void SoundHandler::onStart() {
   move = moveSound;
   stop = stopSound;
   Music = MusicSound;
+  enemyShot = enemyShotSound;
+  waveComplete = waveCompleteSound;
+  gameOver = gameOverSound;
   PlayMusic(Music);
   const float loops = state::GameManager::SoundEffects * kEngineLoopFactor;
   if (engine::SoundPlayer* p = move.get()) p->setVolume(loops);

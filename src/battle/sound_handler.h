@@ -1,5 +1,6 @@
 #pragma once
-// The battle's sound channels: takes the scene's thirteen sound players and publishes them in
+// The battle's sound channels: takes the scene's sixteen sound players (the rules' thirteen, then
+// the enemy's shot, the cleared wave and the lost battle) and publishes them in
 // the class-wide channels of state::SoundHandler before its first frame, starts the battle music
 // and sets the engine loops to 0.9 of the effects volume. It does nothing every frame.
 //
@@ -17,6 +18,7 @@ class SoundHandler : public engine::Component, public state::SoundHandler {
 
   Channel borderHitSound, enemyBangSound, lifeSound, pauseSound, playerBangSound, powerupSound, shotSound, starSound,
       typeFourHitSound, wallHitSound, moveSound, stopSound, MusicSound;
+  Channel enemyShotSound, waveCompleteSound, gameOverSound;
 
   void onStart() override;
 };

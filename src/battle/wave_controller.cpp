@@ -4,6 +4,7 @@
 #include "core/store_change.h"
 #include "engine/engine.h"
 #include "engine/saturate.h"
+#include "state/sound_channels.h"
 
 namespace battle {
 
@@ -16,6 +17,7 @@ void WaveController::onStart() {
 void WaveController::onPhysicsStep() {
   if (state::LevelManager::LvlCompilt != state::LevelManager::TanksKillsOnWave) return;
   timer += 1;
+  if (timer == 1) state::SoundHandler::PlaySound(state::SoundHandler::waveComplete);  // the wave's last tank is down
   if (timer == kPowerupStep)
     if (LevelManager* manager = lm.get()) manager->SpawnPowerup();
   if (timer == kNextWaveStep) {

@@ -85,6 +85,7 @@ void Engine::frame(float realSeconds) {
     world_->collectDrawing(drawList_);
     onDraw(drawList_);
   }
+  audio_.renderUntil(time_.realNow());  // a recording without a device keeps up with the frames
 }
 
 void Engine::requestSideWorld(std::function<void()> ready) {

@@ -13,6 +13,7 @@
 //   the side world asked for, or its end (requestSideWorld)
 //   the pending scene load
 //   drawing (hook)
+//   a recording of the sound without a device: the mix up to this frame's end (Audio)
 //
 // One engine runs per process in the game; tests make one per test.
 

@@ -304,6 +304,9 @@ void addSoundChannels(engine::World& world) {
   h.moveSound = player("move", "move", true);
   h.stopSound = player("stop", "stop", true);
   h.MusicSound = player("Music", "music.battle", true);
+  h.enemyShotSound = player("enemyShot", "enemyShot");
+  h.waveCompleteSound = player("waveComplete", "waveComplete");
+  h.gameOverSound = player("gameOver", "gameOver");
 }
 
 // The left edge of upright counter `i` in the row over the field.

@@ -10,6 +10,8 @@
 #include "actors/powerup.h"
 #include "actors/projectile_enemy.h"
 #include "actors/projectile_player.h"
+#include "actors/score_popup.h"
+#include "battle/camera_shake.h"
 #include "battle/destroy_object_over_time.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/world/animator.h"
@@ -56,18 +58,18 @@ Object& addSensor(Object& root, const BattleTuning& t) {
   return sensor;
 }
 
-// A bullet's body: pushed once, no drag, a small trigger.
-void addBulletBody(Object& root, const BattleTuning& t) {
+// A bullet's body: pushed once, no drag, a small trigger; `look` its picture.
+void addBulletBody(Object& root, const BattleTuning& t, const char* look) {
   root.add<RigidBody>(RigidBody::Settings{RigidBody::Kind::Dynamic, t.bulletMass, 0.0f, true});
   root.add<engine::CircleCollider>(t.bulletRadius, true);
-  addSprite(root, "bullet", t.bulletOrder);
+  addSprite(root, look, t.bulletOrder);
 }
 
 engine::TemplateRef makeEnemyBullet(const char* name, float speed, const BattleTuning& t,
                                     const engine::TemplateRef& small, const engine::TemplateRef& big) {
   return engine::makeTemplate(name, [=](Object& root) {
     root.setTag("EnemyBullet");
-    addBulletBody(root, t);
+    addBulletBody(root, t, "bullet.enemy");
     auto& bullet = root.add<actors::ProjectileEnemy>();
     bullet.speed = speed;
     bullet.splash = small;
@@ -82,17 +84,32 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
   const engine::TemplateRef small =
       makeExplosion("ExplosionSmall", "explosion.small", t.smallExplosionTime, t.explosionOrder);
   const engine::TemplateRef big = makeExplosion("ExplosionBig", "explosion.big", t.bigExplosionTime, t.explosionOrder);
+  // The player's own tank: its own, larger blast, and the view shakes (with vibration on).
+  const engine::TemplateRef playerBlast = engine::makeTemplate("ExplosionPlayer", [=](Object& root) {
+    addSprite(root, "explosion.player", t.explosionOrder);
+    root.add<battle::DestroyObjectOverTime>(t.playerExplosionTime);
+    auto& shake = root.add<battle::CameraShake>();
+    shake.seconds = t.shakeTime;
+    shake.amplitude = t.shakeAmplitude;
+  });
+  // A kill's points, rising from the tank.
+  const engine::TemplateRef points = engine::makeTemplate("ScorePopup", [=](Object& root) {
+    auto& popup = root.add<actors::ScorePopup>();
+    popup.riseSpeed = t.pointsRiseSpeed;
+    popup.seconds = t.pointsTime;
+    popup.order = t.pointsOrder;
+  });
 
   const engine::TemplateRef playerBullet = engine::makeTemplate("PlayerBullet", [=](Object& root) {
     root.setTag("PlayerBullet");  // outside every hit table: the player's tank lets it through
-    addBulletBody(root, t);
+    addBulletBody(root, t, "bullet");
     auto& bullet = root.add<actors::ProjectilePlayer>();
     bullet.speed = t.playerBulletSpeed;
     bullet.splash = small;
     bullet.substeps = t.physicsSubsteps;
   });
-  const engine::TemplateRef slow = makeEnemyBullet("EnemyBulletSlow", t.enemyBulletSlow, t, small, big);
-  const engine::TemplateRef fast = makeEnemyBullet("EnemyBulletFast", t.enemyBulletFast, t, small, big);
+  const engine::TemplateRef slow = makeEnemyBullet("EnemyBulletSlow", t.enemyBulletSlow, t, small, playerBlast);
+  const engine::TemplateRef fast = makeEnemyBullet("EnemyBulletFast", t.enemyBulletFast, t, small, playerBlast);
 
   BattleTemplates out;
   out.splash = big;
@@ -137,7 +154,9 @@ BattleTemplates makeBattleTemplates(const BattleTuning& t) {
     tank.bulletFast = fast;
     tank.bulletSlow = slow;
     tank.sensor = &sensor;
+    tank.sensorSpread = t.sensorSpread;
     tank.splash = big;
+    tank.scorePopup = points;
     tank.whatIsObsticle = levels::whatIsObsticle;
     tank.turnChance = t.turnChance;
     tank.kinds = t.enemyKinds;

@@ -56,6 +56,8 @@ struct BattleTuning {
   float tankDrag = 1.5f;       // linear damping: how fast a tank stops sliding on ice
   float tankRadius = 0.9f;     // a tank fits a one-tile corridor with room to spare
   float sensorOffset = 1.05f;  // obstacle sensor, ahead of the tank's centre
+  float sensorSpread = 0.6f;   // an enemy's side probes, either side of its sensor: what stops
+                               // the edge of its body (brick pieces 0.5 to 1 off its line)
   float bulletMass = 1.0f;
   float bulletRadius = 0.25f;  // the drawn bullet (4 pixels)
   float boosterWidth = 1.6f;   // the enemy's line of sight, a strip ahead of it
@@ -73,10 +75,15 @@ struct BattleTuning {
                               // Bullets are triggers, which never had it
 
   // --- pickups and effects ---
-  float glimpseStep = 0.25f;        // seconds between two blinks of a pickup
-  float smallExplosionTime = 0.3f;  // a bullet's end
-  float bigExplosionTime = 0.6f;    // a tank's end, the base
-  float pickupSize = 1.8f;          // side of a pickup's trigger square
+  float glimpseStep = 0.25f;          // seconds between two blinks of a pickup
+  float smallExplosionTime = 0.18f;   // a bullet's end: a spark half a tile across
+  float bigExplosionTime = 0.6f;      // an enemy tank's end, the base
+  float playerExplosionTime = 0.84f;  // the player's own tank: larger and longer (7 frames)
+  float shakeTime = 0.45f;            // the view shakes as the player's tank goes (vibration on)
+  float shakeAmplitude = 0.35f;       // world units at the start of the shake
+  float pointsRiseSpeed = 1.5f;       // a kill's points rise from the tank, units a second
+  float pointsTime = 0.9f;            // and fade away within this time
+  float pickupSize = 1.8f;            // side of a pickup's trigger square
 
   // --- drawing orders on the field (between the walls and the bushes) ---
   int pickupOrder = 5;
@@ -84,6 +91,7 @@ struct BattleTuning {
   int forceFieldOrder = 11;
   int bulletOrder = 12;
   int explosionOrder = 20;
+  int pointsOrder = 25;
 };
 
 inline constexpr BattleTuning kBattleTuning{};

@@ -1,10 +1,12 @@
 #include "scenes/game_assets.h"
 
+#include <string>
 #include <string_view>
 
 #include "art/sound_library.h"
 #include "art/sprite_catalogue.h"
 #include "art/ui_metrics.h"
+#include "battle/ads_coins.h"
 #include "engine/engine.h"
 #include "scenes/game_fonts.h"
 
@@ -43,11 +45,14 @@ void registerGameSounds(engine::Engine& engine) {
   for (const engine::SoundClip& clip : art::allSounds()) engine.audio().add(clip);
 }
 
-engine::AdOverlayLook advertisementLook() {
+engine::AdOverlayLook advertisementLook(const AdvertisementTuning& tuning) {
   engine::AdOverlayLook look;
   look.headline = "TANK WAVES";
   look.picture = "tank.player.3";
   look.font = gameFonts().latin;
+  look.seconds = tuning.seconds;
+  look.skipAfterSeconds = tuning.skipAfterSeconds;
+  look.caps.push_back({std::string(battle::AdsCoins::kPlacement), tuning.freeCoinsEverySeconds});
   return look;
 }
 

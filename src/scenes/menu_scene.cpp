@@ -167,7 +167,10 @@ void buildMenuScene(engine::World& world) {
   engine::Object& freeCoinsCaption = *freeCoins.object().findChild("Label");
   freeCoinsCaption.add<text::Load_Text>(l.freeCoinsTextSize, l.freeCoinsTextSizeOther);
   freeCoinsCaption.get<engine::UiLabel>()->wrap = true;
-  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>());
+  engine::UiLabel& notice = ui::fixedLabel(world, mainPage, "FreeCoinsNotice", "", {l.sideX, l.noticeY}, l.noticeSize,
+                                           l.noticeTextSize, l.noticeTextSizeOther);
+  notice.wrap = true;
+  auto& ads = freeCoins.object().add<battle::AdsCoins>(freeCoinsCaption.get<engine::UiLabel>(), &notice);
   freeCoins.onClick.emplace_back([&ads] { ads.adsShow(); });
 
   // Empty until the host has a newer build of the game waiting (on both pages).

@@ -1,9 +1,9 @@
 #pragma once
-// The battle's thirteen sound channels as data, so a tank, a bullet or a pickup can start a
-// sound with one call and without a reference to the scene. Each channel is a single voice:
-// starting it again cuts off what it played. The SoundHandler component of battle/ derives from
-// this class and fills the channels from its scene's players before its first frame; they keep
-// pointing at those players until the next SoundHandler replaces them.
+// The battle's sound channels as data: the rules' thirteen and three of the game's own, so a tank, a bullet or a pickup
+// can start a sound with one call and without a reference to the scene. Each channel is a single voice: starting it
+// again cuts off what it played. The SoundHandler component of battle/ derives from this class and fills the channels
+// from its scene's players before its first frame; they keep pointing at those players until the next SoundHandler
+// replaces them.
 //
 // The channels are one array, so the reset and the snapshots (scenes/) copy them as one field;
 // the names the game plays them by are references into it. A channel is a ComponentRef, so a
@@ -23,7 +23,7 @@ class SoundHandler {
  public:
   using Channel = engine::ComponentRef<engine::SoundPlayer>;
 
-  static constexpr std::size_t kChannelCount = 13;
+  static constexpr std::size_t kChannelCount = 16;
   static inline std::array<Channel, kChannelCount> channels;
 
   // The channels by name, each an element of `channels`.
@@ -40,6 +40,10 @@ class SoundHandler {
   static inline Channel& move = channels[10];
   static inline Channel& stop = channels[11];
   static inline Channel& Music = channels[12];
+  // The game's own: an enemy fires, a wave is cleared, the battle is lost.
+  static inline Channel& enemyShot = channels[13];
+  static inline Channel& waveComplete = channels[14];
+  static inline Channel& gameOver = channels[15];
 
   /// Restarts `snd` at the effects volume.
   static void PlaySound(const Channel& snd) {

@@ -64,7 +64,13 @@ inline constexpr std::size_t kExtraTextStarsEffect = 46;      // the stars upgra
 inline constexpr std::size_t kExtraTextSaved = 47;            // the editor's note after a save
 inline constexpr std::size_t kExtraTextSlotEmpty = 48;        // an empty custom slot's PLAY; {1}: its number
 inline constexpr std::size_t kExtraTextNewVersion = 49;       // the menu's line: a newer build waits
-inline constexpr std::size_t kExtraTextCount = 50;
+// Beside the free-coins button when the advertisement service holds its placement back; "M:SS"
+// stands for the time left, minutes and two-digit seconds.
+inline constexpr std::size_t kExtraTextNoAdvertisement = 50;
+inline constexpr std::size_t kExtraTextCount = 51;
+
+/// Where a text takes the time it speaks of.
+inline constexpr std::string_view kExtraTextTimeMark = "M:SS";
 
 using ExtraTextTable = std::array<std::string_view, kExtraTextCount>;
 

@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "GESPEICHERT",
     /* 48 */ "PLATZ {1} IST LEER",
     /* 49 */ "EINE NEUE VERSION IST BEREIT — ZUM AKTUALISIEREN NEU STARTEN",
+    /* 50 */ "KEINE WERBUNG VERFÜGBAR, VERSUCHE ES IN M:SS ERNEUT",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

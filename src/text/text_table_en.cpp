@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "SAVED",
     /* 48 */ "SLOT {1} IS EMPTY",
     /* 49 */ "A NEW VERSION IS READY — RESTART TO UPDATE",
+    /* 50 */ "NO ADVERTISEMENT AVAILABLE, TRY AGAIN IN M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "保存しました",
     /* 48 */ "スロット{1}は空です",
     /* 49 */ "新しいバージョンの準備ができました — 再起動して更新してください",
+    /* 50 */ "利用できる広告がありません。 M:SS 後にもう一度お試しください",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

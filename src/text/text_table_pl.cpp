@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "ZAPISANO",
     /* 48 */ "SLOT {1} JEST PUSTY",
     /* 49 */ "NOWA WERSJA JEST GOTOWA — URUCHOM PONOWNIE, ABY ZAKTUALIZOWAĆ",
+    /* 50 */ "BRAK DOSTĘPNEJ REKLAMY, SPRÓBUJ PONOWNIE ZA M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

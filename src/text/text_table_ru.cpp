@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "СОХРАНЕНО",
     /* 48 */ "СЛОТ {1} ПУСТ",
     /* 49 */ "НОВАЯ ВЕРСИЯ ГОТОВА — ПЕРЕЗАПУСТИТЕ, ЧТОБЫ ОБНОВИТЬ",
+    /* 50 */ "НЕТ ДОСТУПНОЙ РЕКЛАМЫ, ПОПРОБУЙТЕ СНОВА ЧЕРЕЗ M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

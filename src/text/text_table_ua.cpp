@@ -131,6 +131,7 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 47 */ "ЗБЕРЕЖЕНО",
     /* 48 */ "СЛОТ {1} ПОРОЖНІЙ",
     /* 49 */ "НОВА ВЕРСІЯ ГОТОВА — ПЕРЕЗАПУСТІТЬ, ЩОБ ОНОВИТИ",
+    /* 50 */ "НЕМАЄ ДОСТУПНОЇ РЕКЛАМИ, СПРОБУЙТЕ ЩЕ РАЗ ЧЕРЕЗ M:SS",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

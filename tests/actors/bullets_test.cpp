@@ -206,7 +206,8 @@ TEST(EnemyBullet, ThePlayerTankDiesDropsItsStarsOrAbsorbsTheHit) {
       EXPECT_EQ(tank.stars, c.starsAfter) << "stars " << c.stars;
     }
     EXPECT_EQ(r.enemyBullets(), 0) << "the bullet always goes";
-    EXPECT_EQ(r.count("ExplosionBig"), c.tankSurvives ? 0 : 1) << "stars " << c.stars;
+    EXPECT_EQ(r.count("ExplosionPlayer"), c.tankSurvives ? 0 : 1) << "stars " << c.stars << ": its own blast";
+    EXPECT_EQ(r.count("ExplosionBig"), 0) << "not an enemy's";
     if (c.sound) {
       EXPECT_TRUE(Rig::playing(*c.sound)) << "stars " << c.stars;
     }

@@ -1,13 +1,16 @@
 // The enemy tank through the real engine: what each type reads from the battle, the armoured
-// type's hits and tints, the bonus blink and drop, deciding, turning at walls until free, the
-// enemy bullet limit, paralysis and dying once.
+// type's hits and tints, the bonus blink and drop, deciding, turning at walls until free, brick
+// at the edge of its way shot from that side, the enemy bullet limit, paralysis and dying once.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "actor_rig.h"
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
+#include "levels/physics_layers.h"
 
 using actors::EnemyController;
 using actors::testing::Rig;
@@ -170,6 +173,65 @@ TEST(EnemyTank, NoTankStaysStuckInABoxOfWalls) {
     }
   }
   for (std::size_t i = 0; i < tanks.size(); ++i) EXPECT_GT(farthest[i], 4.0f) << "tank " << i;
+}
+
+TEST(EnemyTank, BrickThatStopsOnlyTheEdgeOfItsBodyIsShotFromThatSide) {
+  // Brick pieces ahead at one side of its line, none in front of its centre: the side probe
+  // sees them and the shot flies half a unit to that side, where it hits them. With the
+  // sensor's spread at 0 the tank sees nothing and fires nothing at them.
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const bool spread : {true, false}) {
+      Rig r;
+      r.battle->shotChance = 100;
+      r.battle->step = 100;  // one decision, on the first frame
+      for (const float y : {-1.25f, -1.75f}) r.piece("brick", {0.75f * side, y}).setLayer(levels::kLayerWall);
+      EnemyController& tank = r.enemy({0, 0}, 1, false, 180);  // facing down
+      tank.turnChance = 0;
+      if (!spread) tank.sensorSpread = 0;
+      r.step(2);
+      const std::vector<actors::ProjectileEnemy*> bullets = r.world().findComponents<actors::ProjectileEnemy>();
+      int beside = 0;
+      for (const actors::ProjectileEnemy* b : bullets)
+        if (std::fabs(b->object().position().x - 0.5f * side) < 1e-3f) ++beside;
+      EXPECT_EQ(beside, spread ? 1 : 0) << "side " << side << (spread ? "" : ", no spread");
+    }
+  }
+}
+
+TEST(EnemyTank, TanksShutInAtAnEntryBehindHalfBrickShootTheirWayOut) {
+  // The top-right corner of a generated field (seed 3, after a restart) where three tanks once
+  // stayed for 84,746 frames: the entry cell, the one below it and an ice cell to its left,
+  // closed by water above and below and, on the left, by the top half of a brick tile. Its
+  // lower row they shot away along their line; the upper row stopped the top edge of their
+  // bodies, where neither their sensor nor their shots reached, and the one line that reaches
+  // it runs over water from the entry column.
+  Rig r;
+  r.world().copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);
+  const std::pair<levels::TileCode, Vec2> corner[] = {
+      {levels::kBrick, {10, 12}},   {levels::kBrickRight, {12, 12}}, {levels::kWater, {14, 12}},
+      {levels::kMetalTop, {8, 10}}, {levels::kBush, {10, 10}},       {levels::kBrickTop, {12, 10}},
+      {levels::kIce, {14, 10}},     {levels::kBrickRight, {10, 8}},  {levels::kBrickRight, {12, 8}},
+      {levels::kWater, {14, 8}},    {levels::kWater, {16, 8}}};
+  for (const auto& [code, at] : corner) r.tile(code, at);
+  r.battle->shotChance = 30;  // the battle's own settings
+  r.battle->step = 1;
+  const struct {
+    Vec2 at;
+    float angle;
+  } parked[] = {{{16, 12}, 180}, {{16, 10}, 90}, {{14, 10}, 270}};
+  std::vector<engine::ObjectRef> tanks;
+  for (const auto& p : parked) tanks.emplace_back(&r.enemy(p.at, 1, false, p.angle).object());
+  int out = 0;  // tanks that got past the brick, out of the corner
+  std::vector<bool> left(tanks.size(), false);
+  for (int frame = 0; frame < 60 * 120 && out < 3; ++frame) {
+    r.step();
+    for (std::size_t i = 0; i < tanks.size(); ++i) {
+      if (left[i] || tanks[i]->position().x > 10.5f) continue;
+      left[i] = true;
+      ++out;
+    }
+  }
+  EXPECT_EQ(out, 3) << "tanks out of the corner within two minutes";
 }
 
 TEST(EnemyTank, ElevenEnemyBulletsAtOnceStopEveryTank) {

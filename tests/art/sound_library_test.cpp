@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "spectrum.h"
+
 namespace {
 
-enum class Kind { Effect, Hum, Sample, Loop };
+enum class Kind { Effect, Soft, Jingle, Hum, Sample, Loop };
 
 struct Expected {
   const char* name;
@@ -19,12 +21,27 @@ struct Expected {
 
 // Every clip the game asks for, and what kind of clip it must be.
 constexpr Expected kClips[] = {
-    {"borderHit", Kind::Effect},    {"enemyBang", Kind::Effect},  {"life", Kind::Effect},
-    {"pause", Kind::Effect},        {"playerBang", Kind::Effect}, {"powerup", Kind::Effect},
-    {"shot", Kind::Effect},         {"star", Kind::Effect},       {"typeFourHit", Kind::Effect},
-    {"wallHit", Kind::Effect},      {"move", Kind::Hum},          {"stop", Kind::Hum},
-    {"Music", Kind::Loop},          {"click", Kind::Effect},      {"sample.sound", Kind::Effect},
-    {"sample.music", Kind::Sample}, {"music.menu", Kind::Loop},   {"music.battle", Kind::Loop},
+    {"borderHit", Kind::Effect},
+    {"enemyBang", Kind::Effect},
+    {"life", Kind::Effect},
+    {"pause", Kind::Effect},
+    {"playerBang", Kind::Effect},
+    {"powerup", Kind::Effect},
+    {"shot", Kind::Effect},
+    {"star", Kind::Effect},
+    {"typeFourHit", Kind::Effect},
+    {"wallHit", Kind::Effect},
+    {"move", Kind::Hum},
+    {"stop", Kind::Hum},
+    {"Music", Kind::Loop},
+    {"click", Kind::Effect},
+    {"sample.sound", Kind::Effect},
+    {"sample.music", Kind::Sample},
+    {"music.menu", Kind::Loop},
+    {"music.battle", Kind::Loop},
+    {"enemyShot", Kind::Soft},
+    {"waveComplete", Kind::Jingle},
+    {"gameOver", Kind::Jingle},
 };
 
 struct Range {
@@ -35,7 +52,9 @@ struct Range {
 Range rangeOf(Kind kind) {
   switch (kind) {
     case Kind::Effect: return {0.03, 2.5, 27000, 30500};  // about -1 dBFS
-    case Kind::Hum: return {0.2, 2.5, 9000, 27000};       // below the effects
+    case Kind::Soft: return {0.03, 1.0, 10000, 13000};    // about -9 dBFS: under the effects
+    case Kind::Jingle: return {0.5, 2.9, 27000, 30500};   // under 3 s: over before a battle's sound stops
+    case Kind::Hum: return {0.2, 2.5, 8500, 11000};       // about -10.5 dBFS: well below the effects
     case Kind::Sample: return {1.0, 13.0, 16000, 26000};  // about -3 dBFS
     case Kind::Loop: return {8.0, 20.0, 16000, 26000};
   }
@@ -134,4 +153,27 @@ TEST(SoundLibrary, ClipsDifferFromEachOther) {
     return rises / c.seconds();
   };
   EXPECT_GT(beats(art::sound("move")), 1.5 * beats(art::sound("stop")));
+}
+
+TEST(SoundLibrary, TheEngineLoopSitsAboutTenDecibelsUnderTheShot) {
+  // Played at 0.9 of the effects volume, the engine's hums (their whole loop) against the
+  // player's shot (its whole length) at the effects volume itself.
+  const auto rmsDb = [](const engine::SoundClip& c, double gain) {
+    double sum = 0;
+    for (std::int16_t s : c.samples) sum += (s * gain / 32768.0) * (s * gain / 32768.0);
+    return 10 * std::log10(sum / static_cast<double>(c.samples.size()));
+  };
+  const double shot = rmsDb(art::sound("shot"), 1.0);
+  for (const char* hum : {"move", "stop"}) EXPECT_NEAR(shot - rmsDb(art::sound(hum), 0.9), 10.0, 1.5) << hum;
+}
+
+TEST(SoundLibrary, TheMusicKeepsItsEnergyBelowTheTopOctave) {
+  // Band-limited pulse and noise voices: above 16 kHz the songs hold less than a hundred-
+  // thousandth of their energy (the bare voices put about a thousandth there).
+  for (const char* name : {"music.menu", "music.battle", "sample.music"}) {
+    const auto& s = art::sound(name).samples;
+    const double top = testing_support::bandEnergy(s, 16000, 22050);
+    const double all = testing_support::bandEnergy(s, 0, 22050);
+    EXPECT_LT(10 * std::log10(top / all), -50.0) << name;
+  }
 }

@@ -11,6 +11,7 @@
 #include "art/synth_note.h"
 #include "art/synth_oscillator.h"
 #include "art/synth_tone.h"
+#include "spectrum.h"
 
 using namespace art::synth;
 
@@ -30,9 +31,10 @@ int zeroCrossings(const std::vector<float>& x, std::size_t from, std::size_t to)
   return n;
 }
 
-// A steady tone: held for `seconds`, full level from 1 ms on.
+// A steady tone: held for `seconds`, full level from 1 ms on, the bare wave (no band limit).
 Tone steady(Wave wave, float hz, float seconds) {
-  return Tone{.wave = wave, .frequency = hz, .envelope = {.attack = 0.001f, .release = 0.01f}, .gate = seconds};
+  return Tone{
+      .wave = wave, .frequency = hz, .bandLimit = 0, .envelope = {.attack = 0.001f, .release = 0.01f}, .gate = seconds};
 }
 
 }  // namespace
@@ -125,6 +127,7 @@ TEST(SynthTone, SlideMovesThePitchAndArpeggioStepsThroughItsNotes) {
 TEST(SynthTone, StopsAtItsEndOrAtTheCut) {
   Tone t{.wave = Wave::Pulse,
          .frequency = 500,
+         .bandLimit = 0,
          .volume = 0.8f,
          .envelope = {.attack = 0.01f, .decay = 0.02f, .sustain = 0.5f, .release = 0.05f},
          .gate = 0.1f};
@@ -270,4 +273,32 @@ TEST(SynthMix, FixedLengthMixCutsWhatRunsPastItsEnd) {
   m.addCut(t, samplesFor(0.02), samplesFor(0.01));
   EXPECT_EQ(m.samples().size(), samplesFor(0.05));
   EXPECT_NE(m.samples().back(), 0.0f);  // the long tone is still sounding when the mix ends
+}
+
+TEST(SynthTone, PulseAndNoiseVoicesAreBandLimited) {
+  // A high square-ish note and a fast noise clock, as the lead and the hats play them: through
+  // their band limit the top of the spectrum (16 kHz up) holds far less than the bare wave has
+  // there, while the band below half the limit keeps its level.
+  const struct {
+    Wave wave;
+    float hz;
+    float limit;
+    double belowBare;   // dB of the bare wave's top band, at most
+    double belowWhole;  // dB of the voice's whole energy, at most
+  } cases[] = {{Wave::Pulse, 1760, kPulseBandLimit, -40, -50}, {Wave::Noise, 28000, kNoiseBandLimit, -35, -45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wave == Wave::Pulse ? "pulse" : "noise");
+    Tone bare = steady(c.wave, c.hz, 0.5f);
+    bare.duty = 0.25f;
+    Tone limited = bare;
+    limited.bandLimit = -1;  // the wave's own
+    const auto b = render(bare), l = render(limited);
+    const double topBare = testing_support::bandEnergy(b, 16000, 22050);
+    const double topLimited = testing_support::bandEnergy(l, 16000, 22050);
+    EXPECT_LT(10 * std::log10(topLimited / topBare), c.belowBare);
+    EXPECT_LT(10 * std::log10(topLimited / testing_support::bandEnergy(l, 0, 22050)), c.belowWhole);
+    const double below = testing_support::bandEnergy(l, 0, 0.5 * c.limit);
+    EXPECT_NEAR(10 * std::log10(below / testing_support::bandEnergy(b, 0, 0.5 * c.limit)), 0.0, 1.0)
+        << "the band limit leaves the band below it alone";
+  }
 }

@@ -141,3 +141,43 @@ TEST(Advertisements, TheOverlayStaysThroughASceneLoadAndReturnCloses) {
   o.h.step(2);
   EXPECT_EQ(o.answers.results, std::vector<Result>{Result::Finished});
 }
+
+TEST(Advertisements, ACappedPlacementIsShownOnceInItsTimeAndOthersAreNotHeldBack) {
+  Overlay o;
+  auto& house = dynamic_cast<engine::OverlayAdvertisements&>(o.h.engine().ads());
+  engine::AdOverlayLook look;
+  look.caps.push_back({"capped", 10.0f});
+  house.setLook(look);
+  o.show("capped");
+  o.h.step(frames(look.seconds + 0.1f));
+  ASSERT_TRUE(o.h.click("#AdClose"));
+  o.h.step();
+  EXPECT_NEAR(house.secondsUntilAvailable("capped"), 10.0f - look.seconds - 0.2f, 0.1f);
+  o.answers.results.clear();
+  o.show("capped");
+  o.h.step();
+  EXPECT_EQ(o.answers.results, std::vector<Result>{Result::Failed}) << "too soon: failed at once";
+  EXPECT_EQ(o.h.object("AdOverlay"), nullptr);
+  EXPECT_EQ(house.secondsUntilAvailable(""), 0.0f);
+  o.answers.results.clear();
+  o.show("");  // another placement is shown as ever
+  o.h.step();
+  EXPECT_TRUE(o.shown("AdOverlay"));
+  o.h.step(frames(look.seconds + 0.1f));
+  ASSERT_TRUE(o.h.click("#AdClose"));
+  o.h.step(frames(5.0f));
+  EXPECT_EQ(house.secondsUntilAvailable("capped"), 0.0f);
+  o.show("capped");
+  o.h.step();
+  EXPECT_TRUE(o.shown("AdOverlay")) << "its time is up";
+
+  // The answering form has no caps: every request is answered, as often as asked.
+  engine::AnsweringAdvertisements answering(Result::Finished);
+  answering.bind(o.h.engine());
+  Answers twice;
+  answering.show("freeCoins", twice.handler());
+  answering.deliverResults();
+  answering.show("freeCoins", twice.handler());
+  answering.deliverResults();
+  EXPECT_EQ(twice.results, (std::vector<Result>{Result::Finished, Result::Finished}));
+}

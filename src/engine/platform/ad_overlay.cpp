@@ -52,7 +52,20 @@ OverlayAdvertisements::~OverlayAdvertisements() {
   if (Object* root = root_.get()) root->remove();
 }
 
+float OverlayAdvertisements::secondsUntilAvailable(const std::string& placement) const {
+  auto shown = shownAt_.find(placement);
+  if (shown == shownAt_.end() || !engine_) return 0;
+  for (const Look::Cap& cap : look_.caps) {
+    if (cap.placement != placement) continue;
+    const double left = shown->second + cap.everySeconds - engine_->time().realNow();
+    return left > 0 ? static_cast<float>(left) : 0.0f;
+  }
+  return 0;
+}
+
 void OverlayAdvertisements::begin(const std::string& placement) {
+  for (const Look::Cap& cap : look_.caps)
+    if (cap.placement == placement) shownAt_[placement] = engine_->time().realNow();
   skippable_ = placement == look_.skippable;
   left_ = look_.seconds;
   elapsed_ = 0;

@@ -5,6 +5,11 @@
 // after `skipAfterSeconds` (Skipped). Escape presses the skip control, Enter or Space the close
 // control, when they are shown.
 //
+// Like a real rewarded-video network it may cap how often a placement is shown: a placement in
+// `caps` is shown at most once in its `everySeconds` of running time (the engine's real-time
+// clock, from the start of one showing to the next request); a request sooner fails at once, and
+// secondsUntilAvailable() says how long is left.
+//
 // The panel is a tree of interface objects in the engine's world, kept across scene loads and
 // drawn above every other layout; it counts real time, so it runs while the game's time is frozen.
 // It needs the scene's pointer event system for clicks, as every control does.
@@ -12,6 +17,8 @@
 // Object names for scripts and dumps: "AdOverlay", "AdCountdown", "AdSkip", "AdClose".
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/platform/advertisements.h"
 #include "engine/platform/draw_list.h"
@@ -30,6 +37,11 @@ struct AdOverlayLook {
   float seconds = 5;           // the countdown
   float skipAfterSeconds = 2;  // for skippable placements
   std::string skippable = "skippableAds";
+  struct Cap {
+    std::string placement;
+    float everySeconds = 0;
+  };
+  std::vector<Cap> caps;  // placements shown at most once in a while
 };
 
 class OverlayAdvertisements : public Advertisements {
@@ -46,6 +58,7 @@ class OverlayAdvertisements : public Advertisements {
 
   /// Seconds of the countdown still to run; 0 when none is on screen.
   float secondsLeft() const { return showing() ? left_ : 0; }
+  float secondsUntilAvailable(const std::string& placement) const override;
 
  protected:
   void begin(const std::string& placement) override;
@@ -63,6 +76,7 @@ class OverlayAdvertisements : public Advertisements {
   UiButton* skip_ = nullptr;
   UiButton* close_ = nullptr;
   int shownSecond_ = -1;
+  std::unordered_map<std::string, double> shownAt_;  // capped placements: when last shown
 };
 
 }  // namespace engine

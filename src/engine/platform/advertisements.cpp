@@ -7,7 +7,7 @@ namespace engine {
 void Advertisements::show(const std::string& placement, Handler handler) {
   ++requests_;
   lastPlacement_ = placement;
-  if (!online_ || showing_) {
+  if (!online_ || showing_ || secondsUntilAvailable(placement) > 0) {
     due_.push_back({std::move(handler), Result::Failed});
     return;
   }

@@ -10,7 +10,9 @@
 //   - it runs on the main thread between frames (at the start of the next frame, before input),
 //     never inside show(), so the caller's frame goes on unchanged;
 //   - while the game counts as offline every request fails;
-//   - a request while another placement is on screen fails at once: one advertisement at a time.
+//   - a request while another placement is on screen fails at once: one advertisement at a time;
+//   - a request for a placement the form holds back for now (a frequency cap, see
+//     secondsUntilAvailable) fails at once.
 // While a placement is on screen the service owns the keyboard: the engine hides keys and the
 // axes from the game (see Input::setBlocked), and pointers land on the service's own layer.
 //
@@ -38,6 +40,12 @@ class Advertisements {
   /// Offline, every request fails at once. Online at start.
   void setOnline(bool online) { online_ = online; }
   bool online() const { return online_; }
+  /// Seconds until `placement` may be shown again; 0 when it may be now. A form without caps (the
+  /// answering one) always says 0.
+  virtual float secondsUntilAvailable(const std::string& placement) const {
+    (void)placement;
+    return 0;
+  }
   /// How many requests were made, and the placement of the last one (diagnostics, tests).
   int requestCount() const { return requests_; }
   const std::string& lastPlacement() const { return lastPlacement_; }

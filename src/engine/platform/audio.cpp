@@ -1,55 +1,91 @@
 #include "engine/platform/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/log.h"
 
 namespace engine {
 
-namespace {
-int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-}  // namespace
+// Holds the device's lock while the bus is touched (nothing without a device).
+class Audio::Lock {
+ public:
+  explicit Lock(std::uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~Lock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  std::uint32_t device_;
+};
 
 Audio::Audio() = default;
 
 Audio::~Audio() {
-  if (deviceOpen_) {
-    Mix_HaltChannel(-1);
-    for (Entry& e : clips_)
-      if (e.chunk) Mix_FreeChunk(e.chunk);
-    Mix_CloseAudio();
+  if (device_) {
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
+void Audio::pull(void* self, std::uint8_t* stream, int bytes) {
+  auto& audio = *static_cast<Audio*>(self);
+  const int channels = audio.deviceChannels_;
+  const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / channels;
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  audio.bus_.render(out, frames, channels);
+  if (audio.recording_)
+    for (std::ptrdiff_t i = 0; i < frames; ++i) audio.recorded_.push_back(out[i * channels]);
+}
+
 bool Audio::openDevice() {
-  if (deviceOpen_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (device_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::warning(std::string("no sound device, playing silent: ") + SDL_GetError());
     return false;
   }
-  deviceOpen_ = true;
-  Mix_AllocateChannels(std::max(channelCount_, 16));
-  Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : 1.0f));
-  for (int c = 0; c < channelCount_; ++c) applyVolume(c);
+  SDL_AudioSpec want{};
+  want.freq = SoundClip::kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &Audio::pull;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // SDL converts from this format to whatever the device takes.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) {
+    log::warning(std::string("no sound device, playing silent: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  deviceChannels_ = have.channels;
+  {
+    Lock lock(device);
+    device_ = device;
+    applyMaster();
+  }
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 SoundId Audio::add(SoundClip clip) {
+  auto samples = std::make_shared<const std::vector<std::int16_t>>(clip.samples);
   auto it = byName_.find(clip.name);
   if (it != byName_.end()) {
-    Entry& e = clips_[static_cast<std::size_t>(it->second)];
-    if (e.chunk) Mix_FreeChunk(e.chunk);
-    e = Entry{std::move(clip), nullptr};
+    clips_[static_cast<std::size_t>(it->second)] = Entry{std::move(clip), std::move(samples)};
     return it->second;
   }
-  SoundId id = static_cast<SoundId>(clips_.size());
+  const SoundId id = static_cast<SoundId>(clips_.size());
   byName_.emplace(clip.name, id);
-  clips_.push_back(Entry{std::move(clip), nullptr});
+  clips_.push_back(Entry{std::move(clip), std::move(samples)});
   return id;
 }
 
@@ -58,92 +94,111 @@ SoundId Audio::find(std::string_view name) const {
   return it == byName_.end() ? kNoSound : it->second;
 }
 
-Mix_Chunk* Audio::chunkFor(SoundId id) {
-  Entry& e = clips_.at(static_cast<std::size_t>(id));
-  if (!e.chunk && !e.clip.samples.empty()) {
-    // The device is stereo 16-bit at the clip's rate: duplicate the mono samples.
-    const auto& mono = e.clip.samples;
-    const Uint32 bytes = static_cast<Uint32>(mono.size() * 2 * sizeof(Sint16));
-    auto* pcm = static_cast<Sint16*>(SDL_malloc(bytes));
-    for (std::size_t i = 0; i < mono.size(); ++i) pcm[2 * i] = pcm[2 * i + 1] = mono[i];
-    e.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm), bytes);
-    if (e.chunk) e.chunk->allocated = 1;  // the mixer frees the buffer with the chunk
-  }
-  return e.chunk;
-}
-
-void Audio::setListenerVolume(float volume) {
-  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  for (int c = 0; c < channelCount_; ++c)
-    if (!mix_[static_cast<std::size_t>(c)].passesListener) applyVolume(c);
-}
-
-void Audio::setMuted(bool muted) {
-  muted_ = muted;
-  if (deviceOpen_) Mix_MasterVolume(mixerVolume(muted_ ? 0.0f : 1.0f));
-}
+void Audio::applyMaster() { bus_.setMaster(muted_ ? 0.0f : 1.0f); }
 
 float Audio::unmutedVolume(int channel) const {
-  if (channel < 0 || channel >= channelCount_) return 0;
+  if (channel < 0 || channel >= static_cast<int>(mix_.size())) return 0;
   const ChannelMix& m = mix_[static_cast<std::size_t>(channel)];
   return std::clamp(m.volume, 0.0f, 1.0f) * (m.passesListener ? 1.0f : listenerVolume_);
 }
 
 float Audio::heardVolume(int channel) const { return muted_ ? 0.0f : unmutedVolume(channel); }
 
-// The mute is the master volume's, so a channel keeps its unmuted volume on the device.
-void Audio::applyVolume(int channel) {
-  if (deviceOpen_) Mix_Volume(channel, mixerVolume(unmutedVolume(channel)));
+void Audio::setListenerVolume(float volume) {
+  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (!live()) return;
+  Lock lock(device_);
+  for (int c = 0; c < static_cast<int>(mix_.size()); ++c)
+    if (!mix_[static_cast<std::size_t>(c)].passesListener) bus_.setVolume(c, unmutedVolume(c));
 }
 
 void Audio::setPassesListener(int channel, bool passes) {
-  if (channel < 0 || channel >= channelCount_) return;
+  if (channel < 0 || channel >= static_cast<int>(mix_.size())) return;
   mix_[static_cast<std::size_t>(channel)].passesListener = passes;
-  applyVolume(channel);
+  if (!live()) return;
+  Lock lock(device_);
+  bus_.setVolume(channel, unmutedVolume(channel));
+}
+
+void Audio::setMuted(bool muted) {
+  muted_ = muted;
+  Lock lock(device_);
+  applyMaster();
 }
 
 int Audio::takeChannel() {
   if (!freeChannels_.empty()) {
-    int c = freeChannels_.back();
+    const int c = freeChannels_.back();
     freeChannels_.pop_back();
     return c;
   }
-  int c = channelCount_++;
   mix_.emplace_back();
-  if (deviceOpen_ && channelCount_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channelCount_ * 2);
-  return c;
+  return channelCount_++;
 }
 
 void Audio::releaseChannel(int channel) {
   halt(channel);
-  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)] = ChannelMix{};
+  if (channel >= 0 && channel < static_cast<int>(mix_.size())) mix_[static_cast<std::size_t>(channel)] = {};
   freeChannels_.push_back(channel);
 }
 
 void Audio::play(int channel, SoundId id, float volume, bool loop) {
-  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)].volume = volume;
-  if (!deviceOpen_ || muted_ || id == kNoSound) return;
-  Mix_Chunk* chunk = chunkFor(id);
-  if (!chunk) return;
-  applyVolume(channel);
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  if (channel >= 0 && channel < static_cast<int>(mix_.size())) mix_[static_cast<std::size_t>(channel)].volume = volume;
+  if (!live() || muted_ || id == kNoSound) return;
+  const MixBus::Samples& samples = clips_.at(static_cast<std::size_t>(id)).samples;
+  if (samples->empty()) return;
+  Lock lock(device_);
+  bus_.start(channel, samples, unmutedVolume(channel), loop);
 }
 
 void Audio::setVolume(int channel, float volume) {
-  if (channel >= 0 && channel < channelCount_) mix_[static_cast<std::size_t>(channel)].volume = volume;
-  applyVolume(channel);
+  if (channel >= 0 && channel < static_cast<int>(mix_.size())) mix_[static_cast<std::size_t>(channel)].volume = volume;
+  if (!live()) return;
+  Lock lock(device_);
+  bus_.setVolume(channel, unmutedVolume(channel));
 }
 
 void Audio::pause(int channel) {
-  if (deviceOpen_) Mix_Pause(channel);
+  if (!live()) return;
+  Lock lock(device_);
+  bus_.pause(channel);
 }
 
 void Audio::resume(int channel) {
-  if (deviceOpen_) Mix_Resume(channel);
+  if (!live()) return;
+  Lock lock(device_);
+  bus_.resume(channel);
 }
 
 void Audio::halt(int channel) {
-  if (deviceOpen_) Mix_HaltChannel(channel);
+  if (!live()) return;
+  Lock lock(device_);
+  bus_.halt(channel);
+}
+
+void Audio::startRecording() {
+  Lock lock(device_);
+  recording_ = true;
+  recorded_.clear();
+  renderedFrames_ = 0;
+  recordingFrom_ = -1;
+}
+
+std::vector<std::int16_t> Audio::stopRecording() {
+  Lock lock(device_);
+  recording_ = false;
+  return std::move(recorded_);
+}
+
+void Audio::renderUntil(double seconds) {
+  if (device_ || !recording_) return;
+  if (recordingFrom_ < 0) recordingFrom_ = seconds;
+  const auto due = std::llround((seconds - recordingFrom_) * SoundClip::kSampleRate) - renderedFrames_;
+  if (due <= 0) return;
+  const std::size_t at = recorded_.size();
+  recorded_.resize(at + static_cast<std::size_t>(due));
+  bus_.render(recorded_.data() + at, static_cast<int>(due), 1);
+  renderedFrames_ += due;
 }
 
 }  // namespace engine

@@ -1,23 +1,28 @@
 #pragma once
-// Sound output: the clip library, the SDL_mixer device and its channels, the listener volume.
+// Sound output: the clip library, the mix bus and its voices, the sound device, the listener
+// volume.
 //
-// Every sound player owns one mixer channel, so a player is a single voice and the listener
-// volume multiplies every sound, music included: music is played as an ordinary clip on a
-// channel of its own. A channel marked as passing the listener is heard at its own volume
-// whatever the listener volume says (the samples of a settings panel over a frozen, silent
-// game). The listener volume is applied per channel; SDL_mixer's master volume stays full
-// except while muted. Without a device (headless runs, tests) everything keeps the same logical
-// state and nothing is heard.
+// Every sound player owns one voice of the mix bus (mix_bus.h), so a player is a single voice,
+// and the listener volume multiplies every sound, music included, except on a channel marked as
+// passing the listener (the samples of a settings panel over a frozen, silent game), which is
+// heard at its own volume. The listener volume is applied per voice; the bus's master carries
+// only the mute. The bus sums the voices with
+// headroom and a limiter, so nothing clips. SDL's audio device pulls the bus on its own thread;
+// every call here takes the device's lock while it touches the bus.
+//
+// Without a device (headless runs, tests) everything keeps the same logical state and nothing is
+// heard. A recording (startRecording) renders the bus without a device as well, in step with the
+// engine's real-time clock: the sound a headless run would have made, sample for sample.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/mix_bus.h"
 #include "engine/platform/sound_clip.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -34,22 +39,23 @@ class Audio {
   /// Opens the sound device (44.1 kHz). Returns false, logging a warning, when there is none;
   /// the game then runs silent.
   bool openDevice();
-  bool hasDevice() const { return deviceOpen_; }
+  bool hasDevice() const { return device_ != 0; }
 
-  /// Adds a clip, or replaces one of that name; returns its id.
+  /// Adds a clip, or replaces one of that name; returns its id. A voice playing the old clip
+  /// plays it to its end.
   SoundId add(SoundClip clip);
   SoundId find(std::string_view name) const;
   const SoundClip& clip(SoundId id) const { return clips_.at(static_cast<std::size_t>(id)).clip; }
 
-  /// 0 to 1; multiplies every channel but those that pass the listener.
+  /// 0 to 1; multiplies every channel.
   void setListenerVolume(float volume);
   float listenerVolume() const { return listenerVolume_; }
 
-  /// While muted nothing is heard whatever the listener volume says: the mixer's master volume
-  /// stays at 0 and play() starts nothing on the device (sound players keep their logical state,
-  /// as without a device). The listener volume may still be set and read; it applies again once
-  /// the mute ends. For a part of the game that must stay silent while its own code sets the
-  /// listener volume (a demo).
+  /// While muted nothing is heard whatever the listener volume says: the bus's master volume
+  /// stays at 0 and play() starts nothing (sound players keep their logical state, as without a
+  /// device). The listener volume may still be set and read; it applies again once the mute
+  /// ends. For a part of the game that must stay silent while its own code sets the listener
+  /// volume (a demo).
   void setMuted(bool muted);
   bool muted() const { return muted_; }
 
@@ -68,30 +74,48 @@ class Audio {
   void resume(int channel);
   void halt(int channel);
 
+  // --- a recording of the mix, with or without a device ---
+  /// Starts keeping every sample the bus puts out (mono), from now on. Without a device the bus
+  /// is then rendered by renderUntil(), which the engine calls at the end of every frame.
+  void startRecording();
+  /// The samples kept since startRecording(), and stops keeping them.
+  std::vector<std::int16_t> stopRecording();
+  bool recording() const { return recording_; }
+  /// Without a device and while recording: renders the bus up to `seconds` on the clock of sounds.
+  void renderUntil(double seconds);
+
  private:
   struct Entry {
     SoundClip clip;
-    Mix_Chunk* chunk = nullptr;
+    MixBus::Samples samples;  // the clip's samples as the bus shares them
   };
-  Mix_Chunk* chunkFor(SoundId id);
-  /// `channel`'s volume times the listener's (unless it passes it), leaving the mute aside.
+  class Lock;
+  static void pull(void* self, std::uint8_t* stream, int bytes);
+  /// True when the bus plays at all: a device or a recording.
+  bool live() const { return device_ != 0 || recording_; }
+  void applyMaster();
+  /// `channel`'s volume times the listener's (unless it passes it), leaving the mute aside: what
+  /// its voice on the bus is given; the mute is the bus's master.
   float unmutedVolume(int channel) const;
-  /// Gives the device `channel`'s unmuted volume; the mute is the master volume's.
-  void applyVolume(int channel);
-
   struct ChannelMix {
     float volume = 1;
     bool passesListener = false;
   };
+  std::vector<ChannelMix> mix_;  // by channel
 
   std::vector<Entry> clips_;
   std::unordered_map<std::string, SoundId> byName_;
   std::vector<int> freeChannels_;
-  std::vector<ChannelMix> mix_;  // by channel
   int channelCount_ = 0;
-  bool deviceOpen_ = false;
+  std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0: none
+  int deviceChannels_ = 2;
+  MixBus bus_;
   float listenerVolume_ = 1;
   bool muted_ = false;
+  bool recording_ = false;
+  std::vector<std::int16_t> recorded_;
+  long long renderedFrames_ = 0;  // frames rendered without a device since recording began
+  double recordingFrom_ = -1;     // clock time of the first renderUntil() of the recording
 };
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+#include "battle/camera_shake.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/world/camera.h"
+#include "engine/world/object.h"
+#include "state/global_state.h"
+
+namespace battle {
+
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kAcrossHz = 23.0f;  // two unrelated rates: the view wanders instead of swinging
+constexpr float kUpHz = 17.0f;
+}  // namespace
+
+void CameraShake::onStart() {
+  if (state::GameManager::VibrateOption != 1) return;
+  engine::Camera* camera = engine::Camera::current(engine().world());
+  if (!camera) return;
+  camera_ = &camera->object();
+  rest_ = camera->object().position();
+  for (CameraShake* other : engine().world().findComponents<CameraShake>()) {
+    if (other == this || !other->shaking_ || other->camera_.get() != camera_.get()) continue;
+    rest_ = other->rest_;
+    other->shaking_ = false;  // this one goes on from here
+  }
+  shaking_ = true;
+}
+
+void CameraShake::settle() {
+  if (engine::Object* camera = camera_.get()) camera->setPosition(rest_);
+  shaking_ = false;
+}
+
+void CameraShake::onFrame() {
+  if (!shaking_) return;
+  age_ += engine().time().delta();
+  engine::Object* camera = camera_.get();
+  if (!camera || age_ >= seconds) {
+    settle();
+    return;
+  }
+  const float strength = amplitude * (1.0f - age_ / seconds);
+  engine::Vec3 at = rest_;
+  at.x += strength * std::sin(kTwoPi * kAcrossHz * age_);
+  at.y += strength * std::sin(kTwoPi * kUpHz * age_ + 1.0f);
+  camera->setPosition(at);
+}
+
+}  // namespace battle
