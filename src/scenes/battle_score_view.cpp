@@ -29,8 +29,8 @@ BattleScoreLabels addBattleScore(engine::World& world, engine::Object& group) {
   BattleScoreLabels out;
   out.caption = &ui::extraTextLabel(world, group, "ScoreCaption", text::kExtraTextScore, {}, l.captionSize,
                                     l.captionTextSize, l.captionTextSizeOther);
-  out.number = &ui::fixedLabel(world, group, "Score", "0", {}, l.numberSize, l.numberTextSize, l.numberTextSize,
-                               ui::kTitle);
+  out.number =
+      &ui::fixedLabel(world, group, "Score", "0", {}, l.numberSize, l.numberTextSize, l.numberTextSize, ui::kTitle);
   out.number->object().add<battle::ScoreCounter>(out.number);
   return out;
 }

@@ -153,7 +153,7 @@ struct BattleOverField {
   float bannerY = -200.0f;
   int bannerTextSize = 56, bannerTextSizeOther = 46;
   Vec2 gameOverSize{700.0f, 596.0f};
-  float gameOverTop = -430.0f;                 // the game-over screen's top edge
+  float gameOverTop = -430.0f;                  // the game-over screen's top edge
   float gameOverTopUnderLeaderboard = -304.0f;  // the same under scene 8's leaderboard panel
   // inside the game-over screen, from its centre
   float gameOverTitleY = -247.0f;

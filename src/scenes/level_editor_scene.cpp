@@ -78,7 +78,7 @@ struct EditorLayout {
   float margin = 20.0f;               // from the region's outer edges
   // sideways
   int sidewaysColumns = 3;
-  float padTop = 200.0f;                  // the pad's top, under the page's corner
+  float padTop = 200.0f;  // the pad's top, under the page's corner
   Vec2 padSize{304.0f, 468.0f};
   // The pad: each arrow's top-left corner from the pad's, a cross without a middle.
   Vec2 upAt{82.0f, 0.0f}, leftAt{0.0f, 164.0f}, rightAt{164.0f, 164.0f}, downAt{82.0f, 328.0f};
@@ -98,10 +98,10 @@ struct EditorLayout {
   SlotGrid panelSlots{4, {164.0f, 164.0f}, -204.0f, {140.0f, 140.0f}};  // three rows of four
   float closeY = 288.0f;                                                // the panel's BACK, from the panel's centre
   Vec2 closeSize{360.0f, 140.0f};
-  Vec2 confirmationSize{700.0f, 392.0f};   // over the panel
-  Vec2 codeButtonSize{140.0f, 140.0f};  // SHARE and IMPORT, beside BACK under the palette
+  Vec2 confirmationSize{700.0f, 392.0f};  // over the panel
+  Vec2 codeButtonSize{140.0f, 140.0f};    // SHARE and IMPORT, beside BACK under the palette
   int codeButtonTextSize = 34, codeButtonTextSizeOther = 28;
-  float uprightCodeLeft = 672.0f;  // SHARE and IMPORT beside SAVE and LOAD
+  float uprightCodeLeft = 672.0f;          // SHARE and IMPORT beside SAVE and LOAD
   engine::Color shadeColor{0, 0, 0, 120};  // dims what an open slot panel covers
   float questionY = -82.0f;
   Vec2 questionSize{660.0f, 180.0f};
@@ -268,10 +268,10 @@ CodePanels addCodePanels(engine::World& world, engine::Object& modal, engine::Ob
                                       l.statusTextSize, l.statusTextSizeOther);
   importStatus.wrap = true;
   importStatus.object().add<scenes::LabelStateView>(&import.status, true);
-  ui::extraTextButton(world, importPanel, "PasteButton", text::kExtraTextPaste, row(-1, l.importButtonsY), l.codePanelButton,
-                      [&import] { import.Paste(); });
-  ui::extraTextButton(world, importPanel, "ImportCodeButton", text::kExtraTextImport, row(0, l.importButtonsY), l.codePanelButton,
-                      [&import] { import.Import(); });
+  ui::extraTextButton(world, importPanel, "PasteButton", text::kExtraTextPaste, row(-1, l.importButtonsY),
+                      l.codePanelButton, [&import] { import.Paste(); });
+  ui::extraTextButton(world, importPanel, "ImportCodeButton", text::kExtraTextImport, row(0, l.importButtonsY),
+                      l.codePanelButton, [&import] { import.Import(); });
   auto& closeImport = ui::textButton(world, importPanel, "CloseImportButton", text::kTextBack, row(1, l.importButtonsY),
                                      l.codePanelButton, [&panels] { panels.ClosePanels(); });
   importPanel.setActive(false);
@@ -477,7 +477,8 @@ void buildLevelEditor(engine::World& world) {
                                        l.codeButtonTextSize, l.codeButtonTextSizeOther);
     button.focusGroup = kCodeGroup;
     const float uprightTop = l.uprightPadTop + l.step * static_cast<float>(place - 1);
-    ::scenes::place(button.object(), {left, {l.margin + l.step * static_cast<float>(place), underPalette}, l.codeButtonSize},
+    ::scenes::place(button.object(),
+                    {left, {l.margin + l.step * static_cast<float>(place), underPalette}, l.codeButtonSize},
                     {bottom, {l.uprightCodeLeft, uprightTop}, l.uprightButtonSize});
   };
   codeButton("ShareButton", text::kExtraTextShare, 1, [&share = *code.share, &codeSwitch = *code.panels] {

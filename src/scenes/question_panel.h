@@ -23,7 +23,7 @@ struct QuestionLayout {
   engine::Vec2 questionSize{620.0f, 170.0f};
   int questionTextSize = 52, questionTextSizeOther = 44;
   float answerX = 160.0f, answerY = 110.0f;  // NO left and YES right of the middle
-  engine::Vec2 answerSize{260.0f, 140.0f};    // a finger's size (140 reference pixels each way)
+  engine::Vec2 answerSize{260.0f, 140.0f};   // a finger's size (140 reference pixels each way)
   int answerTextSize = 44, answerTextSizeOther = 36;
 };
 
