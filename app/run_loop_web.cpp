@@ -3,8 +3,7 @@
 // the desktop. Around the frames it keeps the page and the game together:
 //   - the store lives in the browser's storage: after a frame that wrote to it, the page copies
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
-//   - the window follows the page's size, the layouts its safe-area insets, and the page's icon
-//     is the game's own;
+//   - the window follows the page's size, and the page's icon is the game's own;
 //   - a controller's sticks drive from their first push (see restControllerAxes);
 //   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep);
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
@@ -95,7 +94,6 @@ EM_JS(void, tw_page_asleep, (double dueSeconds), { if (Module.tankwavesAsleep) M
 EM_JS(void, tw_page_battle, (int running), { if (Module.tankwavesBattle) Module.tankwavesBattle(running !== 0); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
-EM_JS(double, tw_page_safe_area, (int edge), { return Module.tankwavesSafeArea ? Module.tankwavesSafeArea()[edge] : 0; });
 // clang-format on
 
 // The window takes the size the page gives the canvas (CSS pixels); SDL scales the canvas by
@@ -108,17 +106,6 @@ void followPageSize(GameRun& run) {
   int now_w = 0, now_h = 0;
   SDL_GetWindowSize(window->sdl(), &now_w, &now_h);
   if (now_w != w || now_h != h) SDL_SetWindowSize(window->sdl(), w, h);
-}
-
-// The browser's safe-area insets (a phone's notch, rounded corners) in CSS pixels, as the page
-// reads them, into the engine in drawing pixels: the layouts keep their controls inside them.
-void followSafeArea(GameRun& run) {
-  engine::Engine& engine = run.engine();
-  const float density = engine.pixelDensity();
-  const engine::Insets insets{
-      static_cast<float>(tw_page_safe_area(0)) * density, static_cast<float>(tw_page_safe_area(1)) * density,
-      static_cast<float>(tw_page_safe_area(2)) * density, static_cast<float>(tw_page_safe_area(3)) * density};
-  if (!(insets == engine.safeArea())) engine.setSafeArea(insets);
 }
 
 // SDL takes the first value it hears from an axis for the axis's rest, and the browser reports
@@ -235,7 +222,6 @@ void catchUp(BrowserRun& state) {
 // One frame of the game and what follows it on the page. False once the run has ended.
 bool runFrame(BrowserRun& state, std::optional<float> realSeconds) {
   followPageSize(*state.run);
-  followSafeArea(*state.run);
   restControllerAxes();
   const GameRun::Next next = state.run->frame(realSeconds);
   if (!state.frameDone) {

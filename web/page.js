@@ -16,8 +16,7 @@
 // - One page at a time: a second tab with the game says so and does not start, so that two
 //   games never overwrite each other's store.
 // - F11 or the button toggles fullscreen; the canvas always fills the page. The button stands in
-//   the top-right corner, which the game's screens keep free; the game keeps its controls inside
-//   the browser's safe-area insets, which the page reads for it (a phone's notch).
+//   the top-right corner, which the game's screens keep free.
 // - For tests and tools: window.tankwaves has the run's exit code once it ended, its printed
 //   output, dump("store" | "scene" | "ui"), storeSaved() (a promise for the copies to finish),
 //   firstFrameMs (from the start of the navigation to the end of the first frame),
@@ -109,17 +108,6 @@ var Module = typeof Module != "undefined" ? Module : {};
     (prefix ? LOG_LEVELS[prefix] : console.error).call(console, line);
   };
   Module.tankwavesPageSize = () => [stage.clientWidth, stage.clientHeight];
-  // The safe-area insets, CSS pixels: left, top, right, bottom (an element padded by them), read
-  // again when the page's size or the phone's orientation changes.
-  const safeArea = document.getElementById("safe-area");
-  let insets = [0, 0, 0, 0];
-  const readInsets = () => {
-    const style = getComputedStyle(safeArea);
-    insets = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map((v) => parseFloat(v) || 0);
-  };
-  readInsets();
-  window.addEventListener("resize", readInsets);
-  Module.tankwavesSafeArea = () => insets;
   // The run's end. One that ends before its first frame with an error (a bad option value, a
   // level code the game refused, a failure while starting) says why on the page instead of
   // leaving it black.

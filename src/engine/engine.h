@@ -75,7 +75,8 @@ class Engine {
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
   /// The edges of the screen that the interface keeps clear (a phone's notch, rounded corners,
-  /// system bars), window pixels; none by default. Set by the platform layer.
+  /// system bars), window pixels; none by default. For a platform whose window covers them; the
+  /// browser's page stands the canvas inside them instead and sets none.
   Insets safeArea() const { return safeArea_; }
   void setSafeArea(Insets insets) { safeArea_ = insets; }
   /// The screen less the safe-area insets, window pixels (empty if the insets leave nothing).
