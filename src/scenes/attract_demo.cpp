@@ -4,7 +4,6 @@
 #include "core/stored_keys.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
@@ -99,12 +98,7 @@ void AttractMode::demoEnded() {
 void AttractDemo::onCreate() {
   const AttractLayout& l = kAttract;
   engine::Object& root = object();
-  root.add<engine::Canvas>().sortOrder = l.bannerSortOrder;
-  auto& scaler = root.add<engine::CanvasScaler>();
-  scaler.referenceResolution = ui::kWidgets.referenceResolution;
-  scaler.matchWidthOrHeight = 1;
-  scaler.minimumAspect = ui::kWidgets.narrowestAspect;
-  root.add<engine::UiRect>().fillParent();
+  ui::fitCanvas(root).sortOrder = l.bannerSortOrder;
 
   engine::World& world = root.world();
   engine::Object& strip = world.create("AttractBanner", &root);

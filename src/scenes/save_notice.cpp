@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
@@ -55,12 +54,7 @@ void SaveNoticeWatch::update(engine::Engine& engine) {
 void SaveNotice::onCreate() {
   const SaveNoticeLayout& l = kSaveNotice;
   engine::Object& root = object();
-  root.add<engine::Canvas>().sortOrder = l.sortOrder;
-  auto& scaler = root.add<engine::CanvasScaler>();
-  scaler.referenceResolution = ui::kWidgets.referenceResolution;
-  scaler.matchWidthOrHeight = 1;
-  scaler.minimumAspect = ui::kWidgets.narrowestAspect;
-  root.add<engine::UiRect>().fillParent();
+  ui::fitCanvas(root).sortOrder = l.sortOrder;
 
   engine::World& world = root.world();
   strip_ = &world.create("SaveNoticeStrip", &root);

@@ -42,15 +42,20 @@ engine::UiLabel& caption(World& world, Object& control) {
 
 }  // namespace
 
-Object& canvas(World& world) {
-  Object& o = world.create("Canvas");
-  o.add<engine::Canvas>();
+engine::Canvas& fitCanvas(Object& o) {
+  auto& canvas = o.add<engine::Canvas>();
   auto& scaler = o.add<engine::CanvasScaler>();
   scaler.referenceResolution = kWidgets.referenceResolution;
   scaler.matchWidthOrHeight = 1;  // keep the layout's height: wide phones get room at the sides
   scaler.minimumAspect = kWidgets.narrowestAspect;
   scaler.uprightResolution = kWidgets.uprightResolution;
   o.add<engine::UiRect>().fillParent();
+  return canvas;
+}
+
+Object& canvas(World& world) {
+  Object& o = world.create("Canvas");
+  fitCanvas(o);
   return o;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/world/world.h"
 
 namespace engine {
+class Canvas;
 class FocusNavigator;
 class UiButton;
 class UiLabel;
@@ -43,6 +44,9 @@ struct WidgetLayout {
 inline constexpr WidgetLayout kWidgets{};
 
 /// The screen's canvas with its scaler; everything else goes under it.
+/// Makes `o` a screen-filling canvas scaled from the layouts' reference resolution (the set-up
+/// of every canvas of the game, overlays included); returns its canvas.
+engine::Canvas& fitCanvas(engine::Object& o);
 engine::Object& canvas(engine::World& world);
 /// The event system with the game's multi-touch input module and the keyboard focus.
 engine::FocusNavigator& eventSystem(engine::World& world);

@@ -19,17 +19,11 @@ using engine::Store;
 using engine::StoreWrites;
 using store_test::LogCapture;
 using store_test::readBytes;
+using store_test::runSql;
 using store_test::TempFolder;
 using store_test::writeBytes;
 
 constexpr const char* kFileName = "store.sqlite3";
-
-void runSql(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-  sqlite3_close(db);
-}
 
 }  // namespace
 

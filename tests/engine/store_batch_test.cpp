@@ -19,14 +19,8 @@ namespace {
 using engine::Store;
 using engine::StoreBatch;
 using store_test::LogCapture;
+using store_test::runSql;
 using store_test::TempFolder;
-
-void runSql(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
 
 // A purchase: five helmets and a price taken, plus a key that goes.
 StoreBatch purchase(int coins, int helmets) {

@@ -28,21 +28,11 @@ using engine::StoreEntry;
 using engine::StoreKind;
 using store_test::LogCapture;
 using store_test::readBytes;
+using store_test::runSql;
 using store_test::TempFolder;
 using store_test::writeBytes;
 
 constexpr const char* kFileName = "store.sqlite3";
-
-// Runs SQL on the file through a connection of its own, as another program would.
-void runSql(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in: " << sql;
-  sqlite3_free(message);
-  sqlite3_close(db);
-}
 
 std::string integrityCheck(const std::filesystem::path& file) {
   sqlite3* db = nullptr;

@@ -29,6 +29,8 @@ namespace keys = core::keys;
 
 namespace {
 
+using store_test::runSql;
+
 constexpr int kStartCoins = 100;
 
 // One purchase of each kind: a power-up, an upgrade and a level unlock.
@@ -48,13 +50,6 @@ const Purchase kPurchases[] = {
 };
 
 std::filesystem::path storeFile(const Harness& h) { return h.dataDir() / engine::kStoreFileName; }
-
-void runSql(const std::filesystem::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
 
 // The purchase's screen on a first-run store with kStartCoins coins, settled.
 void openShop(Harness& h, const Purchase& p) {
