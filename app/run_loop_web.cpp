@@ -91,6 +91,7 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
 EM_JS(void, tw_page_frame_done, (int drew), { if (Module.tankwavesFrameDone) Module.tankwavesFrameDone(drew); });
 EM_JS(void, tw_page_asleep, (double dueSeconds), { if (Module.tankwavesAsleep) Module.tankwavesAsleep(dueSeconds); });
+EM_JS(void, tw_page_awake, (), { if (Module.tankwavesAwake) Module.tankwavesAwake(); });
 EM_JS(void, tw_page_battle, (int running), { if (Module.tankwavesBattle) Module.tankwavesBattle(running !== 0); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
@@ -197,6 +198,7 @@ void wake(BrowserRun& state) {
   if (!state.asleep || state.finished) return;
   state.asleep = false;
   state.quietFrames = 0;
+  tw_page_awake();
   emscripten_resume_main_loop();
 }
 
@@ -209,6 +211,7 @@ void catchUp(BrowserRun& state) {
   double slept = static_cast<double>(SDL_GetPerformanceCounter() - state.asleepSince) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
   state.asleep = false;
+  tw_page_awake();
   while (slept > 0) {
     const float seconds = static_cast<float>(std::min<double>(slept, engine::GameTime::kMaxFrameSeconds));
     slept -= seconds;

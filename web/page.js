@@ -304,14 +304,17 @@ var Module = typeof Module != "undefined" ? Module : {};
   const padState = () => JSON.stringify(Array.from(navigator.getGamepads ? navigator.getGamepads() : [])
     .filter(Boolean).map((pad) => [pad.buttons.map((b) => b.pressed), pad.axes.map((a) => Math.round(a * 20))]));
   function wake(catchingUp) {
-    if (!asleep) return;
+    if (asleep) Module.ccall("tankwaves_wake", null, ["number"], [catchingUp ? 1 : 0]);
+  }
+  // The loop is awake again: woken from here, or by the game itself (a sound's end, the font,
+  // news of a new build).
+  Module.tankwavesAwake = () => {
     asleep = false;
     page.asleep = false;
     clearTimeout(dueTimer);
     clearTimeout(padTimer);
     page.wakeFrame = page.frames;
-    Module.ccall("tankwaves_wake", null, ["number"], [catchingUp ? 1 : 0]);
-  }
+  };
   Module.tankwavesAsleep = (dueSeconds) => {
     asleep = true;
     page.asleep = true;

@@ -13,6 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
 import { serve, launch, openGame, waitForExit, query } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -285,14 +286,17 @@ function secondBuild() {
   const html = path.join(site, "tankwaves.html");
   fs.writeFileSync(html, fs.readFileSync(html, "utf8").replace("<title>", "<meta name=\"tankwaves-build\" content=\"second\">\n<title>"));
   execFileSync(process.execPath, [path.join(root, "web/app_files.mjs"), "restamp", site], { stdio: "pipe" });
+  // The copies a host serves are made anew too: an old copy of the worker would hide the build.
+  for (const name of ["service_worker.js", "tankwaves.js", "tankwaves.html"]) {
+    const plain = fs.readFileSync(path.join(site, name));
+    assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(site, name + ".br"))).equals(plain), name + ".br");
+    assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(site, name + ".gz"))).equals(plain), name + ".gz");
+  }
   return site;
 }
 
-// Skipped for now: beside the idle loop's sleep the menu's line does not come within the 30 s
-// before the demo battle starts (the announcement waits for a frame that the sleeping loop does
-// not run); the open issue of the installed app says what is left to do.
 test("a new build is announced on the menu, taken only at the next start, and then alone",
-     { timeout: 240000, skip: "the announcement and the idle loop's sleep: see the open issue" }, async (t) => {
+     { timeout: 240000 }, async (t) => {
   const second = secondBuild();
   const first = buildOf(webDir), next = buildOf(second);
   assert.notEqual(first.version, next.version);
