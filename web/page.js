@@ -24,6 +24,8 @@
 //   of the loop: frames (run), lastDrawnFrame (the last that changed the picture), asleep,
 //   sleeps (how often it fell asleep) and wakeFrame (the frame count at the last wake).
 // - A lost WebGL context stops the game and offers a reload.
+// - The Japanese font is fetched when a Japanese text first asks for it; a failed fetch says so
+//   in a strip and is tried again when the browser is back online.
 // - While the game's loop sleeps (nothing changes, no input), any input wakes it.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
@@ -169,27 +171,56 @@ var Module = typeof Module != "undefined" ? Module : {};
     console.warn("store: progress will not be saved in this browser");
     showBanner(text("notSaved"));
   }
-  // A strip over the top of the game for a while; a click or a finger takes it away sooner.
-  function showBanner(message) {
+  // A strip over the top of the game for `seconds` (0: until it is taken away); a click or a
+  // finger takes it away sooner. `kind` names the news, for taking it away when it is old.
+  let bannerTimer = null;
+  function showBanner(message, { kind = "", seconds = 15 } = {}) {
     banner.textContent = message;
+    banner.dataset.kind = kind;
     banner.hidden = false;
-    setTimeout(() => { banner.hidden = true; }, 15000);
+    clearTimeout(bannerTimer);
+    if (seconds > 0) bannerTimer = setTimeout(hideBanner, seconds * 1000);
   }
-  banner.addEventListener("pointerdown", () => { banner.hidden = true; });
+  function hideBanner() {
+    clearTimeout(bannerTimer);
+    banner.hidden = true;
+    banner.dataset.kind = "";
+  }
+  banner.addEventListener("pointerdown", hideBanner);
   Module.tankwavesStoreChanged = saveStore;
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveStore(); });
   window.addEventListener("pagehide", saveStore);
 
   // ---- the Japanese font, fetched when first needed ----
-  let fontRequested = false;
-  Module.tankwavesFetchFont = () => {
-    if (fontRequested) return;
-    fontRequested = true;
+  // Until it is there the game draws its Japanese texts as nothing. A fetch that fails (offline
+  // before the worker ever stored the font) says so in a strip, which the browser draws in its
+  // own fonts, with the English beneath the Japanese for a device that has no Japanese font;
+  // the page tries again when the browser is back online or the page comes back into view.
+  let fontState = "none";  // "fetching", "failed" (until the next try) or "arrived"
+  function fetchFont() {
+    fontState = "fetching";
     fetch("fonts/ipag.ttf")
       .then((response) => { if (!response.ok) throw new Error("HTTP " + response.status); return response.arrayBuffer(); })
-      .then((bytes) => { FS.writeFile(japaneseFont, new Uint8Array(bytes)); Module.ccall("tankwaves_font_arrived", null, [], []); })
-      .catch((error) => { fontRequested = false; console.error("fonts: cannot fetch the Japanese font: " + error); });
-  };
+      .then((bytes) => {
+        fontState = "arrived";
+        FS.writeFile(japaneseFont, new Uint8Array(bytes));
+        if (banner.dataset.kind === "fontMissing") hideBanner();
+        Module.ccall("tankwaves_font_arrived", null, [], []);
+      })
+      .catch((error) => {
+        fontState = "failed";
+        console.error("fonts: cannot fetch the Japanese font: " + error);
+        const language = pageLanguage();
+        const message = text("fontMissing") + (language === "JA" ? "\n" + PAGE_TEXTS.EN.fontMissing : "");
+        showBanner(message, { kind: "fontMissing", seconds: 0 });
+      });
+  }
+  // The game asks at the first Japanese text of each size: one fetch at a time, none after a
+  // failure until the next try.
+  Module.tankwavesFetchFont = () => { if (fontState === "none") fetchFont(); };
+  const tryFontAgain = () => { if (fontState === "failed") fetchFont(); };
+  window.addEventListener("online", tryFontAgain);
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") tryFontAgain(); });
 
   // A notice in place of the game, with a button when `button` ({label, action}) is given: a
   // click, a finger, Enter or Space (it has the focus) or a controller's A or Start presses it.
