@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math.h"
+#include "engine/portable_sine.h"
 
 namespace {
 
@@ -35,6 +36,21 @@ TEST(QuarterTurns, OtherAnglesAndTheTurnedVectorsAreAsBefore) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(now.x), std::bit_cast<std::uint32_t>(before.x)) << degrees;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(now.y), std::bit_cast<std::uint32_t>(before.y)) << degrees;
   }
+}
+
+// The game's own sine: the correctly rounded float of the true sine (the double library's,
+// rounded once) over the shake's range, and odd.
+TEST(PortableSine, IsTheCorrectlyRoundedSineAcrossTheShakesRange) {
+  int checked = 0;
+  for (float x = 0; x < 150.0f; x = std::nextafter(x + x * 1e-4f, 200.0f)) {
+    const float expected = static_cast<float>(std::sin(static_cast<double>(x)));
+    ASSERT_EQ(engine::portableSin(x), expected) << x;
+    ASSERT_EQ(engine::portableSin(-x), -expected) << x;
+    ++checked;
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_EQ(engine::portableSin(0.0f), 0.0f);
+  EXPECT_EQ(engine::portableSin(1e-30f), 1e-30f);
 }
 
 }  // namespace
