@@ -10,8 +10,8 @@
 //     panel shows "CONNECTED TO " and the host, and once it is verified "YOU MAX RANK: " and the
 //     rank. A run the server refused for good is dropped with a warning in the log; one that did
 //     not reach it stays for the next start.
-// Requests run on the HttpWorker's thread (the page's fetch in the browser); everything else, and every answer, on the main thread
-// between frames (beforeFrame).
+// Requests run on the HttpWorker's thread (the page's fetch in the browser); everything else, and every answer, on the
+// main thread between frames (beforeFrame).
 //
 // Ownership: the engine outlives the session. One session per game run.
 

@@ -25,8 +25,8 @@ TEST(QuarterTurns, TableIsTheLibrarysValueForEveryQuarterTurnBothWays) {
 }
 
 TEST(QuarterTurns, OtherAnglesAndTheTurnedVectorsAreAsBefore) {
-  const float angles[] = {0.0f, 90.0f, -90.0f, 180.0f, 270.0f, -270.0f, 630.0f, 720.0f, -720.0f,
-                          810.0f, 45.0f, 90.000008f, -12.5f, 1e-3f};
+  const float angles[] = {0.0f,   90.0f,   -90.0f, 180.0f, 270.0f,     -270.0f, 630.0f,
+                          720.0f, -720.0f, 810.0f, 45.0f,  90.000008f, -12.5f,  1e-3f};
   const engine::Vec2 v{3.25f, -7.5f};
   for (float degrees : angles) {
     const float r = degrees * engine::kDegreesToRadians;

@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
     Digest d;
     for (long i = -span; i <= span; ++i) {
       // Around 0: the floats from -span to +span ulps of zero; elsewhere neighbours by bits.
-      const float x = turn == 0 ? (i < 0 ? -floatOf(static_cast<std::uint32_t>(-i)) : floatOf(static_cast<std::uint32_t>(i)))
-                                : floatOf(bitsOf(turn) + static_cast<std::uint32_t>(i));
+      const float x = turn == 0
+                          ? (i < 0 ? -floatOf(static_cast<std::uint32_t>(-i)) : floatOf(static_cast<std::uint32_t>(i)))
+                          : floatOf(bitsOf(turn) + static_cast<std::uint32_t>(i));
       d.add(std::cos(opaque(x)));
       d.add(std::sin(opaque(x)));
     }
