@@ -5,7 +5,8 @@
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
 //   - a controller's sticks drive from their first push (see restControllerAxes);
-//   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep);
+//   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep), except
+//     while the leaderboard waits for the server; an answer from it wakes the loop (page.js);
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
 //     after the game's own EXIT: then the game shuts down as the desktop's process would (the
 //     store closed, the sound stopped) and the page says that the game has ended.
@@ -266,7 +267,8 @@ void frame() {
   BrowserRun& state = *current;
   if (state.finished) return;
   if (!runFrame(state, std::nullopt) || !state.maySleep) return;
-  const bool quiet = !state.activity && !state.run->presentation().presentedLastFrame();
+  const bool quiet =
+      !state.activity && !state.run->presentation().presentedLastFrame() && !state.run->leaderboardBusy();
   state.activity = false;
   state.quietFrames = quiet ? state.quietFrames + 1 : 0;
   if (state.quietFrames >= kQuietFramesBeforeSleep) fallAsleep(state);

@@ -27,6 +27,8 @@
 // - The Japanese font is fetched when a Japanese text first asks for it; a failed fetch says so
 //   in a strip and is tried again when the browser is back online.
 // - While the game's loop sleeps (nothing changes, no input), any input wakes it.
+// - The leaderboard server's address comes from tankwaves-config.json beside the page alone; the
+//   game's requests to it go out with fetch (tankwavesFetch) and their answers wake the loop.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -100,6 +102,47 @@ var Module = typeof Module != "undefined" ? Module : {};
   // file and changes no slot; the game refuses, with its reason, a code it cannot read.
   const level = params.get("level");
   if (level !== null && !refused) Module.arguments.push("--play-level", level.slice(0, 1000));
+
+  // ---- the leaderboard server ----
+  // Its address comes only from tankwaves-config.json beside the page ({"server": "https://…"}),
+  // put there by whoever hosts the game; never from the page's own address or a link's query
+  // (a link must not send the player's token elsewhere). Fetched fresh at every start, in step
+  // with the game's own files; without the file (or offline, or with an address that is not
+  // http(s)) the game has no server and the store forgets any it kept.
+  const serverConfig = fetch("tankwaves-config.json", { cache: "no-store", redirect: "error", credentials: "same-origin" })
+    .then((response) => (response.ok ? response.json() : null))
+    .then((config) => {
+      if (!config || typeof config.server !== "string") return null;
+      let url;
+      try {
+        url = new URL(config.server);
+      } catch (error) {
+        url = null;
+      }
+      if (!url || (url.protocol !== "http:" && url.protocol !== "https:") || url.username || url.password) {
+        console.warn("leaderboard: tankwaves-config.json names no http or https server: " + config.server.slice(0, 200));
+        return null;
+      }
+      return url.href.replace(/\/+$/, "");
+    })
+    .catch(() => null);
+  // The game's requests to the server (src/online/http_worker_web.cpp): as the desktop's, no
+  // redirect is followed, no cookie goes along, nothing is cached, and one gives up after
+  // `timeoutMs`. Resolves to {status, body, error}: status 0 for no answer (no network, a site
+  // that does not allow this page, the time-out).
+  Module.tankwavesFetch = (method, address, body, type, maxBodyBytes, timeoutMs) => {
+    const controller = new AbortController();
+    const timer = setTimeout(() => controller.abort(), timeoutMs);
+    const init = { method, redirect: "error", credentials: "omit", cache: "no-store", referrerPolicy: "no-referrer",
+                   signal: controller.signal };
+    if (method === "POST") Object.assign(init, { body, headers: { "Content-Type": type } });
+    return fetch(address, init)
+      .then((response) => response.text().then((text) => ({ status: response.status, body: text.slice(0, maxBodyBytes), error: "" })))
+      .catch((error) => ({ status: 0, body: "", error: "the request failed (no network, the site does not allow this page, or no answer in time): " + error }))
+      .finally(() => clearTimeout(timer));
+  };
+  Module.tankwavesHttpAnswered = () => wake(false);
+
   const errors = [];  // the game's error output before its first frame, for a run that cannot start
   Module.print = (line) => { page.output.push(line); console.log(line); };
   // SDL's log lines start with their level; anything else on the error output is an error.
@@ -284,6 +327,12 @@ var Module = typeof Module != "undefined" ? Module : {};
     // The game registers the font file at start; its bytes arrive on demand.
     FS.mkdirTree("/usr/share/fonts/opentype/ipafont-gothic");
     FS.writeFile(japaneseFont, new Uint8Array(0));
+
+    addRunDependency("tankwaves-config");
+    serverConfig.then((server) => {
+      Module.arguments.push("--server", server || "none");
+      removeRunDependency("tankwaves-config");
+    });
 
     addRunDependency("tankwaves-store");
     const load = () => {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/portable_sine.h"
 #include "engine/world/camera.h"
 #include "engine/world/object.h"
 #include "state/global_state.h"
@@ -44,8 +45,8 @@ void CameraShake::onFrame() {
   }
   const float strength = amplitude * (1.0f - age_ / seconds);
   engine::Vec3 at = rest_;
-  at.x += strength * std::sin(kTwoPi * kAcrossHz * age_);
-  at.y += strength * std::sin(kTwoPi * kUpHz * age_ + 1.0f);
+  at.x += strength * engine::portableSin(kTwoPi * kAcrossHz * age_);
+  at.y += strength * engine::portableSin(kTwoPi * kUpHz * age_ + 1.0f);
   camera->setPosition(at);
 }
 
