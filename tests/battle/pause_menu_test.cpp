@@ -137,7 +137,9 @@ TEST(PauseMenu, LeavingAsksOnceFromQuitAndFromBack) {
     ASSERT_TRUE(b.h.click(c.answer));
     b.h.step();
     EXPECT_EQ(b.h.engine().scenes().current(), c.scene);
-    if (c.scene == core::RandomLevel) EXPECT_EQ(seen(b), c.after);
+    if (c.scene == core::RandomLevel) {
+      EXPECT_EQ(seen(b), c.after);
+    }
   }
 }
 
