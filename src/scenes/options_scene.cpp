@@ -39,8 +39,8 @@ struct OptionSpot {
 /// on the left (a label over each slider), vibration and the language on the right; upright one
 /// column, audio, vibration, language; the name on the boards last, in a row of its own both ways.
 struct OptionsLayout {
-  engine::Vec2 panelSize{1300.0f, 708.0f};
-  float panelY = -2.0f;
+  engine::Vec2 panelSize{1300.0f, 740.0f};
+  float panelY = -18.0f;
   engine::Vec2 uprightPanelSize{1040.0f, 1160.0f};
   OptionSpot audio{{-320, -297}, {560, 70}, {0, -518}, {1000, 70}};
   OptionSpot effectsLabel{{-320, -216}, {560, 60}, {0, -447}, {1000, 60}};
