@@ -30,6 +30,7 @@
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "scenes/watch_best_run.h"
 #include "store_access.h"
 #include "tankwaves_version.h"
 #include "text/font_files.h"
@@ -216,7 +217,10 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
-    host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
+    host.beforeStoreStep = [this] {
+      scenes::endAttractDemo(engine());
+      scenes::endWatchedRun(engine());
+    };
     host.placeFile = placeScriptFile_;
     player_.emplace(std::move(*script), std::move(host));
   }
