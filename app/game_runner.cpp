@@ -302,7 +302,9 @@ GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
   if (leaderboard_) leaderboard_->beforeFrame();
   if (autoplay_) {
     autoplay_->beforeFrame(engine());
-    if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
+    // The bot's battle has ended; a recorded one runs on to the frame that freezes its game-over
+    // screen, where its run log ends (the bot stops at the game over before it).
+    if (!frames_ && autoplay_->battleOver() && !(runRecorder_ && runRecorder_->recording())) return Next::Finish;
   }
 
   saveNotice_.update(engine());
