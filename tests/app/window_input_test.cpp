@@ -1,0 +1,205 @@
+// The game in a window on an X server of its own, driven by real input (the X server's fake
+// keys, pointer and close, as SDL gets a player's):
+//   - what --record writes of it replays headless to the same battle, frame for frame: every key
+//     lands on the frame it came in, the release included, and the frames after the last event
+//     are kept;
+//   - a battle on a built-in level played with real frame times under --record-run and --server
+//     is verified by the server, timed, and its log replays to the result the server holds.
+// Each skips when Xvfb or libXtst is missing, or the X server does not come up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "app/run_process.h"
+#include "app/x11_session.h"
+#include "engine/store_test_support.h"
+#include "harness/temp_folder.h"
+#include "online/leaderboard_ids.h"
+#include "server/server_process.h"
+
+using namespace std::chrono_literals;
+using store_test::readBytes;
+using testing_support::BackgroundProcess;
+using testing_support::FakeInput;
+using testing_support::runProcess;
+using testing_support::ServerProcess;
+using testing_support::TempFolder;
+using testing_support::VirtualDisplay;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+std::vector<std::string> windowEnvironment(const VirtualDisplay& x) {
+  return {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+          "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0",
+          "LSAN_OPTIONS=suppressions=" TANKWAVES_SOURCE_DIR "/tests/app/window_leaks.supp"};
+}
+
+// The scene dump without the interface (the canvas), which follows the pointer.
+std::string fieldObjects(const std::string& dump) {
+  std::istringstream in(dump);
+  std::string out;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Canvas", 0) != 0) out += line + "\n";
+  return out;
+}
+
+long long framesWaited(const std::string& script) {
+  long long frames = 0;
+  const std::regex wait(R"(^wait (\d+)$)", std::regex::multiline);
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), wait); it != std::sregex_iterator(); ++it)
+    frames += std::stoll((*it)[1].str());
+  return frames;
+}
+
+}  // namespace
+
+TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
+  VirtualDisplay x(kWidth, kHeight);
+  if (!x.problem().empty()) GTEST_SKIP() << x.problem();
+  FakeInput fake(x.name());
+  if (!fake.problem().empty()) GTEST_SKIP() << fake.problem();
+  TempFolder folder;
+  const std::string script = (folder.path() / "keys.txt").string();
+  const std::vector<std::string> run{"--seed", "3", "--fixed-dt", "0.0166667", "--scene", "4", "--size", "1280x720",
+                                     "--dump-scene"};
+  std::vector<std::string> live{"--data-dir", (folder.path() / "live").string(), "--frames", "600", "--record",
+                                script};
+  live.insert(live.end(), run.begin(), run.end());
+  BackgroundProcess game(TANKWAVES_EXE, live, windowEnvironment(x), folder.path());
+  ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
+  fake.movePointer(kWidth / 2, kHeight / 2);
+  std::this_thread::sleep_for(300ms);
+  fake.key("Up", 700ms);
+  std::this_thread::sleep_for(100ms);
+  fake.key("space", 80ms);
+  fake.key("Left", 450ms);
+  fake.key("space", 80ms);
+  std::this_thread::sleep_for(150ms);
+  fake.key("Right", 250ms);
+  ASSERT_EQ(game.wait(90s), 0) << game.err();
+
+  const std::string recorded = readBytes(script);
+  for (const char* key : {"up", "left", "right", "space"}) {
+    EXPECT_NE(recorded.find(std::string("key down ") + key + "\n"), std::string::npos) << key << "\n" << recorded;
+    EXPECT_NE(recorded.find(std::string("key up ") + key + "\n"), std::string::npos) << key << "\n" << recorded;
+  }
+  EXPECT_EQ(framesWaited(recorded), 600) << "every frame of the run, the last ones too\n" << recorded;
+
+  std::vector<std::string> again{"--headless", "--data-dir", (folder.path() / "replay").string(), "--replay", script};
+  again.insert(again.end(), run.begin(), run.end());
+  const auto replay = runProcess(TANKWAVES_EXE, again);
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  const std::string played = fieldObjects(game.out()), replayed = fieldObjects(replay.out);
+  ASSERT_NE(played.find("\nPlayer\tPlayer\t"), std::string::npos) << played;
+  EXPECT_TRUE(replayed == played) << "the replay came to another battle";
+
+  // A release one frame early comes to another battle: the comparison sees a frame's drift (the
+  // last move, right, ends off the grid, where the tank stops when let go).
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(recorded);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  const auto release = std::find(lines.begin(), lines.end(), "key up right");
+  ASSERT_NE(release, lines.end());
+  auto before = std::find_if(std::make_reverse_iterator(release), lines.rend(),
+                             [](const std::string& l) { return l.rfind("wait ", 0) == 0; });
+  ASSERT_NE(before, lines.rend());
+  const long long waited = std::stoll(before->substr(5));
+  ASSERT_GT(waited, 1);  // the key was held for several frames
+  *before = "wait " + std::to_string(waited - 1);
+  lines.insert(release + 1, "wait 1");
+  std::string early;
+  for (const std::string& l : lines) early += l + "\n";
+  const std::string earlyScript = (folder.path() / "early.txt").string();
+  std::ofstream(earlyScript) << early;
+  std::vector<std::string> drifted{"--headless", "--data-dir", (folder.path() / "early").string(), "--replay",
+                                   earlyScript};
+  drifted.insert(drifted.end(), run.begin(), run.end());
+  const auto drift = runProcess(TANKWAVES_EXE, drifted);
+  ASSERT_EQ(drift.exitCode, 0) << drift.err;
+  EXPECT_TRUE(fieldObjects(drift.out) != played) << "a release a frame early went unseen";
+
+  // The same frames without the keys come to another battle: the keys are what the dumps show.
+  const auto idle = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "idle").string(), "--seed",
+                                               "3", "--fixed-dt", "0.0166667", "--scene", "4", "--size", "1280x720",
+                                               "--frames", "600", "--dump-scene"});
+  ASSERT_EQ(idle.exitCode, 0) << idle.err;
+  EXPECT_TRUE(fieldObjects(idle.out) != played) << "the keys changed nothing";
+}
+
+TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
+  VirtualDisplay x(kWidth, kHeight);
+  if (!x.problem().empty()) GTEST_SKIP() << x.problem();
+  FakeInput fake(x.name());
+  if (!fake.problem().empty()) GTEST_SKIP() << fake.problem();
+  TempFolder folder;
+  ServerProcess server;
+  const std::string data = (folder.path() / "data").string();
+  const std::string log = (folder.path() / "battle.run").string();
+  constexpr int kLevel = 12;  // a short battle for a tank that stays home
+  const std::string board(online::kClassicLeaderboards[kLevel]);
+
+  // Every classic level open and a name of the player's; then where LEVEL 12 stands in the window.
+  const std::string setUp = (folder.path() / "set-up.txt").string();
+  {
+    std::ofstream(setUp) << "set-store ClassicLevels int 45\nset-store PlayerDisplayName string Windowed\nwait 3\n"
+                            "dump-ui "
+                         << (folder.path() / "levels.txt").string() << "\nquit\n";
+  }
+  auto prepared = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--scene", "5", "--size", "1280x720",
+                                             "--replay", setUp});
+  ASSERT_EQ(prepared.exitCode, 0) << prepared.err;
+  const std::string ui = readBytes(folder.path() / "levels.txt");
+  std::smatch at;
+  ASSERT_TRUE(std::regex_search(ui, at, std::regex("(^|\\n)[^\\t\\n]*/Level" + std::to_string(kLevel) +
+                                                   "\\tbutton\\t1\\t1\\t(\\d+)\\t(\\d+)\\t(\\d+)\\t(\\d+)")))
+      << ui;
+  const int cx = std::stoi(at[2]) + std::stoi(at[4]) / 2, cy = std::stoi(at[3]) + std::stoi(at[5]) / 2;
+
+  // Real frame times: no --fixed-dt.
+  BackgroundProcess game(TANKWAVES_EXE,
+                         {"--data-dir", data, "--scene", "5", "--size", "1280x720", "--server", server.address(),
+                          "--record-run", log},
+                         windowEnvironment(x), folder.path());
+  ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
+  std::this_thread::sleep_for(1500ms);  // the server's answer to the probe, and a nonce for the battle
+  fake.click(cx, cy);
+  std::this_thread::sleep_for(1500ms);
+  fake.key("space", 60ms);  // a shot or two from the tank
+  std::this_thread::sleep_for(400ms);
+  fake.key("space", 60ms);
+
+  nlohmann::json top;
+  for (int i = 0; i < 1800 && top.empty(); ++i) {  // three minutes at most
+    std::this_thread::sleep_for(100ms);
+    auto res = server.client()->Get(("/v1/leaderboards/" + board + "?top=1").c_str());
+    if (res && res->status == 200) top = nlohmann::json::parse(res->body, nullptr, false)["top"];
+  }
+  fake.closeWindows();
+  const int exitCode = game.wait(60s);
+  ASSERT_EQ(top.size(), 1u) << "no verified run on the board\n" << game.err();
+  EXPECT_EQ(exitCode, 0) << game.err();
+  EXPECT_EQ(top[0]["name"], "Windowed");
+  EXPECT_EQ(top[0]["untimed"], false) << "timed from the server's nonce";
+  auto res = server.client()->Get(("/v1/runs/" + top[0]["run"].get<std::string>()).c_str());
+  ASSERT_TRUE(res && res->status == 200);
+  const auto run = nlohmann::json::parse(res->body);
+  EXPECT_EQ(run["status"], "verified");
+
+  // The log the game wrote is the one it sent: its replay comes to what the server holds.
+  const auto replay = runProcess(TANKWAVES_EXE, {"--replay-run", log});
+  EXPECT_EQ(replay.exitCode, 0) << replay.err;
+  const std::string expected = "waves=" + std::to_string(run["waves"].get<int>()) +
+                               " kills=" + std::to_string(run["kills"].get<int>()) +
+                               " score=" + std::to_string(run["score"].get<long long>()) + " ";
+  EXPECT_EQ(replay.out.rfind(expected, 0), 0u) << replay.out << " vs " << expected;
+}
