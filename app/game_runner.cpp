@@ -326,7 +326,7 @@ GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
-  if (recorder_) recorder_->finish();  // the frames after the last event
+  if (recorder_) recorder_->finish();                               // the frames after the last event
   if (leaderboard_) leaderboard_->finish(std::chrono::seconds(5));  // the run under way reaches the server
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {

@@ -597,9 +597,9 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     lm.Conected = &conected;
     auto& leaderboard = board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
     // WATCH: the board's best run, once the server named one (watch_best_run.h).
-    engine::UiButton& watch = ui::extraTextButton(world, board, "WatchButton", text::kExtraTextWatch,
-                                                  {kWatch.buttonX, 0}, kWatch.button, {}, o.watchTextSize,
-                                                  o.watchTextSizeOther);
+    engine::UiButton& watch =
+        ui::extraTextButton(world, board, "WatchButton", text::kExtraTextWatch, {kWatch.buttonX, 0}, kWatch.button, {},
+                            o.watchTextSize, o.watchTextSizeOther);
     board.add<WatchBestRun>(
         &leaderboard, &watch,
         std::vector<engine::UiRect*>{rank.object().get<engine::UiRect>(), conected.object().get<engine::UiRect>()});

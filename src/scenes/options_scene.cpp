@@ -168,8 +168,7 @@ void buildOptionsScene(engine::World& world) {
   nameField.focusedLook = {"", l.nameFieldFocusedColor};
   nameField.fontSize = static_cast<float>(l.nameTextSize);
   nameField.textColor = ui::kText;
-  world.create("DisplayNameOption")
-      .add<online::DisplayNameField>(&nameField, gameFonts().latin, gameFonts().japanese);
+  world.create("DisplayNameOption").add<online::DisplayNameField>(&nameField, gameFonts().latin, gameFonts().japanese);
 
   addBackButton(world, canvas, core::Menu);
   world.create("LanguagePanel").add<text::UI_ActivLanguage>(nullptr, &page);

@@ -68,10 +68,9 @@ TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
   if (!fake.problem().empty()) GTEST_SKIP() << fake.problem();
   TempFolder folder;
   const std::string script = (folder.path() / "keys.txt").string();
-  const std::vector<std::string> run{"--seed", "3", "--fixed-dt", "0.0166667", "--scene", "4", "--size", "1280x720",
-                                     "--dump-scene"};
-  std::vector<std::string> live{"--data-dir", (folder.path() / "live").string(), "--frames", "600", "--record",
-                                script};
+  const std::vector<std::string> run{"--seed", "3",      "--fixed-dt", "0.0166667",   "--scene",
+                                     "4",      "--size", "1280x720",   "--dump-scene"};
+  std::vector<std::string> live{"--data-dir", (folder.path() / "live").string(), "--frames", "600", "--record", script};
   live.insert(live.end(), run.begin(), run.end());
   BackgroundProcess game(TANKWAVES_EXE, live, windowEnvironment(x), folder.path());
   ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
@@ -129,9 +128,9 @@ TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
   EXPECT_TRUE(fieldObjects(drift.out) != played) << "a release a frame early went unseen";
 
   // The same frames without the keys come to another battle: the keys are what the dumps show.
-  const auto idle = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "idle").string(), "--seed",
-                                               "3", "--fixed-dt", "0.0166667", "--scene", "4", "--size", "1280x720",
-                                               "--frames", "600", "--dump-scene"});
+  const auto idle = runProcess(
+      TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "idle").string(), "--seed", "3", "--fixed-dt",
+                      "0.0166667", "--scene", "4", "--size", "1280x720", "--frames", "600", "--dump-scene"});
   ASSERT_EQ(idle.exitCode, 0) << idle.err;
   EXPECT_TRUE(fieldObjects(idle.out) != played) << "the keys changed nothing";
 }
@@ -155,21 +154,22 @@ TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
                             "dump-ui "
                          << (folder.path() / "levels.txt").string() << "\nquit\n";
   }
-  auto prepared = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--scene", "5", "--size", "1280x720",
-                                             "--replay", setUp});
+  auto prepared = runProcess(
+      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--scene", "5", "--size", "1280x720", "--replay", setUp});
   ASSERT_EQ(prepared.exitCode, 0) << prepared.err;
   const std::string ui = readBytes(folder.path() / "levels.txt");
   std::smatch at;
-  ASSERT_TRUE(std::regex_search(ui, at, std::regex("(^|\\n)[^\\t\\n]*/Level" + std::to_string(kLevel) +
-                                                   "\\tbutton\\t1\\t1\\t(\\d+)\\t(\\d+)\\t(\\d+)\\t(\\d+)")))
+  ASSERT_TRUE(std::regex_search(ui, at,
+                                std::regex("(^|\\n)[^\\t\\n]*/Level" + std::to_string(kLevel) +
+                                           "\\tbutton\\t1\\t1\\t(\\d+)\\t(\\d+)\\t(\\d+)\\t(\\d+)")))
       << ui;
   const int cx = std::stoi(at[2]) + std::stoi(at[4]) / 2, cy = std::stoi(at[3]) + std::stoi(at[5]) / 2;
 
   // Real frame times: no --fixed-dt.
-  BackgroundProcess game(TANKWAVES_EXE,
-                         {"--data-dir", data, "--scene", "5", "--size", "1280x720", "--server", server.address(),
-                          "--record-run", log},
-                         windowEnvironment(x), folder.path());
+  BackgroundProcess game(
+      TANKWAVES_EXE,
+      {"--data-dir", data, "--scene", "5", "--size", "1280x720", "--server", server.address(), "--record-run", log},
+      windowEnvironment(x), folder.path());
   ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
   std::this_thread::sleep_for(1500ms);  // the server's answer to the probe, and a nonce for the battle
   fake.click(cx, cy);

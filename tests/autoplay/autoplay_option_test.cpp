@@ -55,13 +55,11 @@ TEST(AutoplayOption, ABotsRecordedBattleReplaysToItsEnd) {
   const auto script = folder.path() / "level.txt";
   const auto log = folder.path() / "battle.run";
   const auto report = folder.path() / "report.txt";
-  {
-    std::ofstream(script) << "wait 2\nclick #Level1\nwait 100000\n";
-  }
-  const auto played = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "data").string(),
-                                                 "--scene", "5", "--seed", "3", "--replay", script.string(),
-                                                 "--autoplay", "--autoplay-report", report.string(), "--record-run",
-                                                 log.string()});
+  { std::ofstream(script) << "wait 2\nclick #Level1\nwait 100000\n"; }
+  const auto played =
+      runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "data").string(), "--scene", "5",
+                                 "--seed", "3", "--replay", script.string(), "--autoplay", "--autoplay-report",
+                                 report.string(), "--record-run", log.string()});
   ASSERT_EQ(played.exitCode, 0) << played.err;
   const std::string line = readBytes(report);
   const auto replayed = runProcess(TANKWAVES_EXE, {"--replay-run", log.string()});

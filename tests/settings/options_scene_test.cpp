@@ -8,11 +8,11 @@
 #include "core/scene_numbers.h"
 #include "engine/platform/sound_player.h"
 #include "engine/scripts/ui_dump.h"
+#include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_slider.h"
-#include "engine/ui/ui_toggle.h"
-#include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_text_field.h"
+#include "engine/ui/ui_toggle.h"
 #include "harness/harness.h"
 #include "scenes/game_assets.h"
 #include "settings/ui_audio_options.h"
@@ -234,7 +234,7 @@ TEST(OptionsScene, KeysAndAControllerChangeTheDisplayName) {
   press("right");
   press("down");  // L to K
   for (int i = 0; i < 5; ++i) press("right");
-  press("up");  // a new letter at the end: A
+  press("up");      // a new letter at the end: A
   press("return");  // a controller's X
   EXPECT_FALSE(field->focused());
   EXPECT_EQ(o.h.store().getString("PlayerDisplayName"), "QKAYERA");

@@ -124,8 +124,8 @@ void UiTextField::pick(int direction) {
     std::size_t n = 0;
     const std::size_t at = set.find(utf8::decode(text_, from, n));
     const std::size_t size = set.size();
-    const std::size_t next = at == std::u32string::npos ? (direction > 0 ? 0 : size - 1)
-                                                        : (at + (direction > 0 ? 1 : size - 1)) % size;
+    const std::size_t next =
+        at == std::u32string::npos ? (direction > 0 ? 0 : size - 1) : (at + (direction > 0 ? 1 : size - 1)) % size;
     text_.replace(from, to - from, utf8::encode(set[next]));
   }
   changed();
