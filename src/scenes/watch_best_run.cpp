@@ -107,9 +107,16 @@ void WatchBestRun::watchEnded() {
   random_.reset();
   e.time().setStepClock(stepClock_);
   e.ads().setOnline(adsOnline_);
+  // The input as it was, but nothing held: what the player let go of during the watch must not
+  // stay down, and what is still down is pressed anew. The press that ended the watch reaches
+  // nothing here but its release.
   engine::InputCarry input = input_;
   input.pending.clear();
-  e.input().restore(input);  // the press that ended the watch reaches nothing here but its release
+  input.held.clear();
+  input.touches.clear();
+  input.mouseHeld = false;
+  input.stick = {};
+  e.input().restore(input);
   watching_ = false;
 }
 

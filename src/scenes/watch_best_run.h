@@ -14,7 +14,8 @@
 // It leaves no trace: the store runs a scratch session; every class-wide field is kept in a
 // ClassWideSnapshot (the watched battle starts from their start values, as a replay does); the
 // shared random generator, the physics-step clock, the advertisements' online flag and the
-// input are put back; the engine puts back the time scale and the listener volume.
+// input are put back (with nothing held); the engine puts back the time scale and the listener
+// volume.
 //
 // Ownership: WatchBestRun is a component of the leaderboard panel (scene 8) and outlives the
 // side world, where WatchedRun lives and points back at it.

@@ -37,9 +37,10 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 
 std::vector<std::string> windowEnvironment(const VirtualDisplay& x) {
+  const std::string suppressions =
+      std::string("LSAN_OPTIONS=suppressions=") + TANKWAVES_SOURCE_DIR + "/tests/app/window_leaks.supp";
   return {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-          "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0",
-          "LSAN_OPTIONS=suppressions=" TANKWAVES_SOURCE_DIR "/tests/app/window_leaks.supp"};
+          "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0", suppressions};
 }
 
 // The scene dump without the interface (the canvas), which follows the pointer.
@@ -100,32 +101,38 @@ TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
   ASSERT_NE(played.find("\nPlayer\tPlayer\t"), std::string::npos) << played;
   EXPECT_TRUE(replayed == played) << "the replay came to another battle";
 
-  // A release one frame early comes to another battle: the comparison sees a frame's drift (the
-  // last move, right, ends off the grid, where the tank stops when let go).
+  // A release one frame early comes to another battle: the comparison sees a frame's drift. (A
+  // tank that ran into a wall when let go ends where it would have a frame later: of the three
+  // moves, one at least ends in the open.)
   std::vector<std::string> lines;
   {
     std::istringstream in(recorded);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
   }
-  const auto release = std::find(lines.begin(), lines.end(), "key up right");
-  ASSERT_NE(release, lines.end());
-  auto before = std::find_if(std::make_reverse_iterator(release), lines.rend(),
-                             [](const std::string& l) { return l.rfind("wait ", 0) == 0; });
-  ASSERT_NE(before, lines.rend());
-  const long long waited = std::stoll(before->substr(5));
-  ASSERT_GT(waited, 1);  // the key was held for several frames
-  *before = "wait " + std::to_string(waited - 1);
-  lines.insert(release + 1, "wait 1");
-  std::string early;
-  for (const std::string& l : lines) early += l + "\n";
-  const std::string earlyScript = (folder.path() / "early.txt").string();
-  std::ofstream(earlyScript) << early;
-  std::vector<std::string> drifted{"--headless", "--data-dir", (folder.path() / "early").string(), "--replay",
-                                   earlyScript};
-  drifted.insert(drifted.end(), run.begin(), run.end());
-  const auto drift = runProcess(TANKWAVES_EXE, drifted);
-  ASSERT_EQ(drift.exitCode, 0) << drift.err;
-  EXPECT_TRUE(fieldObjects(drift.out) != played) << "a release a frame early went unseen";
+  int drifts = 0;
+  for (const char* key : {"up", "left", "right"}) {
+    std::vector<std::string> moved = lines;
+    const auto release = std::find(moved.begin(), moved.end(), std::string("key up ") + key);
+    ASSERT_NE(release, moved.end());
+    auto before = std::find_if(std::make_reverse_iterator(release), moved.rend(),
+                               [](const std::string& l) { return l.rfind("wait ", 0) == 0; });
+    ASSERT_NE(before, moved.rend());
+    const long long waited = std::stoll(before->substr(5));
+    if (waited < 2) continue;  // pressed and let go a frame apart: nothing to move earlier
+    *before = "wait " + std::to_string(waited - 1);
+    moved.insert(release + 1, "wait 1");
+    std::string early;
+    for (const std::string& l : moved) early += l + "\n";
+    const std::string earlyScript = (folder.path() / (std::string("early-") + key + ".txt")).string();
+    std::ofstream(earlyScript) << early;
+    std::vector<std::string> drifted{"--headless", "--data-dir", (folder.path() / "early" / key).string(), "--replay",
+                                     earlyScript};
+    drifted.insert(drifted.end(), run.begin(), run.end());
+    const auto drift = runProcess(TANKWAVES_EXE, drifted);
+    ASSERT_EQ(drift.exitCode, 0) << drift.err;
+    if (fieldObjects(drift.out) != played) ++drifts;
+  }
+  EXPECT_GT(drifts, 0) << "a release a frame early went unseen";
 
   // The same frames without the keys come to another battle: the keys are what the dumps show.
   const auto idle = runProcess(
@@ -144,7 +151,7 @@ TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
   ServerProcess server;
   const std::string data = (folder.path() / "data").string();
   const std::string log = (folder.path() / "battle.run").string();
-  constexpr int kLevel = 12;  // a short battle for a tank that stays home
+  constexpr int kLevel = 12;
   const std::string board(online::kClassicLeaderboards[kLevel]);
 
   // Every classic level open and a name of the player's; then where LEVEL 12 stands in the window.
@@ -173,10 +180,13 @@ TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
   ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
   std::this_thread::sleep_for(1500ms);  // the server's answer to the probe, and a nonce for the battle
   fake.click(cx, cy);
+  // A short battle: the tank turns to its own base, beside it, and shoots its wall and then it.
   std::this_thread::sleep_for(1500ms);
-  fake.key("space", 60ms);  // a shot or two from the tank
-  std::this_thread::sleep_for(400ms);
-  fake.key("space", 60ms);
+  fake.key("Right", 130ms);
+  for (int shot = 0; shot < 14; ++shot) {
+    fake.key("space", 60ms);
+    std::this_thread::sleep_for(440ms);
+  }
 
   nlohmann::json top;
   for (int i = 0; i < 1800 && top.empty(); ++i) {  // three minutes at most
