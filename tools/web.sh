@@ -48,7 +48,8 @@ tankwaves_install_deps emscripten dpkg-dev tcl brotli
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web
-EMVER=$(emcc --version | head -1 | sed -n 's/.* \([0-9][0-9.]*\) .*/\1/p')
+# sed reads the whole output (a `head` could close the pipe early and, with pipefail, fail).
+EMVER=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 [ -n "$EMVER" ] || { echo "web: error: cannot read emcc's version" >&2; exit 1; }
 mkdir -p "$CACHE/locks" "$CACHE/build" "$CACHE/src"
 
