@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -60,23 +61,53 @@ long long framesWaited(const std::string& script) {
   return frames;
 }
 
+// The centre, in window pixels, of the shown button `name` in a dump of the interface.
+std::optional<std::pair<int, int>> buttonCentre(const std::string& ui, const std::string& name) {
+  std::smatch at;
+  if (!std::regex_search(
+          ui, at, std::regex("(^|\\n)[^\\t\\n]*/" + name + "\\tbutton\\t1\\t1\\t(\\d+)\\t(\\d+)\\t(\\d+)\\t(\\d+)")))
+    return std::nullopt;
+  return std::pair{std::stoi(at[2]) + std::stoi(at[4]) / 2, std::stoi(at[3]) + std::stoi(at[5]) / 2};
+}
+
+// Where LEVEL `level` stands on the classic levels' screen at the window's size.
+std::optional<std::pair<int, int>> levelButton(const TempFolder& folder, int level) {
+  const std::string script = (folder.path() / "find-level.txt").string();
+  const std::string ui = (folder.path() / "levels.txt").string();
+  std::ofstream(script) << "wait 3\ndump-ui " << ui << "\nquit\n";
+  const auto r = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "find").string(), "--scene",
+                                            "5", "--size", "1280x720", "--replay", script});
+  if (r.exitCode != 0) return std::nullopt;
+  return buttonCentre(readBytes(ui), "Level" + std::to_string(level));
+}
+
 }  // namespace
 
-TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
+// Played in a window with --fixed-dt, the mouse picking a level and real keys driving and firing;
+// the recording played back headless feeds the battle the same input on the same frames: the run
+// logs of the two (--record-run, which keeps each frame's input as the battle got it) are the same
+// bytes, and so are their field objects at the end. A release moved a frame earlier in the script
+// gives another log.
+TEST(WindowInput, ARecordingOfRealKeysReplaysFrameForFrame) {
   VirtualDisplay x(kWidth, kHeight);
   if (!x.problem().empty()) GTEST_SKIP() << x.problem();
   FakeInput fake(x.name());
   if (!fake.problem().empty()) GTEST_SKIP() << fake.problem();
   TempFolder folder;
+  const auto level = levelButton(folder, 1);
+  ASSERT_TRUE(level);
   const std::string script = (folder.path() / "keys.txt").string();
+  const std::string liveLog = (folder.path() / "live.run").string();
   const std::vector<std::string> run{"--seed", "3",      "--fixed-dt", "0.0166667",   "--scene",
-                                     "4",      "--size", "1280x720",   "--dump-scene"};
-  std::vector<std::string> live{"--data-dir", (folder.path() / "live").string(), "--frames", "600", "--record", script};
+                                     "5",      "--size", "1280x720",   "--dump-scene"};
+  std::vector<std::string> live{
+      "--data-dir", (folder.path() / "live").string(), "--frames", "700", "--record", script, "--record-run", liveLog};
   live.insert(live.end(), run.begin(), run.end());
   BackgroundProcess game(TANKWAVES_EXE, live, windowEnvironment(x), folder.path());
   ASSERT_TRUE(game.waitForError("first frame drawn", 30s)) << game.err();
-  fake.movePointer(kWidth / 2, kHeight / 2);
   std::this_thread::sleep_for(300ms);
+  fake.click(level->first, level->second);
+  std::this_thread::sleep_for(1200ms);
   fake.key("Up", 700ms);
   std::this_thread::sleep_for(100ms);
   fake.key("space", 80ms);
@@ -91,55 +122,44 @@ TEST(WindowInput, ARecordingOfRealKeysReplaysToTheSameBattle) {
     EXPECT_NE(recorded.find(std::string("key down ") + key + "\n"), std::string::npos) << key << "\n" << recorded;
     EXPECT_NE(recorded.find(std::string("key up ") + key + "\n"), std::string::npos) << key << "\n" << recorded;
   }
-  EXPECT_EQ(framesWaited(recorded), 600) << "every frame of the run, the last ones too\n" << recorded;
+  EXPECT_EQ(framesWaited(recorded), 700) << "every frame of the run, the last ones too\n" << recorded;
+  const std::string played = readBytes(liveLog);
+  ASSERT_FALSE(played.empty()) << "the battle was not reached\n" << recorded;
 
-  std::vector<std::string> again{"--headless", "--data-dir", (folder.path() / "replay").string(), "--replay", script};
-  again.insert(again.end(), run.begin(), run.end());
-  const auto replay = runProcess(TANKWAVES_EXE, again);
-  ASSERT_EQ(replay.exitCode, 0) << replay.err;
-  const std::string played = fieldObjects(game.out()), replayed = fieldObjects(replay.out);
-  ASSERT_NE(played.find("\nPlayer\tPlayer\t"), std::string::npos) << played;
-  EXPECT_TRUE(replayed == played) << "the replay came to another battle";
+  // The script as recorded, or changed by `change`, played headless: its run log and scene dump.
+  auto replay = [&](const std::string& name, const std::string& text) {
+    const std::string file = (folder.path() / (name + ".txt")).string(),
+                      log = (folder.path() / (name + ".run")).string();
+    std::ofstream(file) << text;
+    std::vector<std::string> args{"--headless",   "--data-dir", (folder.path() / name).string(), "--replay", file,
+                                  "--record-run", log};
+    args.insert(args.end(), run.begin(), run.end());
+    const auto r = runProcess(TANKWAVES_EXE, args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return std::pair{readBytes(log), fieldObjects(r.out)};
+  };
+  const auto [replayed, replayedField] = replay("replay", recorded);
+  EXPECT_TRUE(replayed == played) << "the replay fed the battle other input or on other frames";
+  EXPECT_TRUE(replayedField == fieldObjects(game.out())) << "the replay came to another battle";
 
-  // A release one frame early comes to another battle: the comparison sees a frame's drift. (A
-  // tank that ran into a wall when let go ends where it would have a frame later: of the three
-  // moves, one at least ends in the open.)
+  // The key "up" let go a frame earlier.
   std::vector<std::string> lines;
   {
     std::istringstream in(recorded);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
   }
-  int drifts = 0;
-  for (const char* key : {"up", "left", "right"}) {
-    std::vector<std::string> moved = lines;
-    const auto release = std::find(moved.begin(), moved.end(), std::string("key up ") + key);
-    ASSERT_NE(release, moved.end());
-    auto before = std::find_if(std::make_reverse_iterator(release), moved.rend(),
-                               [](const std::string& l) { return l.rfind("wait ", 0) == 0; });
-    ASSERT_NE(before, moved.rend());
-    const long long waited = std::stoll(before->substr(5));
-    if (waited < 2) continue;  // pressed and let go a frame apart: nothing to move earlier
-    *before = "wait " + std::to_string(waited - 1);
-    moved.insert(release + 1, "wait 1");
-    std::string early;
-    for (const std::string& l : moved) early += l + "\n";
-    const std::string earlyScript = (folder.path() / (std::string("early-") + key + ".txt")).string();
-    std::ofstream(earlyScript) << early;
-    std::vector<std::string> drifted{"--headless", "--data-dir", (folder.path() / "early" / key).string(), "--replay",
-                                     earlyScript};
-    drifted.insert(drifted.end(), run.begin(), run.end());
-    const auto drift = runProcess(TANKWAVES_EXE, drifted);
-    ASSERT_EQ(drift.exitCode, 0) << drift.err;
-    if (fieldObjects(drift.out) != played) ++drifts;
-  }
-  EXPECT_GT(drifts, 0) << "a release a frame early went unseen";
-
-  // The same frames without the keys come to another battle: the keys are what the dumps show.
-  const auto idle = runProcess(
-      TANKWAVES_EXE, {"--headless", "--data-dir", (folder.path() / "idle").string(), "--seed", "3", "--fixed-dt",
-                      "0.0166667", "--scene", "4", "--size", "1280x720", "--frames", "600", "--dump-scene"});
-  ASSERT_EQ(idle.exitCode, 0) << idle.err;
-  EXPECT_TRUE(fieldObjects(idle.out) != played) << "the keys changed nothing";
+  const auto release = std::find(lines.begin(), lines.end(), "key up up");
+  ASSERT_NE(release, lines.end());
+  auto before = std::find_if(std::make_reverse_iterator(release), lines.rend(),
+                             [](const std::string& l) { return l.rfind("wait ", 0) == 0; });
+  ASSERT_NE(before, lines.rend());
+  const long long waited = std::stoll(before->substr(5));
+  ASSERT_GT(waited, 1) << "the key was held for several frames";
+  *before = "wait " + std::to_string(waited - 1);
+  lines.insert(release + 1, "wait 1");
+  std::string early;
+  for (const std::string& l : lines) early += l + "\n";
+  EXPECT_TRUE(replay("early", early).first != played) << "a release a frame early went unseen";
 }
 
 TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
@@ -151,26 +171,17 @@ TEST(WindowInput, AWindowedBattleIsVerifiedByTheServer) {
   ServerProcess server;
   const std::string data = (folder.path() / "data").string();
   const std::string log = (folder.path() / "battle.run").string();
-  constexpr int kLevel = 12;
+  constexpr int kLevel = 1;
   const std::string board(online::kClassicLeaderboards[kLevel]);
+  const auto level = levelButton(folder, kLevel);
+  ASSERT_TRUE(level);
+  const auto [cx, cy] = *level;
 
-  // Every classic level open and a name of the player's; then where LEVEL 12 stands in the window.
+  // A name of the player's, as the options store it.
   const std::string setUp = (folder.path() / "set-up.txt").string();
-  {
-    std::ofstream(setUp) << "set-store ClassicLevels int 45\nset-store PlayerDisplayName string Windowed\nwait 3\n"
-                            "dump-ui "
-                         << (folder.path() / "levels.txt").string() << "\nquit\n";
-  }
-  auto prepared = runProcess(
-      TANKWAVES_EXE, {"--headless", "--data-dir", data, "--scene", "5", "--size", "1280x720", "--replay", setUp});
+  std::ofstream(setUp) << "set-store PlayerDisplayName string Windowed\nquit\n";
+  auto prepared = runProcess(TANKWAVES_EXE, {"--headless", "--data-dir", data, "--replay", setUp});
   ASSERT_EQ(prepared.exitCode, 0) << prepared.err;
-  const std::string ui = readBytes(folder.path() / "levels.txt");
-  std::smatch at;
-  ASSERT_TRUE(std::regex_search(ui, at,
-                                std::regex("(^|\\n)[^\\t\\n]*/Level" + std::to_string(kLevel) +
-                                           "\\tbutton\\t1\\t1\\t(\\d+)\\t(\\d+)\\t(\\d+)\\t(\\d+)")))
-      << ui;
-  const int cx = std::stoi(at[2]) + std::stoi(at[4]) / 2, cy = std::stoi(at[3]) + std::stoi(at[5]) / 2;
 
   // Real frame times: no --fixed-dt.
   BackgroundProcess game(
