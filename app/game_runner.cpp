@@ -30,6 +30,7 @@
 #include "scenes/game_fonts.h"
 #include "scenes/scene_registry.h"
 #include "scenes/store_panel_scene.h"
+#include "scenes/watch_best_run.h"
 #include "store_access.h"
 #include "tankwaves_version.h"
 #include "text/font_files.h"
@@ -216,7 +217,10 @@ std::optional<int> GameRun::start() {
       }
     };
     host.uiDump = [this] { return engine::formatUiDump(engine().world()); };
-    host.beforeStoreStep = [this] { scenes::endAttractDemo(engine()); };
+    host.beforeStoreStep = [this] {
+      scenes::endAttractDemo(engine());
+      scenes::endWatchedRun(engine());
+    };
     host.placeFile = placeScriptFile_;
     player_.emplace(std::move(*script), std::move(host));
   }
@@ -296,7 +300,9 @@ GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
   if (leaderboard_) leaderboard_->beforeFrame();
   if (autoplay_) {
     autoplay_->beforeFrame(engine());
-    if (!frames_ && autoplay_->battleOver()) return Next::Finish;  // the bot's battle has ended
+    // The bot's battle has ended; a recorded one runs on to the frame that freezes its game-over
+    // screen, where its run log ends (the bot stops at the game over before it).
+    if (!frames_ && autoplay_->battleOver() && !(runRecorder_ && runRecorder_->recording())) return Next::Finish;
   }
 
   saveNotice_.update(engine());
@@ -318,6 +324,7 @@ GameRun::Next GameRun::frame(std::optional<float> realSeconds) {
 
 int GameRun::finish() {
   engine().input().setRecorder(nullptr);
+  if (recorder_) recorder_->finish();                               // the frames after the last event
   if (leaderboard_) leaderboard_->finish(std::chrono::seconds(5));  // the run under way reaches the server
   if (options_.record) {
     if (const std::string error = engine::writeWholeFile(*options_.record, recording_); !error.empty()) {

@@ -10,6 +10,7 @@ TANKWAVES_PACKAGES=(
   libcpp-httplib-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
+  xvfb libxtst6
 )
 
 tankwaves_install_deps() {

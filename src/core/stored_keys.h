@@ -109,7 +109,7 @@ inline constexpr std::array kStoredKeys{
     StoredKey{kTotaltankKill, StoreKind::Int, kNoFirstRun, "enemy tanks destroyed over all battles, as the kill statistics show them"},
     StoredKey{kLeaderboardServer, StoreKind::String, kNoFirstRun, "address of the leaderboard server (--server); absent: no leaderboard"},
     StoredKey{kPlayerToken, StoreKind::String, kNoFirstRun, "the player's random token for the leaderboard, 32 hex digits, made at the first submission"},
-    StoredKey{kPlayerDisplayName, StoreKind::String, kNoFirstRun, "the name the leaderboards show; absent: PLAYER"},
+    StoredKey{kPlayerDisplayName, StoreKind::String, kNoFirstRun, "the name the leaderboards show, set in the options; absent: PLAYER"},
     StoredKey{kQueuedRunPrefix, StoreKind::String, kNoFirstRun, "a run not sent yet (the whole submission), n from 1 to 8", KeyOwner::Game, true},
     StoredKey{kBestScoreClassic, StoreKind::Int, kNoFirstRun, "classic level n's best score: the most points one battle there made", KeyOwner::Game, true},
     StoredKey{kBestWaveClassic, StoreKind::Int, kNoFirstRun, "classic level n's best wave: the furthest wave one battle there reached", KeyOwner::Game, true},

@@ -60,6 +60,7 @@ void Engine::loadScene(int number) {
 }
 
 void Engine::frame(float realSeconds) {
+  if (frameStepSource) realSeconds = frameStepSource(realSeconds);
   ads_->deliverResults();
   time_.beginFrame(realSeconds);
   input_.beginFrame();

@@ -2,6 +2,7 @@
 // The engine: owns the world of objects, physics, time, scenes, the store and the platform
 // services, and runs one frame at a time in a fixed order:
 //
+//   the frame step source, when one is set (a side world playing recorded frames back)
 //   advertisement results that came in since the last frame (their handlers run here)
 //   input events (fed by the platform layer before frame(), applied at its start); the
 //     advertisement on screen, if any, takes the keyboard
@@ -135,6 +136,10 @@ class Engine {
   /// engine has just filled from the world).
   std::function<void()> onPointerDispatch;
   std::function<void(const DrawList&)> onDraw;
+  /// While set, frame() first asks it for the seconds to run in place of `realSeconds`: a side
+  /// world that plays recorded frames back gives each frame its recorded step, and may set the
+  /// input there (nothing of the frame has run yet). Whoever sets it clears it.
+  std::function<float(float realSeconds)> frameStepSource;
 
  private:
   void runPhysicsStep();

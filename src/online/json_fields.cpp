@@ -82,6 +82,7 @@ class Scanner {
     while (at_ < s_.size() && std::string_view(",}] \t\r\n").find(s_[at_]) == std::string_view::npos) ++at_;
     return at_ > start;
   }
+  std::size_t at() const { return at_; }
   std::string_view rawToken() {
     space();
     const std::size_t start = at_;
@@ -141,6 +142,15 @@ std::optional<long long> jsonInteger(std::string_view json, std::string_view key
   const auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
   if (ec != std::errc{} || p != token.data() + token.size()) return std::nullopt;
   return v;
+}
+
+std::optional<std::string> jsonFirstInArray(std::string_view json, std::string_view key) {
+  Scanner s(json);
+  if (!findField(s, key) || !s.take('[')) return std::nullopt;
+  s.space();
+  const std::size_t start = s.at();
+  if (s.peek() == ']' || !s.skipValue()) return std::nullopt;
+  return std::string(json.substr(start, s.at() - start));
 }
 
 }  // namespace online

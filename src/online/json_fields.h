@@ -17,5 +17,8 @@ std::string jsonQuoted(std::string_view text);
 std::optional<std::string> jsonString(std::string_view json, std::string_view key);
 /// The whole-number field `key` of the object in `json`.
 std::optional<long long> jsonInteger(std::string_view json, std::string_view key);
+/// The text of the first value in the array field `key` of the object in `json` (an entry of a
+/// board, to read its fields in turn); nullopt for an empty array too.
+std::optional<std::string> jsonFirstInArray(std::string_view json, std::string_view key);
 
 }  // namespace online

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "core/prefs_check.h"
+#include "core/scene_numbers.h"
 #include "engine/log.h"
+#include "engine/world/world.h"
 #include "online/base64.h"
 #include "online/json_fields.h"
 #include "online/leaderboard_ids.h"
@@ -20,6 +22,7 @@ constexpr auto kNonceFreshFor = std::chrono::minutes(10);
 constexpr auto kPollEvery = std::chrono::milliseconds(500);
 constexpr int kMostPolls = 240;
 constexpr std::size_t kAnswerBytes = 64u << 10;
+constexpr std::size_t kRunLogAnswerBytes = 2u << 20;  // a log's base64, within the server's 1 MB body
 constexpr std::string_view kHealthy = R"({"ok":true)";
 
 std::string hostOf(const std::string& address) {
@@ -191,12 +194,70 @@ void LeaderboardSession::showOnPanel() {
   UI_leaderboard* panel = engine_.world().findComponent<UI_leaderboard>();
   if (!panel) return;
   if (!shownHost_.empty()) panel->OnPlayerConnected(shownHost_);
-  if (shownRank_ > 0) panel->ActionScoreRequestReceived(shownRank_);
+  if (shownRank_ > 0) {
+    panel->ActionScoreRequestReceived(shownRank_);
+    panel->bestRunAsked = false;  // the player's own run may be the best now
+  }
+}
+
+namespace {
+
+// The shown leaderboard panel of the world in play, when there is one.
+UI_leaderboard* shownPanel(engine::Engine& engine) {
+  if (engine.inSideWorld() || engine.scenes().current() != core::LevelBattle) return nullptr;
+  UI_leaderboard* panel = engine.world().findComponent<UI_leaderboard>();
+  return panel && !panel->LEADERBOARD_ID.empty() ? panel : nullptr;
+}
+
+}  // namespace
+
+void LeaderboardSession::servePanel() {
+  UI_leaderboard* panel = shownPanel(engine_);
+  if (!panel) return;
+  engine::ComponentRef<UI_leaderboard> ref(panel);
+  if (!panel->bestRunAsked && !askingBest_) {
+    panel->bestRunAsked = askingBest_ = true;
+    const std::string address = server_ + "/v1/leaderboards/" + panel->LEADERBOARD_ID + "?top=1";
+    worker_.send([address](engine::HttpClient& c) { return c.get(address, kAnswerBytes); },
+                 [this, ref](const engine::HttpClient::Response& r) {
+                   askingBest_ = false;
+                   UI_leaderboard* p = ref.get();
+                   if (!p) return;
+                   const auto entry = r.ok && r.status == 200 ? jsonFirstInArray(r.body, "top") : std::nullopt;
+                   const auto id = entry ? jsonString(*entry, "run") : std::nullopt;
+                   const auto name = entry ? jsonString(*entry, "name") : std::nullopt;
+                   if (id && name && isTokenText(*id)) {
+                     p->bestRunId = *id;
+                     p->bestRunName = displayName(*name).value_or(std::string(kDefaultDisplayName));
+                   }
+                 });
+  }
+  if (panel->watchAsked && !askingLog_ && !panel->bestRunId.empty()) {
+    panel->watchAsked = false;
+    askingLog_ = true;
+    const std::string address = server_ + "/v1/runs/" + panel->bestRunId + "/log";
+    worker_.send([address](engine::HttpClient& c) { return c.get(address, kRunLogAnswerBytes); },
+                 [this, ref](const engine::HttpClient::Response& r) {
+                   askingLog_ = false;
+                   UI_leaderboard* p = ref.get();
+                   if (!p) return;
+                   const auto log = r.ok && r.status == 200 ? jsonString(r.body, "log") : std::nullopt;
+                   auto bytes = log ? base64Decode(*log) : std::nullopt;
+                   if (bytes && !bytes->empty()) {
+                     p->bestRunLog = std::move(*bytes);
+                   } else {
+                     p->watchFailed = true;
+                     engine::log::warning("leaderboard: the best run's log could not be fetched" +
+                                          (r.error.empty() ? std::string() : ": " + r.error));
+                   }
+                 });
+  }
 }
 
 void LeaderboardSession::beforeFrame() {
   worker_.deliver();
   if (!pollId_.empty() && !polling_ && std::chrono::steady_clock::now() >= nextPoll_) poll();
+  if (online_) servePanel();
 }
 
 void LeaderboardSession::finish(std::chrono::milliseconds most) {

@@ -9,9 +9,11 @@
 //   - at its end the run is kept in the store and sent; once the server took it the leaderboard
 //     panel shows "CONNECTED TO " and the host, and once it is verified "YOU MAX RANK: " and the
 //     rank. A run the server refused for good is dropped with a warning in the log; one that did
-//     not reach it stays for the next start.
-// Requests run on the HttpWorker's thread (the page's fetch in the browser); everything else, and every answer, on the
-// main thread between frames (beforeFrame).
+//     not reach it stays for the next start;
+//   - while the leaderboard panel shows, the board's best run (GET /v1/leaderboards/{id}?top=1)
+//     for its WATCH, and on WATCH that run's log (GET /v1/runs/{id}/log).
+// Requests run on the HttpWorker's thread (the page's fetch in the browser); everything else, and
+// every answer, on the main thread between frames (beforeFrame).
 //
 // Ownership: the engine outlives the session. One session per game run.
 
@@ -71,6 +73,8 @@ class LeaderboardSession {
   void send(int slot);
   void poll();
   void showOnPanel();
+  /// The best run of the panel's board and the log WATCH asked for.
+  void servePanel();
 
   engine::Engine& engine_;
   std::string server_, host_, version_;
@@ -88,6 +92,7 @@ class LeaderboardSession {
   std::chrono::steady_clock::time_point nextPoll_;
   std::string shownHost_;
   int shownRank_ = 0;
+  bool askingBest_ = false, askingLog_ = false;
 };
 
 }  // namespace online

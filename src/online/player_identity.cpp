@@ -66,6 +66,8 @@ bool forbidden(long cp) {
 
 }  // namespace
 
+bool allowedInName(char32_t c) { return !forbidden(static_cast<long>(c)); }
+
 std::string freshToken() {
   unsigned char bytes[16];
   systemEntropy(bytes, sizeof bytes);

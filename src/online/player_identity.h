@@ -25,6 +25,8 @@ bool isTokenText(std::string_view text);
 std::uint64_t battleSeed(std::string_view token, std::string_view nonce);
 /// The name as it is kept and shown (trimmed), or nullopt when it breaks the rules above.
 std::optional<std::string> displayName(std::string_view typed);
+/// Whether a display name may hold the character `c` (the rules above, one character).
+bool allowedInName(char32_t c);
 
 inline constexpr std::size_t kMaxNameCharacters = 16;
 

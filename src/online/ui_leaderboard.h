@@ -5,6 +5,11 @@
 // once the server took the battle's run (the connection label shows "CONNECTED TO " and the
 // host) and once the run is verified (the rank label shows "YOU MAX RANK: " and the player's rank
 // on this level's board), both through UpdateScoresDisaplay.
+//
+// Online, the session also asks the server for the board's best run once the panel shows (and
+// again once the player's own run is ranked): bestRunId and bestRunName, which the panel's WATCH
+// offers (scenes/watch_best_run.h). A press of WATCH sets watchAsked; the session fetches that
+// run's log into bestRunLog (or sets watchFailed), between frames.
 
 #include <string>
 #include <vector>
@@ -35,6 +40,12 @@ class UI_leaderboard : public engine::Component {
   std::string connectedTo;
   /// The player's rank on this board once the run is verified; 0 before.
   int maxRank = 0;
+  /// The board's best run as the server gave it: its id (empty: none known) and its player's name.
+  std::string bestRunId, bestRunName;
+  bool bestRunAsked = false;  // the session asked the server for it (false again: ask anew)
+  bool watchAsked = false;    // WATCH was pressed: the session fetches the run's log
+  std::string bestRunLog;     // the packed log of bestRunId, once fetched
+  bool watchFailed = false;   // the log could not be fetched
 
   void onCreate() override;
   void onStart() override;

@@ -47,6 +47,7 @@
 #include "scenes/stock_names_view.h"
 #include "scenes/tile_looks.h"
 #include "scenes/ui_builder.h"
+#include "scenes/watch_best_run.h"
 #include "text/extra_texts.h"
 #include "text/text_ids.h"
 
@@ -177,6 +178,7 @@ struct BattleOverField {
   float leaderboardY = -395.0f;
   Vec2 rankSize{640.0f, 50.0f};
   float rankY = -25.0f, conectedY = 35.0f;
+  int watchTextSize = 40, watchTextSizeOther = 32;
   engine::Color shade{0, 0, 0, 150};  // the backdrop behind the banner and the game-over screen
 };
 
@@ -595,12 +597,21 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
     engine::UiLabel& conected = ui::fixedLabel(world, board, "Conected", "", {0, o.conectedY}, o.rankSize,
                                                o.scoreTextSize, o.scoreTextSizeOther);
     lm.Conected = &conected;
-    board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
+    auto& leaderboard = board.add<online::UI_leaderboard>(&rankArea, &rank, &conected);
+    // WATCH: the board's best run, once the server named one (watch_best_run.h).
+    engine::UiButton& watch =
+        ui::extraTextButton(world, board, "WatchButton", text::kExtraTextWatch, {kWatch.buttonX, 0}, kWatch.button, {},
+                            o.watchTextSize, o.watchTextSizeOther);
+    board.add<WatchBestRun>(
+        &leaderboard, &watch,
+        std::vector<engine::UiRect*>{rank.object().get<engine::UiRect>(), conected.object().get<engine::UiRect>()});
     board.setActive(false);
     lm.Leaderboard = &board;
   }
   const bool onCode = field == BattleField::Custom && levels::LoadBoard::LevelFromCode.has_value();
   const GameOverParts over = addGameOverScreen(world, canvas, regions, lm, field, onCode);
+  // The keys reach WATCH beside the game-over screen's own buttons.
+  if (lm.Leaderboard) over.screen->get<engine::UiDialog>()->alsoInside.emplace_back(lm.Leaderboard);
   over.screen->setActive(false);
   lm.gameoverScreen = over.screen;
   lm.gameoverButonAds = over.adsButton;

@@ -6,12 +6,17 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text_field.h"
 #include "engine/ui/ui_toggle.h"
+#include "online/display_name_field.h"
 #include "scenes/common_objects.h"
+#include "scenes/extra_text_widgets.h"
+#include "scenes/game_fonts.h"
 #include "scenes/screen_frame.h"
 #include "scenes/ui_builder.h"
 #include "settings/ui_audio_options.h"
 #include "settings/ui_on_off_toggle.h"
+#include "text/extra_texts.h"
 #include "text/text_ids.h"
 #include "text/text_library.h"
 #include "text/ui_activ_language.h"
@@ -32,27 +37,33 @@ struct OptionSpot {
 
 /// The options' layout, reference pixels from the panel's centre. Sideways two columns: audio
 /// on the left (a label over each slider), vibration and the language on the right; upright one
-/// column, audio, vibration, language.
+/// column, audio, vibration, language; the name on the boards last, in a row of its own both ways.
 struct OptionsLayout {
-  engine::Vec2 panelSize{1300.0f, 708.0f};
-  float panelY = -2.0f;
-  engine::Vec2 uprightPanelSize{1040.0f, 1040.0f};
-  OptionSpot audio{{-320, -297}, {560, 70}, {0, -461}, {1000, 70}};
-  OptionSpot effectsLabel{{-320, -216}, {560, 60}, {0, -390}, {1000, 60}};
-  OptionSpot effects{{-320, -108}, {560, 140}, {0, -282}, {900, 140}};
-  OptionSpot musicLabel{{-320, 8}, {560, 60}, {0, -166}, {1000, 60}};
-  OptionSpot music{{-320, 116}, {560, 140}, {0, -58}, {900, 140}};
-  OptionSpot vibrationLabel{{320, -216}, {560, 60}, {0, 58}, {1000, 60}};
-  OptionSpot vibrationOn{{183, -108}, {250, 140}, {-137, 166}, {250, 140}};
-  OptionSpot vibrationOff{{457, -108}, {250, 140}, {137, 166}, {250, 140}};
-  OptionSpot language{{320, 8}, {560, 70}, {0, 287}, {1000, 70}};
-  OptionSpot previousLanguage{{90, 116}, {140, 140}, {-300, 408}, {140, 140}};
-  OptionSpot languageName{{320, 116}, {260, 90}, {0, 408}, {400, 90}};
-  OptionSpot nextLanguage{{550, 116}, {140, 140}, {300, 408}, {140, 140}};
+  engine::Vec2 panelSize{1300.0f, 740.0f};
+  float panelY = -18.0f;
+  engine::Vec2 uprightPanelSize{1040.0f, 1160.0f};
+  OptionSpot audio{{-320, -297}, {560, 70}, {0, -518}, {1000, 70}};
+  OptionSpot effectsLabel{{-320, -216}, {560, 60}, {0, -447}, {1000, 60}};
+  OptionSpot effects{{-320, -108}, {560, 140}, {0, -339}, {900, 140}};
+  OptionSpot musicLabel{{-320, 8}, {560, 60}, {0, -223}, {1000, 60}};
+  OptionSpot music{{-320, 116}, {560, 140}, {0, -115}, {900, 140}};
+  OptionSpot vibrationLabel{{320, -216}, {560, 60}, {0, 1}, {1000, 60}};
+  OptionSpot vibrationOn{{183, -108}, {250, 140}, {-137, 109}, {250, 140}};
+  OptionSpot vibrationOff{{457, -108}, {250, 140}, {137, 109}, {250, 140}};
+  OptionSpot language{{320, 8}, {560, 70}, {0, 230}, {1000, 70}};
+  OptionSpot previousLanguage{{90, 116}, {140, 140}, {-300, 351}, {140, 140}};
+  OptionSpot languageName{{320, 116}, {260, 90}, {0, 351}, {400, 90}};
+  OptionSpot nextLanguage{{550, 116}, {140, 140}, {300, 351}, {140, 140}};
+  // The name on the boards: its caption under the audio, the field under the language; upright
+  // side by side at the bottom.
+  OptionSpot nameLabel{{-320, 280}, {560, 60}, {-265, 513}, {450, 60}};
+  OptionSpot nameField{{320, 280}, {560, 140}, {255, 513}, {490, 140}};
   float sliderTrack = 0.25f;  // the track's thickness, of the slider's height
   int headingTextSize = 56, headingTextSizeOther = 48;
   int labelTextSize = 44, labelTextSizeOther = 36;
   int languageTextSize = 52, languageTextSizeOther = 44;
+  int nameTextSize = 48;
+  engine::Color nameFieldColor{30, 30, 40, 255}, nameFieldFocusedColor{45, 45, 70, 255};
   engine::Color active{255, 196, 57, 255};  // the chosen vibration setting
   engine::Color nonActive{160, 160, 180, 255};
 };
@@ -143,6 +154,21 @@ void buildOptionsScene(engine::World& world) {
                        })
           .object(),
       l.nextLanguage);
+
+  // The name the leaderboards show: a text field (typing, a phone's keyboard, or picking letters
+  // with the d-pad), stored as it changes.
+  put(ui::extraTextLabel(world, page, "DisplayNameLabel", text::kExtraTextDisplayName, {}, l.nameLabel.size,
+                         l.labelTextSize, l.labelTextSizeOther)
+          .object(),
+      l.nameLabel);
+  engine::Object& nameObject = ui::element(world, page, "DisplayNameField", {}, l.nameField.size);
+  put(nameObject, l.nameField);
+  auto& nameField = nameObject.add<engine::UiTextField>();
+  nameField.look = {"", l.nameFieldColor};
+  nameField.focusedLook = {"", l.nameFieldFocusedColor};
+  nameField.fontSize = static_cast<float>(l.nameTextSize);
+  nameField.textColor = ui::kText;
+  world.create("DisplayNameOption").add<online::DisplayNameField>(&nameField, gameFonts().latin, gameFonts().japanese);
 
   addBackButton(world, canvas, core::Menu);
   world.create("LanguagePanel").add<text::UI_ActivLanguage>(nullptr, &page);

@@ -1,6 +1,6 @@
 #pragma once
 // Scene 3: the options. Sound-effects and music volume with their samples, vibration on or off,
-// and the language pages.
+// the language pages, and the name the leaderboards show.
 
 namespace engine {
 class World;

@@ -69,6 +69,23 @@ bool chooseLevel(const online::RunStart& s) {
 
 }  // namespace
 
+bool prepareRunStart(engine::Engine& engine, const online::RunStart& s) {
+  storeStart(engine.store(), s);
+  if (!chooseLevel(s)) return false;
+  core::PrefsCheck::Noconnection = s.offline;
+  engine.ads().setOnline(!s.adsOffline);
+  state::WaveController::timer = s.waveTimer;
+  state::LevelManager::adsShowNumber = s.adsShown;
+  engine.input().restore(s.input);
+  return true;
+}
+
+void beginRunFrames(engine::Engine& engine, const online::RunStart& s) {
+  engine.random().reseed(s.seed);
+  engine.time().setStepClock(s.stepClock);
+  engine.time().setTimeScale(s.timeScale);
+}
+
 ReplayOutcome replayRun(const online::RunLog& log, const std::filesystem::path& storeFile) {
   const online::RunStart& s = log.start;
   ReplayOutcome out;
@@ -83,18 +100,12 @@ ReplayOutcome replayRun(const online::RunLog& log, const std::filesystem::path& 
   engine::Engine engine(std::move(services));
   registerScenes(engine.scenes());
   registerGameSounds(engine);  // sounds' lengths decide when they have played; no device plays them
-  storeStart(engine.store(), s);
-  if (!chooseLevel(s)) {
+  engine.setScreenSize({static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight)});
+  if (!prepareRunStart(engine, s)) {
     out.failure = "no such built-in level";
     resetClassWideFields();
     return out;
   }
-  core::PrefsCheck::Noconnection = s.offline;
-  engine.ads().setOnline(!s.adsOffline);
-  state::WaveController::timer = s.waveTimer;
-  state::LevelManager::adsShowNumber = s.adsShown;
-  engine.setScreenSize({static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight)});
-  engine.input().restore(s.input);
   engine.loadScene(core::LevelBattle);
   auto* battle = dynamic_cast<battle::LevelManager*>(actors::BattleController::current.get());
   if (!battle) {
@@ -102,9 +113,7 @@ ReplayOutcome replayRun(const online::RunLog& log, const std::filesystem::path& 
   } else if (state::LevelManager::lifes != s.lives) {
     out.failure = "the spare lives at the start do not follow from the upgrades";
   }
-  engine.random().reseed(s.seed);
-  engine.time().setStepClock(s.stepClock);
-  engine.time().setTimeScale(s.timeScale);
+  beginRunFrames(engine, s);
 
   std::size_t next = 0;
   for (const online::RunFrame& frame : log.frames) {

@@ -20,6 +20,10 @@
 #include "online/run_log.h"
 #include "online/run_recorder.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace scenes {
 
 struct ReplayOutcome {
@@ -28,6 +32,15 @@ struct ReplayOutcome {
   online::RunResult result;  // as far as the battle got
   long long frames = 0;      // frames replayed
 };
+
+/// Before the level battle of `start` is loaded into `engine`: its store (the caller's scratch
+/// session) holding the log's upgrades, stocks and score, the chosen level set and grid, the
+/// offline flags, the inherited counts and the carried input. False when the level is no built-in
+/// one. The class-wide fields are expected at their start values.
+bool prepareRunStart(engine::Engine& engine, const online::RunStart& start);
+/// Right after the level battle is loaded: the random generator from the log's seed, the
+/// physics-step clock and the time scale.
+void beginRunFrames(engine::Engine& engine, const online::RunStart& start);
 
 /// Replays `log` on a store at `storeFile` (created when absent; opened in a scratch session, so
 /// nothing is ever written to it). Throws std::runtime_error only when the store cannot be opened.

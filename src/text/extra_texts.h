@@ -67,7 +67,10 @@ inline constexpr std::size_t kExtraTextNewVersion = 49;       // the menu's line
 // Beside the free-coins button when the advertisement service holds its placement back; "M:SS"
 // stands for the time left, minutes and two-digit seconds.
 inline constexpr std::size_t kExtraTextNoAdvertisement = 50;
-inline constexpr std::size_t kExtraTextCount = 51;
+inline constexpr std::size_t kExtraTextDisplayName = 51;  // the options' caption of the name on the boards
+inline constexpr std::size_t kExtraTextWatch = 52;        // the leaderboard panel's way to watch the best run
+inline constexpr std::size_t kExtraTextBestRunBy = 53;    // the banner over a watched run; {1}: its player's name
+inline constexpr std::size_t kExtraTextCount = 54;
 
 /// Where a text takes the time it speaks of.
 inline constexpr std::string_view kExtraTextTimeMark = "M:SS";

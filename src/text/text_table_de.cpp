@@ -132,6 +132,9 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 48 */ "PLATZ {1} IST LEER",
     /* 49 */ "EINE NEUE VERSION IST BEREIT — ZUM AKTUALISIEREN NEU STARTEN",
     /* 50 */ "KEINE WERBUNG VERFÜGBAR, VERSUCHE ES IN M:SS ERNEUT",
+    /* 51 */ "NAME IN DER RANGLISTE",
+    /* 52 */ "ANSEHEN",
+    /* 53 */ "BESTER LAUF: {1}",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -132,6 +132,9 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 48 */ "SLOT {1} IS EMPTY",
     /* 49 */ "A NEW VERSION IS READY — RESTART TO UPDATE",
     /* 50 */ "NO ADVERTISEMENT AVAILABLE, TRY AGAIN IN M:SS",
+    /* 51 */ "NAME ON THE BOARDS",
+    /* 52 */ "WATCH",
+    /* 53 */ "BEST RUN: {1}",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

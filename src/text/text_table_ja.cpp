@@ -132,6 +132,9 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 48 */ "スロット{1}は空です",
     /* 49 */ "新しいバージョンの準備ができました — 再起動して更新してください",
     /* 50 */ "利用できる広告がありません。 M:SS 後にもう一度お試しください",
+    /* 51 */ "ランキングの名前",
+    /* 52 */ "観る",
+    /* 53 */ "ベストプレイ: {1}",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -132,6 +132,9 @@ constexpr auto kExtraRows = std::to_array<std::string_view>({
     /* 48 */ "SLOT {1} JEST PUSTY",
     /* 49 */ "NOWA WERSJA JEST GOTOWA — URUCHOM PONOWNIE, ABY ZAKTUALIZOWAĆ",
     /* 50 */ "BRAK DOSTĘPNEJ REKLAMY, SPRÓBUJ PONOWNIE ZA M:SS",
+    /* 51 */ "NAZWA W RANKINGU",
+    /* 52 */ "OBEJRZYJ",
+    /* 53 */ "NAJLEPSZA GRA: {1}",
 });
 static_assert(kExtraRows.size() == kExtraTextCount);
 

@@ -65,6 +65,14 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
       {"mouse up 1e39 1\n", 1},
       {"touch down 4294967297 1 1\n", 1},
       {"touch up -2147483649\n", 1},
+      // A stick within -1 to 1 on both axes; a lost focus is the two words alone.
+      {"stick 0.5\n", 1},
+      {"wait 1\nstick 1.5 0\n", 2},
+      {"stick 0 -1.01\n", 1},
+      {"stick nan 0\n", 1},
+      {"focus\n", 1},
+      {"focus gained\n", 1},
+      {"focus lost now\n", 1},
   };
   for (const Case& c : cases) {
     auto parsed = engine::parseInputScript(c.script);
@@ -215,9 +223,14 @@ TEST(InputScript, TheHostPlacesOrRefusesEveryFileAStepWrites) {
 }
 
 TEST(InputScript, ARecordingPlaysBackTheSameInput) {
-  // Record a session fed by hand, then play the recording into a fresh engine.
+  // Record a session fed by hand, then play the recording into a fresh engine: keys, touches,
+  // the stick, a lost focus and the frames after the last event, all on the same frames.
   std::string recorded;
   std::vector<std::string> live;
+  auto state = [](const engine::Input& in) {
+    return std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()) + " " +
+           std::to_string(in.axis("Horizontal")) + (in.focusLost() ? " lost" : "");
+  };
   {
     Harness h(false);
     engine::InputRecorder recorder([&](const std::string& line) { recorded += line + "\n"; });
@@ -225,25 +238,32 @@ TEST(InputScript, ARecordingPlaysBackTheSameInput) {
     auto& in = h.engine().input();
     for (int frame = 0; frame < 12; ++frame) {
       if (frame == 1) in.keyDown("left");
+      if (frame == 2) in.setStick({0.3f, -0.25f});
+      if (frame == 3) in.setStick({0.3f, -0.25f});  // no change: nothing recorded
       if (frame == 4) in.touchDown(3, {10, 20});
       if (frame == 6) in.keyUp("left");
       if (frame == 7) in.touchUp(3);
+      if (frame == 8) in.loseFocus();
+      if (frame == 9) in.setStick({});
       h.step();
-      live.push_back(std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()));
+      live.push_back(state(in));
     }
+    recorder.finish();
     h.engine().input().setRecorder(nullptr);
   }
-  EXPECT_EQ(recorded, "wait 1\nkey down left\nwait 3\ntouch down 3 10 20\nwait 2\nkey up left\nwait 1\ntouch up 3\n");
+  EXPECT_EQ(recorded,
+            "wait 1\nkey down left\nwait 1\nstick 0.3 -0.25\nwait 2\ntouch down 3 10 20\nwait 2\nkey up left\n"
+            "wait 1\ntouch up 3\nwait 1\nfocus lost\nwait 1\nstick 0 0\nwait 3\n");
 
   Harness h(false);
-  ScriptPlayer player(parse(recorded + "wait 5\n"), {});  // frames 7 to 11
+  ScriptPlayer player(parse(recorded), {});
   std::vector<std::string> replayed;
   for (int frame = 0; frame < 12; ++frame) {
     ASSERT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Continue) << frame;
     h.step();
-    auto& in = h.engine().input();
-    replayed.push_back(std::string(in.held("left") ? "L" : "-") + std::to_string(in.touches().size()));
+    replayed.push_back(state(h.engine().input()));
   }
+  EXPECT_EQ(player.beforeFrame(h.engine()), ScriptPlayer::Status::Finished) << "no frame more than recorded";
   EXPECT_EQ(replayed, live);
 }
 

@@ -102,6 +102,44 @@ TEST(UiTextField, TypingAndEditingWorkOnWholeCharacters) {
   }
 }
 
+// A controller has no letters: up and down step the character at the caret through a set, and
+// at the end of the text add one; left and right move the caret as on a keyboard.
+TEST(UiTextField, UpAndDownPickCharactersAtTheCaret) {
+  struct Case {
+    const char* what;
+    std::u32string set;
+    std::size_t maxLength;
+    std::vector<std::string> steps;  // text to type, or a key name in brackets
+    std::string text;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      {"up at the end adds the first and stays before it", U"ABC", 0, {"[up]"}, "A", 0},
+      {"down at the end adds the last", U"ABC", 0, {"[down]"}, "C", 0},
+      {"up steps to the next, round", U"ABC", 0, {"[up]", "[up]", "[up]", "[up]"}, "A", 0},
+      {"down steps back, round", U"ABC", 0, {"[up]", "[down]"}, "C", 0},
+      {"right moves on to add the next", U"ABC", 0, {"[up]", "[right]", "[up]", "[up]"}, "AB", 1},
+      {"a character outside the set steps to its ends", U"ABC", 0, {"x", "[left]", "[down]"}, "C", 0},
+      {"whole characters of any width", U"ЖЯ東", 0, {"[up]", "[up]", "[up]"}, "東", 0},
+      {"the limit holds", U"AB", 2, {"xy", "[up]"}, "xy", 2},
+      {"without a set up and down do nothing", U"", 0, {"ab", "[up]", "[down]"}, "ab", 2},
+  };
+  for (const Case& c : cases) {
+    FieldScreen f;
+    f.field->maxLength = c.maxLength;
+    f.field->pickCharacters = c.set;
+    f.focus();
+    for (const std::string& step : c.steps) {
+      if (step.size() > 2 && step.front() == '[')
+        f.press(step.substr(1, step.size() - 2));
+      else
+        f.type(step);
+    }
+    EXPECT_EQ(f.field->text(), c.text) << c.what;
+    EXPECT_EQ(f.field->caret(), c.caret) << c.what;
+  }
+}
+
 TEST(UiTextField, FocusComesWithAPressAndGoesWithReturnAPressElsewhereOrHiding) {
   FieldScreen f;
   f.type("lost");

@@ -75,10 +75,10 @@ TEST(KeyboardScreens, TheFocusGoesInReadingOrder) {
       // The free-coins button stands right of the column, level with BUY POWERUP.
       {core::Menu,
        {"PlayGamesButton", "UpgradeTankButton", "BuyPowerupButton", "AdsCoins", "OptionsButton", "ExitButton"}},
-      // Two columns read across: each slider with what stands beside it.
+      // Two columns read across: each slider with what stands beside it, then the name's field.
       {core::Options,
        {"SoundEffectsSlider", "VibrationOn", "VibrationOff", "MusicSlider", "PreviousLanguage", "NextLanguage",
-        "BackButton"}},
+        "DisplayNameField", "BackButton"}},
       {core::CustomLevelSelect, custom},
       {core::LevelEditor, editor},
       // The pause switch is level with BACK; the stock column follows; the pad is for fingers.

@@ -14,6 +14,11 @@
 #include <thread>
 
 #include "app/run_process.h"
+#include "autoplay/autoplay.h"
+#include "battle/level_manager.h"
+#include "engine/scripts/ui_dump.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_label.h"
 #include "harness/harness.h"
 #include "levels/builtin_levels.h"
@@ -23,6 +28,8 @@
 #include "online/online_keys.h"
 #include "online/player_identity.h"
 #include "online/run_recorder.h"
+#include "scenes/class_wide_fields.h"
+#include "scenes/watch_best_run.h"
 #include "server/server_process.h"
 #include "state/level_set.h"
 #include "tankwaves_version.h"
@@ -382,4 +389,139 @@ TEST(LeaderboardServer, RateLimitsAnswer429WithAReason) {
   EXPECT_EQ(post(server, "/v1/runs", body(run, token, online::freshToken()), status)["reason"],
             "too many runs from this player a minute");
   EXPECT_EQ(status, 429);
+}
+
+namespace {
+
+// A battle the bot plays on classic `level` beside a session, recorded and sent as a player's.
+Battle botBattle(Harness& h, online::LeaderboardSession& session, int level) {
+  std::optional<Battle> run;
+  autoplay::Autoplay bot;
+  online::RunRecorder recorder(
+      h.engine(), online::RunAds::Overlay, [&] { return session.seedForBattle(); },
+      [&](const online::RunLog& log, const online::RunResult& result) {
+        run = Battle{log, result};
+        session.runEnded(log, result);
+      });
+  bot.onClick = [&recorder](const std::string& name) { recorder.clicked(name); };
+  h.load(0);
+  h.step(2);
+  h.store().setInt("LevelToLoad", level);
+  state::chooseLevelSet(state::BuiltinSet::Classic);
+  levels::ClassicLevels::classicLevel = *levels::resolvedLevel(levels::LevelSet::Classic, level);
+  h.load(8);
+  recorder.afterFrame();
+  for (int f = 0; f < 200000 && !run; ++f) {
+    session.beforeFrame();
+    bot.beforeFrame(h.engine());
+    recorder.beforeFrame(Harness::kFrameSeconds);
+    h.engine().frame(Harness::kFrameSeconds);
+    recorder.afterFrame();
+  }
+  if (!run) throw std::runtime_error("the bot's battle did not end");
+  return *run;
+}
+
+std::string labelText(Harness& h, const char* name) {
+  engine::Object* o = h.world().find(name);
+  return o && o->get<engine::UiLabel>() ? o->get<engine::UiLabel>()->text : std::string("?");
+}
+
+}  // namespace
+
+// WATCH on the game-over screen of a level battle: the board's best run, fetched from the server,
+// plays in the side world under its player's name exactly as it was played, with the mouse, a
+// finger and keys alone (a controller's d-pad and A are those keys); any press ends it, early or
+// at its end, and the player's store, class-wide fields, random numbers and game-over screen are
+// as they were.
+TEST(LeaderboardServer, WatchPlaysTheBestRunAndLeavesNoTrace) {
+  ServerProcess server;
+  Harness h(true, 5);
+  h.store().setString("PlayerDisplayName", "Ada");
+  online::LeaderboardSession session(h.engine(), server.address(), TANKWAVES_VERSION, engine::makeSystemHttpClient());
+  session.start();
+  const Battle played = botBattle(h, session, 1);
+  ASSERT_GT(played.result.kills, 0) << "a battle worth watching";
+  auto waitFor = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 1500 && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      session.beforeFrame();
+      h.step();
+    }
+    return done();
+  };
+  auto watchShown = [&] {
+    engine::Object* watch = h.world().find("WatchButton");
+    return watch && watch->activeInHierarchy();
+  };
+  ASSERT_TRUE(waitFor([&] { return labelText(h, "RankText") == "YOU MAX RANK: 1" && watchShown(); }));
+  auto* button = h.world().find("WatchButton");
+  ASSERT_NE(button, nullptr);
+  auto* watcher = h.find<scenes::WatchBestRun>();
+  ASSERT_NE(watcher, nullptr);
+
+  struct Case {
+    const char* how;
+    bool toTheEnd;  // or left after 100 frames
+  };
+  const Case cases[] = {{"mouse", true}, {"finger", false}, {"keys", true}, {"keys", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + (c.toTheEnd ? ", to the end" : ", left early"));
+    const auto storeBefore = h.store().entries();
+    const scenes::ClassWideSnapshot fieldsBefore = scenes::ClassWideSnapshot::take();
+    engine::Random randomBefore = h.engine().random();
+    const int watchedBefore = watcher->watched();
+    engine::Input& input = h.engine().input();
+    const engine::Vec2 centre = engine::findControlByName(h.world(), "WatchButton")->centre;
+    if (std::string(c.how) == "mouse") {
+      input.mouseClick(centre);
+      h.step();
+    } else if (std::string(c.how) == "finger") {
+      input.touchDown(7, centre);
+      h.step();
+      input.touchUp(7);
+      h.step();
+    } else {
+      auto* navigator = h.find<engine::FocusNavigator>();
+      for (int i = 0; i < 8 && navigator->focused() != button->get<engine::UiButton>(); ++i) {
+        input.keyDown("up");  // WATCH stands over the game-over screen's buttons
+        h.step();
+        input.keyUp("up");
+        h.step();
+      }
+      ASSERT_EQ(navigator->focused(), button->get<engine::UiButton>()) << "the keys reach WATCH";
+      input.keyDown("return");
+      h.step();
+      input.keyUp("return");
+      h.step();
+    }
+    ASSERT_TRUE(waitFor([&] { return h.engine().inSideWorld(); })) << "the log came and the watch began";
+    auto* watched = h.find<scenes::WatchedRun>();
+    ASSERT_NE(watched, nullptr);
+    EXPECT_EQ(watched->banner()->text, "BEST RUN: Ada");
+    const std::size_t frames = c.toTheEnd ? played.log.frames.size() : 100;
+    while (watched->framesPlayed() < frames) h.step();
+    if (c.toTheEnd) {
+      // The watched battle came to what the run came to, and ended with its last frame.
+      EXPECT_EQ(online::currentBattleResult(played.log.start.score), played.result);
+      auto* battle = dynamic_cast<battle::LevelManager*>(actors::BattleController::current.get());
+      ASSERT_NE(battle, nullptr);
+      EXPECT_TRUE(battle->freezesTime());
+      h.step(30);  // it stands at its end until a press
+      EXPECT_TRUE(h.engine().inSideWorld());
+    }
+    input.keyDown("space");
+    h.step();
+    input.keyUp("space");
+    EXPECT_FALSE(h.engine().inSideWorld());
+    h.step(3);
+    EXPECT_EQ(watcher->watched(), watchedBefore + 1);
+    EXPECT_FALSE(watcher->watching());
+    EXPECT_EQ(h.store().entries(), storeBefore);
+    EXPECT_TRUE(scenes::ClassWideSnapshot::take() == fieldsBefore);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(h.engine().random().intInclusive(0, 1 << 30), randomBefore.intInclusive(0, 1 << 30));
+    EXPECT_TRUE(h.world().find("gameoverScreen")->activeInHierarchy()) << "back where the player was";
+    EXPECT_TRUE(watchShown());
+  }
 }

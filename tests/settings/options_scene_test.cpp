@@ -8,8 +8,10 @@
 #include "core/scene_numbers.h"
 #include "engine/platform/sound_player.h"
 #include "engine/scripts/ui_dump.h"
+#include "engine/ui/ui_focus_navigator.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text_field.h"
 #include "engine/ui/ui_toggle.h"
 #include "harness/harness.h"
 #include "scenes/game_assets.h"
@@ -160,4 +162,81 @@ TEST(LocalisedLabels, JapaneseTakesTheLatinSizeOnlyOnTableLabels) {
   h.store().setString("LoadLanguage", "RU");
   h.step();
   EXPECT_EQ(a.get<engine::UiLabel>()->fontSize, 30) << "the size follows the stored code within a frame";
+}
+
+// The name on the boards: typed with the mouse and the keyboard; what a name may not hold is
+// stripped as it is typed, the name is kept trimmed, and a blank field forgets it.
+TEST(OptionsScene, TheDisplayNameIsTypedTrimmedStrippedAndStored) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    const char* stored;  // nullptr: no key
+    const char* shown;   // once typing ends
+  };
+  // U+202E (right-to-left override), U+200F (right-to-left mark), U+2066 (an isolate), a tab,
+  // U+2028 (line separator), U+0085 (a C1 control).
+  const Case cases[] = {
+      {"typed and trimmed", "  Ada Lovelace  ", "Ada Lovelace", "Ada Lovelace"},
+      {"direction and control characters are stripped", "Ev\u202Eil\u200F\u2066\tOne\u2028\u0085", "EvilOne",
+       "EvilOne"},
+      {"sixteen characters at most", "ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+      {"Cyrillic and Japanese", "Жук 東京", "Жук 東京", "Жук 東京"},
+      {"blank forgets the name", "   ", nullptr, "PLAYER"},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    auto press = [&o](const char* key) {
+      o.h.engine().input().keyDown(key);
+      o.h.step();
+      o.h.engine().input().keyUp(key);
+      o.h.step();
+    };
+    o.h.store().setString("PlayerDisplayName", "Old");
+    o.h.load(core::Options);
+    o.h.step();
+    auto* field = o.h.object("DisplayNameField")->get<engine::UiTextField>();
+    EXPECT_EQ(field->text(), "Old") << c.what;
+    ASSERT_TRUE(o.h.click("#DisplayNameField")) << c.what;
+    ASSERT_TRUE(field->focused()) << c.what;
+    for (int i = 0; i < 3; ++i) press("right");
+    for (int i = 0; i < 3; ++i) press("backspace");
+    ASSERT_EQ(field->text(), "") << c.what;
+    o.h.engine().input().textInput(c.typed);
+    o.h.step();
+    press("return");
+    EXPECT_FALSE(field->focused()) << c.what;
+    if (c.stored)
+      EXPECT_EQ(o.h.store().getString("PlayerDisplayName"), c.stored) << c.what;
+    else
+      EXPECT_FALSE(o.h.store().hasKey("PlayerDisplayName")) << c.what;
+    EXPECT_EQ(field->text(), c.shown) << c.what;
+  }
+}
+
+// Keys alone reach the field and start typing in it; a controller, which has no letters, picks
+// them with the d-pad: left and right move, up and down step the letter.
+TEST(OptionsScene, KeysAndAControllerChangeTheDisplayName) {
+  Options o;
+  auto press = [&o](const char* key) {
+    o.h.engine().input().keyDown(key);
+    o.h.step();
+    o.h.engine().input().keyUp(key);
+    o.h.step();
+  };
+  auto* field = o.h.object("DisplayNameField")->get<engine::UiTextField>();
+  auto* navigator = o.h.find<engine::FocusNavigator>();
+  for (int i = 0; i < 20 && navigator->focused() != field; ++i) press("tab");
+  ASSERT_EQ(navigator->focused(), field);
+  press("space");  // a controller's A
+  ASSERT_TRUE(field->focused());
+  for (int i = 0; i < 6; ++i) press("left");
+  press("up");  // P to Q
+  press("right");
+  press("down");  // L to K
+  for (int i = 0; i < 5; ++i) press("right");
+  press("up");      // a new letter at the end: A
+  press("return");  // a controller's X
+  EXPECT_FALSE(field->focused());
+  EXPECT_EQ(o.h.store().getString("PlayerDisplayName"), "QKAYERA");
+  EXPECT_EQ(field->text(), "QKAYERA");
 }

@@ -80,7 +80,16 @@ void Input::textInput(const std::string& utf8) {
   record("text " + scriptTextArgument(utf8));
 }
 
-void Input::loseFocus() { queue({Event::FocusLost, {}, 0, {}}); }
+void Input::setStick(Vec2 value) {
+  if (value == stick_) return;
+  stick_ = value;
+  record("stick " + scriptNumber(value.x) + " " + scriptNumber(value.y));
+}
+
+void Input::loseFocus() {
+  queue({Event::FocusLost, {}, 0, {}});
+  record("focus lost");
+}
 
 void Input::feed(const InputEvent& e) {
   switch (e.kind) {

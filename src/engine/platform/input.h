@@ -124,8 +124,8 @@ class Input {
   void keyDown(const std::string& key, InputSource source = InputSource::Player);
   void keyUp(const std::string& key, InputSource source = InputSource::Player);
   /// A controller stick, -1 to 1 on each axis (y up positive); it holds from the next frame
-  /// on until set again.
-  void setStick(Vec2 value) { stick_ = value; }
+  /// on until set again. A change is recorded as a script's `stick X Y`.
+  void setStick(Vec2 value);
   Vec2 stick() const { return stick_; }
   void touchDown(int id, Vec2 position);
   void touchMove(int id, Vec2 position);

@@ -124,6 +124,12 @@ std::string scriptTextArgument(const std::string& typed) {
   return out;
 }
 
+std::string scriptNumber(float value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
 std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text) {
   std::vector<ScriptStep> steps;
   std::istringstream in(text);
@@ -183,6 +189,13 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
       else
         return fail("mouse needs down, move, up or click, not " + inQuotes(w[1]));
       if (!position(2, s.position)) return fail("mouse " + w[1] + " needs X Y");
+    } else if (verb == "stick") {
+      s.kind = ScriptStep::Kind::Stick;
+      if (!position(1, s.position) || std::fabs(s.position.x) > 1 || std::fabs(s.position.y) > 1)
+        return fail("stick needs X Y, each from -1 to 1");
+    } else if (verb == "focus") {
+      if (w.size() != 2 || w[1] != "lost") return fail("focus needs lost");
+      s.kind = ScriptStep::Kind::FocusLost;
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
       if (target.empty()) return fail("click needs a button text or #name");
@@ -327,6 +340,8 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
     case K::MouseUp: input.mouseUp(s.position); return true;
     case K::MouseClick: input.mouseClick(s.position); return true;
     case K::Text: input.textInput(s.text); return true;
+    case K::Stick: input.setStick(s.position); return true;
+    case K::FocusLost: input.loseFocus(); return true;
     case K::ClickText:
     case K::ClickName: {
       std::optional<Vec2> at;
@@ -386,9 +401,13 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
 }
 
 void InputRecorder::event(const std::string& line) {
+  finish();
+  write_(line);
+}
+
+void InputRecorder::finish() {
   if (framesSinceLast_ > 0) write_("wait " + std::to_string(framesSinceLast_));
   framesSinceLast_ = 0;
-  write_(line);
 }
 
 }  // namespace engine

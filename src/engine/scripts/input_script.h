@@ -13,6 +13,9 @@
 //                                   press and release both in the next frame, so a click takes
 //                                   one frame and the next step's click is a click of its own
 //   click #NAME                     the same, by object name
+//   stick X Y                       a controller's stick at X, Y (each -1 to 1, y up) from the next
+//                                   frame on, until the next stick step
+//   focus lost                      the window lost the focus (the game pauses itself)
 //   text STRING                     type STRING (UTF-8) into the focused text field: the rest of
 //                                   the line after one space, kept exactly; \\ is a backslash and
 //                                   \xHH any byte (a space at either end is written \x20)
@@ -57,6 +60,8 @@ struct ScriptStep {
     MouseMove,
     MouseUp,
     MouseClick,
+    Stick,
+    FocusLost,
     ClickText,
     ClickName,
     Text,
@@ -76,7 +81,7 @@ struct ScriptStep {
   std::string value;      // expect-store, expect-text, set-store
   std::string storeKind;  // set-store: "int", "float" or "string"
   int id = 0;             // touch
-  Vec2 position;          // touch, mouse
+  Vec2 position;          // touch, mouse, stick
 };
 
 struct ScriptError {
@@ -87,6 +92,8 @@ struct ScriptError {
 /// The argument of a `text` step that types exactly `typed`: backslashes, control bytes, a space
 /// at either end and (in text that is not valid UTF-8) every byte above 0x7F written as escapes.
 std::string scriptTextArgument(const std::string& typed);
+/// The shortest decimal that a script reads back as exactly `value` (a stick's axis).
+std::string scriptNumber(float value);
 
 /// Parses a whole script; the first bad line gives an error.
 std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text);
@@ -143,6 +150,9 @@ class InputRecorder {
   explicit InputRecorder(std::function<void(const std::string& line)> write) : write_(std::move(write)) {}
   void event(const std::string& line);
   void frame() { ++framesSinceLast_; }
+  /// At the end of the run: the wait for the frames since the last event, so that a replay runs
+  /// as many frames as the recording did.
+  void finish();
 
  private:
   std::function<void(const std::string&)> write_;

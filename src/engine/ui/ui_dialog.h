@@ -8,8 +8,12 @@
 //
 //   engine::Object& panel = …;
 //   panel.add<engine::UiDialog>();
+//   dialog.alsoInside.push_back(&panelBeside);  // its controls count as the dialog's
+
+#include <vector>
 
 #include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -17,6 +21,11 @@ class UiDialog : public Component {
  public:
   /// The arrow keys move the focus inside the dialog (left and right still step a slider).
   bool arrowKeys = true;
+  /// Panels beside the dialog whose controls belong to it too (a panel over it with a control of
+  /// its own); one that is gone counts no more.
+  std::vector<ObjectRef> alsoInside;
+  /// Whether `o` is the dialog's object, one of alsoInside, or under one of them.
+  bool holds(const Object& o) const;
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ PointerEventSystem* FocusNavigator::events() const { return object().get<Pointer
 
 bool FocusNavigator::visible(const UiSelectable& control) const {
   if (!control.created() || !control.focusable || !control.object().activeInHierarchy()) return false;
-  if (const UiDialog* d = dialog_.get(); d && !isAncestorOrSelf(&d->object(), &control.object())) return false;
+  if (const UiDialog* d = dialog_.get(); d && !d->holds(control.object())) return false;
   const UiRect* r = control.rect();
   const PointerEventSystem* system = events();
   if (!r || !system) return false;

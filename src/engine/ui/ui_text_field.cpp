@@ -113,6 +113,24 @@ void UiTextField::eraseBeforeCaret() {
   changed();
 }
 
+void UiTextField::pick(int direction) {
+  const std::u32string& set = pickCharacters;
+  const std::size_t count = utf8::length(text_);
+  if (caret_ >= count) {
+    if (maxLength != 0 && count >= maxLength) return;
+    text_ += utf8::encode(direction > 0 ? set.front() : set.back());
+  } else {
+    const std::size_t from = utf8::offsetOf(text_, caret_), to = utf8::offsetOf(text_, caret_ + 1);
+    std::size_t n = 0;
+    const std::size_t at = set.find(utf8::decode(text_, from, n));
+    const std::size_t size = set.size();
+    const std::size_t next =
+        at == std::u32string::npos ? (direction > 0 ? 0 : size - 1) : (at + (direction > 0 ? 1 : size - 1)) % size;
+    text_.replace(from, to - from, utf8::encode(set[next]));
+  }
+  changed();
+}
+
 void UiTextField::onFrame() {
   const bool pressedHere = pressedThisFrame_;
   pressedThisFrame_ = false;
@@ -130,6 +148,10 @@ void UiTextField::onFrame() {
   if (acts("backspace", backspace_)) eraseBeforeCaret();
   if (acts("left", left_) && caret_ > 0) --caret_, blinkFrom_ = engine().time().realNow();
   if (acts("right", right_) && caret_ < utf8::length(text_)) ++caret_, blinkFrom_ = engine().time().realNow();
+  if (!pickCharacters.empty()) {
+    const bool up = acts("up", up_), down = acts("down", down_);
+    if (up != down) pick(up ? 1 : -1);
+  }
 }
 
 RectF UiTextField::textBox() const {

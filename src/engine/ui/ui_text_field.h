@@ -11,6 +11,10 @@
 //   editing   backspace removes the whole character before the caret, left and right move the
 //             caret by one character; held, they repeat after kRepeatDelay every kRepeatInterval
 //             (real time, so a frozen game still edits)
+//   picking   with pickCharacters set, up and down step the character after the caret through
+//             them (the next one, the one before, round), or at the end of the text add the first
+//             or the last of them there, the caret staying before it: a controller's d-pad has no
+//             letters. Held, they repeat as the other keys do
 //   caret     a bar after the character it stands behind, blinking while focused
 //
 // Lengths count characters (code points), not bytes. Text set by code is made sane first:
@@ -49,6 +53,8 @@ class UiTextField : public UiSelectable {
   std::size_t maxLength = 0;
   /// Whether a typed character may go in (control characters never do); null takes every one.
   std::function<bool(char32_t)> accepts;
+  /// The characters up and down step through (see picking above); empty: they do nothing here.
+  std::u32string pickCharacters;
 
   std::vector<std::function<void(const std::string&)>> onValueChanged;
 
@@ -84,6 +90,8 @@ class UiTextField : public UiSelectable {
   bool acts(const std::string& key, Repeat& repeat) const;
   void type(const std::string& typed);
   void eraseBeforeCaret();
+  /// Steps the character after the caret by `direction` (+1 or -1) through pickCharacters.
+  void pick(int direction);
   void changed();
   std::string sane(std::string_view text) const;
   /// The text's box (inside the padding) and the font size it is drawn at, in window pixels.
@@ -96,7 +104,7 @@ class UiTextField : public UiSelectable {
   bool focused_ = false;
   bool pressedThisFrame_ = false;
   double blinkFrom_ = 0;
-  Repeat backspace_, left_, right_;
+  Repeat backspace_, left_, right_, up_, down_;
 };
 
 }  // namespace engine
