@@ -353,8 +353,7 @@ BotMove Bot::drive(const FieldSight& sight) {
   // replaces a heap.
   // The cells are bytes: compared as such (array== goes cell by cell, a good part of a decision).
   static_assert(sizeof(placesOf_) == sizeof(sight.cells) && sizeof(Cell) == 1);
-  const bool wallsChanged =
-      !placesKnown_ || std::memcmp(placesOf_.data(), sight.cells.data(), sizeof(placesOf_)) != 0;
+  const bool wallsChanged = !placesKnown_ || std::memcmp(placesOf_.data(), sight.cells.data(), sizeof(placesOf_)) != 0;
   if (wallsChanged) {
     for (int i = 0; i < kNodes; ++i) places_[static_cast<std::size_t>(i)] = footprint(sight, pointOf(i));
     placesOf_ = sight.cells;

@@ -79,7 +79,8 @@ bool Audio::openDevice() {
 }
 
 SoundId Audio::add(SoundClip clip) {
-  return put(Entry{std::move(clip.name), std::make_shared<const std::vector<std::int16_t>>(std::move(clip.samples)), {}});
+  return put(
+      Entry{std::move(clip.name), std::make_shared<const std::vector<std::int16_t>>(std::move(clip.samples)), {}});
 }
 
 SoundId Audio::addMadeOnDemand(std::string name, std::function<MixBus::Samples()> make) {
@@ -115,9 +116,7 @@ SoundClip Audio::clip(SoundId id) const {
   return SoundClip{clips_[static_cast<std::size_t>(id)].name, *samples};
 }
 
-double Audio::seconds(SoundId id) const {
-  return static_cast<double>(made(id)->size()) / SoundClip::kSampleRate;
-}
+double Audio::seconds(SoundId id) const { return static_cast<double>(made(id)->size()) / SoundClip::kSampleRate; }
 
 SoundId Audio::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));

@@ -96,7 +96,7 @@ class Audio {
  private:
   struct Entry {
     std::string name;
-    MixBus::Samples samples;               // as the bus shares them; none until made
+    MixBus::Samples samples;                // as the bus shares them; none until made
     std::function<MixBus::Samples()> make;  // until then
   };
   class Lock;

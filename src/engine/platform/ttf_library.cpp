@@ -26,13 +26,12 @@ const TtfLibrary& ttfLibrary() {
       api.missing = std::string("cannot load SDL_ttf: ") + (why ? why : "not found");
       return;
     }
-    const bool all = resolve(library, "TTF_Init", api.init) && resolve(library, "TTF_Quit", api.quit) &&
-                     resolve(library, "TTF_OpenFontRW", api.openFontRw) &&
-                     resolve(library, "TTF_CloseFont", api.closeFont) &&
-                     resolve(library, "TTF_FontHeight", api.fontHeight) &&
-                     resolve(library, "TTF_FontLineSkip", api.fontLineSkip) &&
-                     resolve(library, "TTF_SizeUTF8", api.sizeUtf8) &&
-                     resolve(library, "TTF_RenderUTF8_Blended", api.renderUtf8Blended);
+    const bool all =
+        resolve(library, "TTF_Init", api.init) && resolve(library, "TTF_Quit", api.quit) &&
+        resolve(library, "TTF_OpenFontRW", api.openFontRw) && resolve(library, "TTF_CloseFont", api.closeFont) &&
+        resolve(library, "TTF_FontHeight", api.fontHeight) && resolve(library, "TTF_FontLineSkip", api.fontLineSkip) &&
+        resolve(library, "TTF_SizeUTF8", api.sizeUtf8) &&
+        resolve(library, "TTF_RenderUTF8_Blended", api.renderUtf8Blended);
     if (!all) api.missing = "cannot load SDL_ttf: a function is missing from the library";
   });
   return api;

@@ -248,9 +248,10 @@ void createStoreFile(const fs::path& file, bool synced) {
   createPrivateFile(building);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  const std::string schema =
-      std::string(synced ? "" : "PRAGMA synchronous=OFF; ") + "BEGIN; " + kCreateTable + "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-      "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT; PRAGMA journal_mode=WAL;";
+  const std::string schema = std::string(synced ? "" : "PRAGMA synchronous=OFF; ") + "BEGIN; " + kCreateTable +
+                             "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                             "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                             "; COMMIT; PRAGMA journal_mode=WAL;";
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
   const std::string message = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   // The close copies the log into the file and removes it: one whole file.
