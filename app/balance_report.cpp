@@ -83,7 +83,7 @@ autoplay::BattleRecord playBattle(const Battle& b, long long frames, const std::
   std::error_code ec;
   std::filesystem::remove(storeFile, ec);
   engine::Engine::Services services;
-  services.store = engine::Store::open(storeFile);
+  services.store = engine::Store::openUnsynced(storeFile);  // thrown away after the battle
   services.seed = static_cast<std::uint64_t>(b.seed);
   services.language = std::make_unique<engine::FixedSystemLanguage>("English");
   engine::Engine engine(std::move(services));

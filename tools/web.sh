@@ -40,8 +40,9 @@ fi
 
 # shellcheck source=deps.sh
 source tools/deps.sh
-echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl)"
-tankwaves_install_deps emscripten dpkg-dev tcl
+echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl, libsdl2-mixer-2.0-0)"
+# The desktop no longer uses SDL_mixer, but its package names the version built for the page.
+tankwaves_install_deps emscripten dpkg-dev tcl libsdl2-mixer-2.0-0
 
 # Debian's emscripten runs its JavaScript tools with node and needs Debian's node modules
 # (acorn), which a node from elsewhere does not look for.

@@ -1,7 +1,9 @@
 #include "actors/enemy_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "actors/battle_controller.h"
 #include "actors/projectile_enemy.h"
@@ -82,11 +84,18 @@ void EnemyController::Look() {
   if (!eye) return;
   const engine::Vec2 centre = eye->position().xy();
   const engine::Vec2 right = engine::rotated({1, 0}, object().angle());
-  // The centre first, so brick in front of the centre is shot along the tank's own line.
-  for (const float side : {0.0f, -sensorSpread, sensorSpread}) {
-    if (side != 0.0f && sensorSpread <= 0) break;
-    const engine::Collider* seen =
-        engine().physics().overlapCircle(centre + right * side, kSensorRadius, whatIsObsticle);
+  // The centre first, so brick in front of the centre is shot along the tank's own line. The
+  // three probes are looked up together, in one query.
+  const std::array<float, 3> sides{0.0f, -sensorSpread, sensorSpread};
+  const std::size_t probes = sensorSpread > 0 ? sides.size() : 1;
+  std::array<engine::Vec2, 3> centres{};
+  for (std::size_t i = 0; i < probes; ++i) centres[i] = centre + right * sides[i];
+  std::array<engine::Collider*, 3> seenBy{};
+  engine().physics().overlapCircles(std::span(centres.data(), probes), kSensorRadius, whatIsObsticle,
+                                    std::span(seenBy.data(), probes));
+  for (std::size_t i = 0; i < probes; ++i) {
+    const float side = sides[i];
+    const engine::Collider* seen = seenBy[i];
     if (!seen) continue;
     obsticle = true;
     if (brickLane == kNoBrickLane && seen->tag() == "brick")

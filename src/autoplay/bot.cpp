@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -350,7 +351,9 @@ BotMove Bot::drive(const FieldSight& sight) {
   // Shortest ways over the lattice; a place with bricks costs the shots that clear it, and the
   // bricks round the base are never shot. Costs are small whole numbers, so one bucket per cost
   // replaces a heap.
-  const bool wallsChanged = !placesKnown_ || placesOf_ != sight.cells;
+  // The cells are bytes: compared as such (array== goes cell by cell, a good part of a decision).
+  static_assert(sizeof(placesOf_) == sizeof(sight.cells) && sizeof(Cell) == 1);
+  const bool wallsChanged = !placesKnown_ || std::memcmp(placesOf_.data(), sight.cells.data(), sizeof(placesOf_)) != 0;
   if (wallsChanged) {
     for (int i = 0; i < kNodes; ++i) places_[static_cast<std::size_t>(i)] = footprint(sight, pointOf(i));
     placesOf_ = sight.cells;

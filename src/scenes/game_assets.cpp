@@ -42,7 +42,8 @@ void registerGameArt(engine::ImageLibrary& images) {
 }
 
 void registerGameSounds(engine::Engine& engine) {
-  for (const engine::SoundClip& clip : art::allSounds()) engine.audio().add(clip);
+  for (const std::string& name : art::soundNames())
+    engine.audio().addMadeOnDemand(name, [name] { return art::sharedSoundSamples(name); });
 }
 
 engine::AdOverlayLook advertisementLook(const AdvertisementTuning& tuning) {

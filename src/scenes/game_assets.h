@@ -14,7 +14,8 @@ namespace scenes {
 /// Every sprite of the catalogue into the image library, with the nine-slice borders the
 /// interface pictures need.
 void registerGameArt(engine::ImageLibrary& images);
-/// Every synthesised clip into the engine's sound library.
+/// Every clip of the game into the engine's sound library, each group synthesised when first
+/// needed and shared by every engine of the process.
 void registerGameSounds(engine::Engine& engine);
 /// The house advertisement service's numbers, in one place. It behaves like a real rewarded-video
 /// network: a video runs 15 s, the skippable one may be skipped after 5 s, and the free-coins

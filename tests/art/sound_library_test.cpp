@@ -74,6 +74,20 @@ TEST(SoundLibrary, HoldsEveryClipByName) {
   EXPECT_EQ(&art::sound("shot"), &art::sound("shot"));  // built once
 }
 
+// The names are known before any clip is made, in the library's order; a clip's samples are
+// made once and shared, and are the clip's own.
+TEST(SoundLibrary, NamesComeWithoutMakingAndSamplesAreSharedOnce) {
+  const std::vector<std::string>& names = art::soundNames();
+  ASSERT_EQ(names.size(), art::allSounds().size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], art::allSounds()[i].name);
+    const auto samples = art::sharedSoundSamples(names[i]);
+    EXPECT_EQ(samples, art::sharedSoundSamples(names[i])) << names[i];
+    EXPECT_EQ(*samples, art::allSounds()[i].samples) << names[i];
+  }
+  EXPECT_THROW(art::sharedSoundSamples("laser"), std::out_of_range);
+}
+
 TEST(SoundLibrary, UnknownNameThrowsNamingIt) {
   try {
     art::sound("laser");

@@ -1,6 +1,8 @@
 // Bodies, impulses, drag, trigger contacts with tags and layers, overlap tests.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/world/physics_components.h"
 #include "harness/harness.h"
 #include "probe.h"
@@ -106,6 +108,48 @@ TEST(Physics, OverlapTestsSeeOnlyTheGivenLayersTriggersIncluded) {
     }
   }
   EXPECT_EQ(physics.overlapCircleAll({2, 0}, 1.5f, engine::kAllLayers).size(), 2u);
+}
+
+// Several circles looked up in one query find, each, what a query of its own finds: on a field
+// of overlapping pieces of two layers (many candidates a circle, so the first one met matters),
+// with moving bodies among them, for probes all over it and every mask.
+TEST(Physics, CirclesLookedUpTogetherFindWhatEachFindsAlone) {
+  Harness h(false);
+  for (int x = 0; x < 24; ++x)
+    for (int y = 0; y < 16; ++y)
+      if ((x * 7 + y * 3) % 5 != 0)
+        wall(h, "piece", {0.45f * static_cast<float>(x), 0.45f * static_cast<float>(y)}, {0.5f, 0.5f},
+             (x + y) % 3 == 0 ? kIceLayer : kWallLayer);
+  for (int i = 0; i < 6; ++i) {
+    auto& tank = h.world().create("tank");
+    tank.setLayer(kWallLayer);
+    tank.setPosition(engine::Vec2{1.0f + 1.5f * static_cast<float>(i), 3.0f});
+    auto& body = tank.add<RigidBody>(RigidBody::Settings{RigidBody::Kind::Dynamic, 1.0f, 0.0f, true});
+    tank.add<CircleCollider>(0.6f);
+    body.setVelocity({0.5f, 0.3f * static_cast<float>(i)});
+  }
+  h.step(10, 0.02f);
+  const engine::PhysicsWorld& physics = h.engine().physics();
+  const engine::LayerMask masks[] = {engine::layerBit(kWallLayer), engine::layerBit(kIceLayer),
+                                     engine::layerBit(kWallLayer) | engine::layerBit(kIceLayer),
+                                     engine::layerBit(kBulletLayer)};
+  int compared = 0, seen = 0;
+  for (const engine::LayerMask mask : masks)
+    for (float x = -1.0f; x < 11.5f; x += 0.37f)
+      for (float y = -1.0f; y < 8.0f; y += 0.41f) {
+        const engine::Vec2 centres[] = {{x, y}, {x - 0.55f, y + 0.2f}, {x + 0.55f, y - 0.2f}};
+        for (const std::size_t count : {std::size_t{1}, std::size_t{3}}) {
+          engine::Collider* together[3] = {};
+          physics.overlapCircles(std::span(centres, count), 0.3f, mask, std::span(together, count));
+          for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(together[i], physics.overlapCircle(centres[i], 0.3f, mask)) << x << "," << y << " #" << i;
+            ++compared;
+            seen += together[i] != nullptr;
+          }
+        }
+      }
+  EXPECT_GT(seen, compared / 3);  // the field is crowded: most probes see something
+  EXPECT_LT(seen, compared);      // and some see nothing (off the field, the bullet layer)
 }
 
 TEST(Physics, TriggerContactsReportTheOtherColliderAndItsTagBothWays) {

@@ -1,6 +1,10 @@
 // Sound players keep their logical state without a device: playing follows the clip length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/platform/sound_player.h"
 #include "harness/harness.h"
 
@@ -102,4 +106,46 @@ TEST(SoundPlayer, APlayerThatPassesTheListenerIsHeardThroughItsSilence) {
   h.engine().audio().setMuted(false);
   sample.setPassesListener(false);
   EXPECT_FLOAT_EQ(sample.heardVolume(), 0.2f);
+}
+
+// A clip made on demand is made once, when its length is first asked for or when it is played
+// into a recording; a looping clip played without a device or a recording is never made.
+TEST(SoundPlayer, AClipMadeOnDemandIsMadeOnlyWhenNeededAndOnce) {
+  Harness h(false);
+  engine::Audio& audio = h.engine().audio();
+  int made = 0;
+  const auto maker = [&made](double seconds) {
+    return [&made, seconds] {
+      ++made;
+      return std::make_shared<const std::vector<std::int16_t>>(
+          static_cast<std::size_t>(seconds * engine::SoundClip::kSampleRate), std::int16_t{100});
+    };
+  };
+  audio.addMadeOnDemand("hum", maker(0.3));
+  auto& hum = h.world().create("hum").add<engine::SoundPlayer>("hum", true);
+  hum.play();
+  h.step(5, 0.02f);
+  EXPECT_TRUE(hum.isPlaying());
+  EXPECT_EQ(made, 0) << "a loop without a device needs no samples";
+
+  audio.addMadeOnDemand("boom", maker(0.2));
+  auto& boom = h.world().create("boom").add<engine::SoundPlayer>("boom");
+  boom.play();
+  EXPECT_TRUE(boom.isPlaying());
+  EXPECT_EQ(made, 1) << "its length is asked for";
+  EXPECT_DOUBLE_EQ(audio.seconds(audio.find("boom")), 0.2);
+  h.step(15, 0.02f);
+  EXPECT_FALSE(boom.isPlaying());
+  EXPECT_EQ(made, 1);
+
+  audio.addMadeOnDemand("click", maker(0.1));
+  audio.startRecording();
+  auto& click = h.world().create("click").add<engine::SoundPlayer>("click", true);
+  click.play();
+  EXPECT_EQ(made, 2) << "a recording hears it";
+  h.step(5, 0.02f);
+  const std::vector<std::int16_t> heard = audio.stopRecording();
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; }));
+  EXPECT_EQ(audio.clip(audio.find("click")).samples.size(), std::size_t{4410});
+  EXPECT_EQ(made, 2);
 }

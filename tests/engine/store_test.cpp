@@ -153,6 +153,29 @@ TEST(Store, DeleteRemovesTheKeyForGood) {
   EXPECT_EQ(Store::open(folder / kFileName)->getFloat("Levels1"), 1.5f);
 }
 
+// A store thrown away after a run keeps every write like any other, but its thread syncs
+// nothing: a synced twin written the same way meanwhile has synced its log.
+TEST(Store, AnUnsyncedStoreKeepsEveryWriteAndNeverSyncs) {
+  TempFolder folder;
+  auto synced = Store::open(folder / "synced.sqlite3");
+  auto unsynced = Store::openUnsynced(folder / kFileName);
+  for (int i = 0; i < 3; ++i) {
+    for (Store* store : {synced.get(), unsynced.get()}) {
+      store->setInt("Levels" + std::to_string(i), i + 1);
+      store->setString("LoadLanguage", "EN" + std::to_string(i));
+    }
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (synced->logSyncs() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  EXPECT_GT(synced->logSyncs(), 0);
+  EXPECT_EQ(unsynced->logSyncs(), 0);
+  unsynced.reset();
+  EXPECT_EQ(integrityCheck(folder / kFileName), "ok");
+  auto reopened = Store::open(folder / kFileName);
+  expectSameEntries(reopened->entries(), {intEntry("Levels0", 1), intEntry("Levels1", 2), intEntry("Levels2", 3),
+                                          stringEntry("LoadLanguage", "EN2")});
+}
+
 TEST(Store, AScratchSessionLeavesNoTraceInTheValuesOrTheFile) {
   const std::vector<StoreEntry> before = {intEntry("Coins", 50), stringEntry("Levels1", "1/2/"),
                                           floatEntry("Volume", 0.5f)};  // in key order, as entries() lists them

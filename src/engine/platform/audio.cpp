@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -72,22 +73,50 @@ bool Audio::openDevice() {
     device_ = device;
     applyMaster();
   }
+  for (SoundId id = 0; id < static_cast<SoundId>(clips_.size()); ++id) made(id);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 SoundId Audio::add(SoundClip clip) {
-  auto samples = std::make_shared<const std::vector<std::int16_t>>(clip.samples);
-  auto it = byName_.find(clip.name);
+  return put(
+      Entry{std::move(clip.name), std::make_shared<const std::vector<std::int16_t>>(std::move(clip.samples)), {}});
+}
+
+SoundId Audio::addMadeOnDemand(std::string name, std::function<MixBus::Samples()> make) {
+  const SoundId id = put(Entry{std::move(name), nullptr, std::move(make)});
+  if (device_) made(id);
+  return id;
+}
+
+SoundId Audio::put(Entry entry) {
+  auto it = byName_.find(entry.name);
   if (it != byName_.end()) {
-    clips_[static_cast<std::size_t>(it->second)] = Entry{std::move(clip), std::move(samples)};
+    clips_[static_cast<std::size_t>(it->second)] = std::move(entry);
     return it->second;
   }
   const SoundId id = static_cast<SoundId>(clips_.size());
-  byName_.emplace(clip.name, id);
-  clips_.push_back(Entry{std::move(clip), std::move(samples)});
+  byName_.emplace(entry.name, id);
+  clips_.push_back(std::move(entry));
   return id;
 }
+
+const MixBus::Samples& Audio::made(SoundId id) const {
+  Entry& entry = clips_.at(static_cast<std::size_t>(id));
+  if (!entry.samples) {
+    entry.samples = entry.make ? entry.make() : nullptr;
+    if (!entry.samples) entry.samples = std::make_shared<const std::vector<std::int16_t>>();
+    entry.make = nullptr;
+  }
+  return entry.samples;
+}
+
+SoundClip Audio::clip(SoundId id) const {
+  const MixBus::Samples& samples = made(id);
+  return SoundClip{clips_[static_cast<std::size_t>(id)].name, *samples};
+}
+
+double Audio::seconds(SoundId id) const { return static_cast<double>(made(id)->size()) / SoundClip::kSampleRate; }
 
 SoundId Audio::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
@@ -145,7 +174,7 @@ void Audio::releaseChannel(int channel) {
 void Audio::play(int channel, SoundId id, float volume, bool loop) {
   if (channel >= 0 && channel < static_cast<int>(mix_.size())) mix_[static_cast<std::size_t>(channel)].volume = volume;
   if (!live() || muted_ || id == kNoSound) return;
-  const MixBus::Samples& samples = clips_.at(static_cast<std::size_t>(id)).samples;
+  const MixBus::Samples& samples = made(id);
   if (samples->empty()) return;
   Lock lock(device_);
   bus_.start(channel, samples, unmutedVolume(channel), loop);

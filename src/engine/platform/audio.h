@@ -15,6 +15,7 @@
 // engine's real-time clock: the sound a headless run would have made, sample for sample.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,16 @@ class Audio {
   /// Adds a clip, or replaces one of that name; returns its id. A voice playing the old clip
   /// plays it to its end.
   SoundId add(SoundClip clip);
+  /// The same for a clip whose samples `make` hands over when they are first needed: when it is
+  /// played while the bus is live, when its length or samples are asked for, or at once while a
+  /// device is open (so that nothing is made while sound is heard). A headless run without a
+  /// recording makes only the clips whose length it asks for.
+  SoundId addMadeOnDemand(std::string name, std::function<MixBus::Samples()> make);
   SoundId find(std::string_view name) const;
-  const SoundClip& clip(SoundId id) const { return clips_.at(static_cast<std::size_t>(id)).clip; }
+  /// A copy of the clip, its samples made first if they were not.
+  SoundClip clip(SoundId id) const;
+  /// The clip's length, its samples made first if they were not.
+  double seconds(SoundId id) const;
 
   /// 0 to 1; multiplies every channel.
   void setListenerVolume(float volume);
@@ -86,13 +95,17 @@ class Audio {
 
  private:
   struct Entry {
-    SoundClip clip;
-    MixBus::Samples samples;  // the clip's samples as the bus shares them
+    std::string name;
+    MixBus::Samples samples;                // as the bus shares them; none until made
+    std::function<MixBus::Samples()> make;  // until then
   };
   class Lock;
   static void pull(void* self, std::uint8_t* stream, int bytes);
   /// True when the bus plays at all: a device or a recording.
   bool live() const { return device_ != 0 || recording_; }
+  /// The clip's samples, made now if they were not.
+  const MixBus::Samples& made(SoundId id) const;
+  SoundId put(Entry entry);
   void applyMaster();
   /// `channel`'s volume times the listener's (unless it passes it), leaving the mute aside: what
   /// its voice on the bus is given; the mute is the bus's master.
@@ -103,7 +116,7 @@ class Audio {
   };
   std::vector<ChannelMix> mix_;  // by channel
 
-  std::vector<Entry> clips_;
+  mutable std::vector<Entry> clips_;  // made on demand, from const queries too
   std::unordered_map<std::string, SoundId> byName_;
   std::vector<int> freeChannels_;
   int channelCount_ = 0;

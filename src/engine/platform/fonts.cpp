@@ -1,12 +1,11 @@
 #include "engine/platform/fonts.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/platform/ttf_library.h"
 
 namespace engine {
 
@@ -21,13 +20,16 @@ std::uint64_t openKey(FontId font, int pixelSize) {
 }  // namespace
 
 FontSystem::FontSystem() {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  const TtfLibrary& ttf = ttfLibrary();
+  if (!ttf.missing.empty()) throw std::runtime_error(ttf.missing);
+  if (ttf.init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontSystem::~FontSystem() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  const TtfLibrary& ttf = ttfLibrary();
+  for (auto& [key, font] : open_) ttf.closeFont(font);
   open_.clear();
-  TTF_Quit();
+  ttf.quit();
 }
 
 FontId FontSystem::addFont(const std::filesystem::path& file) {
@@ -73,7 +75,7 @@ _TTF_Font* FontSystem::font(FontId id, int pixelSize) const {
   }
   // The bytes outlive the font: faces are never removed and a moved vector keeps its buffer.
   SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
-  TTF_Font* opened = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  TTF_Font* opened = rw ? ttfLibrary().openFontRw(rw, 1, pixelSize) : nullptr;
   if (!opened) log::error("cannot open font " + face.file.string() + ": " + TTF_GetError());
   open_.emplace(key, opened);
   return opened;
@@ -83,7 +85,7 @@ int FontSystem::lineWidth(_TTF_Font* font, std::string_view text) const {
   if (text.empty()) return 0;
   scratch_.assign(text);
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
+  if (ttfLibrary().sizeUtf8(font, scratch_.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -147,8 +149,8 @@ const TextLayout& FontSystem::layout(std::string_view text, FontId fontId, int p
       if (end >= text.size()) break;
       start = end + 1;
     }
-    const int skip = TTF_FontLineSkip(f);
-    out.lineHeight = TTF_FontHeight(f);
+    const int skip = ttfLibrary().fontLineSkip(f);
+    out.lineHeight = ttfLibrary().fontHeight(f);
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
       out.lines[i].y = static_cast<int>(i) * skip;
       out.width = std::max(out.width, out.lines[i].width);
@@ -172,7 +174,7 @@ void FontSystem::rasterise(std::string_view text, const TextLayout& layout, Font
     SDL_Surface* s = nullptr;
     if (f && line.length > 0) {
       scratch_.assign(text.substr(line.begin, line.length));
-      s = TTF_RenderUTF8_Blended(f, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+      s = ttfLibrary().renderUtf8Blended(f, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
     }
     out.push_back(s);
   }

@@ -3,7 +3,6 @@
 #include "engine/file_write.h"
 
 #include <SDL_hints.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/png_encoder.h"
 #include "engine/platform/renderer_choice.h"
 
 namespace engine {
@@ -398,7 +398,7 @@ void Renderer::drawText(const DrawCommand& c) {
 
 namespace {
 
-// A PNG of `surface` written to `file` through the whole-file writer: SDL_image reports no
+// A PNG of `surface` written to `file` through the whole-file writer: the encoder reports no
 // failed write of its own stream, so the picture is made in memory first.
 std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   std::string bytes;
@@ -421,8 +421,7 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     SDL_FreeRW(rw);
     return 0;
   };
-  const bool encoded = IMG_SavePNG_RW(surface, out, 1) == 0;
-  if (!encoded) return std::string("cannot encode the PNG: ") + IMG_GetError();
+  if (std::string error = encodePng(surface, out); !error.empty()) return error;
   return writeWholeFile(file, bytes);
 }
 
@@ -454,7 +453,6 @@ std::string savePngInPlace(SDL_Surface* surface, const std::filesystem::path& fi
 }  // namespace
 
 void Renderer::takeScreenshot(const std::filesystem::path& file) const {
-  IMG_Init(IMG_INIT_PNG);
   if (target_) {
     SDL_RenderFlush(renderer_);
     if (const std::string error = savePngInPlace(target_, file); !error.empty()) throw std::runtime_error(error);

@@ -1,6 +1,6 @@
 #pragma once
 // A sound in memory: mono, signed 16-bit samples at kSampleRate.
-// The game's sounds and music are synthesised into these at start-up.
+// The game's sounds and music are synthesised into these when first needed.
 
 #include <cstdint>
 #include <string>

@@ -27,7 +27,7 @@ void SoundPlayer::setClip(std::string clipName) {
 
 double SoundPlayer::clipSeconds() const {
   const_cast<SoundPlayer*>(this)->resolve();
-  return clip_ == kNoSound ? 0.0 : audio().clip(clip_).seconds();
+  return clip_ == kNoSound ? 0.0 : audio().seconds(clip_);
 }
 
 void SoundPlayer::play() {

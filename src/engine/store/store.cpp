@@ -239,7 +239,7 @@ void createPrivateFile(const fs::path& file) {
 // the first transactions of a file with a rollback journal until the file is in WAL mode, and a
 // kill then would leave a journal beside the store. The building file never holds anything of
 // the player's, so a leftover one is simply removed.
-void createStoreFile(const fs::path& file) {
+void createStoreFile(const fs::path& file, bool synced) {
   const fs::path building = withSuffix(file, ".creating");
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     std::error_code ignored;
@@ -248,14 +248,15 @@ void createStoreFile(const fs::path& file) {
   createPrivateFile(building);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  const std::string schema =
-      std::string("BEGIN; ") + kCreateTable + "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-      "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT; PRAGMA journal_mode=WAL;";
+  const std::string schema = std::string(synced ? "" : "PRAGMA synchronous=OFF; ") + "BEGIN; " + kCreateTable +
+                             "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                             "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                             "; COMMIT; PRAGMA journal_mode=WAL;";
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
   const std::string message = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   // The close copies the log into the file and removes it: one whole file.
   if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
-  if (rc == SQLITE_OK) {
+  if (rc == SQLITE_OK && synced) {
     const int fd = ::open(building.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) rc = SQLITE_IOERR;
     if (fd >= 0) ::close(fd);
@@ -268,6 +269,7 @@ void createStoreFile(const fs::path& file) {
                     rc == SQLITE_OK ? SQLITE_IOERR : rc);
   }
   // The rename reaches the disk with the folder.
+  if (!synced) return;
   if (const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
       dir >= 0) {
     ::fsync(dir);
@@ -354,12 +356,17 @@ Store::~Store() {
   }
 }
 
-std::unique_ptr<Store> Store::open(const fs::path& file) {
+std::unique_ptr<Store> Store::open(const fs::path& file) { return openFile(file, true); }
+
+std::unique_ptr<Store> Store::openUnsynced(const fs::path& file) { return openFile(file, false); }
+
+std::unique_ptr<Store> Store::openFile(const fs::path& file, bool synced) {
   // `mustBeStore`: a file that reads as empty is not taken as a new store (its content may
   // have lived in the log that was moved aside).
-  const auto attempt = [&file](bool mustBeStore = false) {
-    if (!present(file)) createStoreFile(file);
+  const auto attempt = [&file, synced](bool mustBeStore = false) {
+    if (!present(file)) createStoreFile(file, synced);
     std::unique_ptr<Store> store(new Store(file));
+    store->synced_ = synced;
     store->prepareFile(mustBeStore);
     store->loadValues();
 #ifndef TANKWAVES_NO_THREADS
@@ -467,7 +474,7 @@ void Store::prepareFile(bool mustBeStore) {
   // skips the sync of each commit: a killed process loses nothing that returned; the
   // thread's sync soon after each commit (see onCommit) covers a power cut.
   if (firstText(db_, "PRAGMA journal_mode=WAL") != "wal") throw OpenError("cannot switch to WAL", SQLITE_CANTOPEN);
-  exec(db_, "PRAGMA synchronous=NORMAL");
+  exec(db_, synced_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=OFF");
   exec(db_, kLogSizeLimit);
   // Copies of the log into the file run on the store's thread, never inside a write.
   sqlite3_wal_hook(db_, &Store::onCommit, this);
@@ -532,7 +539,8 @@ std::unique_ptr<Store> Store::openReadOnly(const fs::path& file) {
 
 void Store::startCheckpointer() {
   try {
-    checkpointer_ = std::make_unique<StoreCheckpointer>(file_, "PRAGMA user_version=" + std::to_string(kSchemaVersion));
+    checkpointer_ =
+        std::make_unique<StoreCheckpointer>(file_, "PRAGMA user_version=" + std::to_string(kSchemaVersion), synced_);
   } catch (const std::runtime_error& e) {
     throw OpenError(e.what(), SQLITE_CANTOPEN);
   }
@@ -540,7 +548,7 @@ void Store::startCheckpointer() {
 
 int Store::onCommit(void* self, sqlite3* db, const char* name, int pages) {
   Store& store = *static_cast<Store*>(self);
-  if (store.checkpointer_) store.checkpointer_->syncSoon();
+  if (store.checkpointer_ && store.synced_) store.checkpointer_->syncSoon();
   if (pages >= kMaxLogPages) {
     // The thread fell behind a burst of writes: bound the log here, once per burst.
     sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

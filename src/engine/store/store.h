@@ -129,6 +129,11 @@ class Store {
   /// outside the store's folder keeps its mode.
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
 
+  /// The same for a store thrown away after one run of a tool (each battle of the balance
+  /// report): every write still commits, but nothing is synced to the disk, so a crash or a
+  /// power cut may lose it, and many such stores at once do not queue on the disk's syncs.
+  static std::unique_ptr<Store> openUnsynced(const std::filesystem::path& file);
+
   /// Opens an existing store for reading only, also while a game has it open (a tool that reads
   /// a save): nothing is created, moved aside, checked into or written, and only a malformed row
   /// is logged. Reads see the store as of this open. A store with no log beside it (no game has
@@ -218,6 +223,7 @@ class Store {
   using Value = std::variant<std::int32_t, float, std::string>;
 
   explicit Store(std::filesystem::path file);
+  static std::unique_ptr<Store> openFile(const std::filesystem::path& file, bool synced);
   void prepareFile(bool mustBeStore);
   // Throws OpenError unless the open file is a store, or an empty database (true).
   bool checkIsStore(bool mustBeStore);
@@ -253,6 +259,7 @@ class Store {
   StoreWrites writes_ = StoreWrites::Working;
   long long failedWrites_ = 0;
   bool readOnly_ = false;
+  bool synced_ = true;  // false: SQLite and the thread never sync (openUnsynced)
 };
 
 }  // namespace engine

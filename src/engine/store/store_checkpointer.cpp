@@ -10,7 +10,7 @@
 
 namespace engine {
 
-StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::string touchSql)
+StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::string touchSql, bool synced)
     : touchSql_(std::move(touchSql)) {
   const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -25,8 +25,9 @@ StoreCheckpointer::StoreCheckpointer(const std::filesystem::path& file, std::str
   sqlite3_busy_timeout(db_, 0);
   // A connection learns that the file keeps a log at its first read; until then it has no
   // log to copy.
-  if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) !=
-      SQLITE_OK) {
+  const char* firstRead = synced ? "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema"
+                                 : "PRAGMA synchronous=OFF; SELECT count(*) FROM sqlite_schema";
+  if (sqlite3_exec(db_, firstRead, nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::string message = sqlite3_errmsg(db_);
     sqlite3_close(db_);
     throw std::runtime_error("cannot read " + excerptForMessage(file.string()) + " on a second connection: " + message);

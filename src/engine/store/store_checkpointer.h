@@ -28,8 +28,9 @@ class StoreCheckpointer {
   /// Opens the second connection; throws std::runtime_error when it can't. `touchSql` is a
   /// statement that rewrites a page without changing anything; once the whole log is in the
   /// main file, the thread runs it so that the log starts over here: the first write of a
-  /// new log syncs its header, and that sync then costs the game's writes nothing.
-  StoreCheckpointer(const std::filesystem::path& file, std::string touchSql);
+  /// new log syncs its header, and that sync then costs the game's writes nothing. Unless
+  /// `synced`, its copies sync nothing either (the store is thrown away after the run).
+  StoreCheckpointer(const std::filesystem::path& file, std::string touchSql, bool synced = true);
   ~StoreCheckpointer();
   StoreCheckpointer(const StoreCheckpointer&) = delete;
   StoreCheckpointer& operator=(const StoreCheckpointer&) = delete;

@@ -1,5 +1,9 @@
 #include "engine/world/physics_world.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include "engine/world/object.h"
 #include "engine/world/physics_components.h"
 
@@ -120,6 +124,60 @@ Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask layer
     return false;  // stop at the first
   });
   return found;
+}
+
+void PhysicsWorld::overlapCircles(std::span<const Vec2> centres, float radius, LayerMask layers,
+                                  std::span<Collider*> found) const {
+  // Box2D's tree meets its leaves in one order whatever the box asked about, so walking it once
+  // for the box round all circles, and testing each leaf as its own circle's query would (its fat
+  // box against the circle's, then the layer, then the shapes), finds what one query a circle
+  // finds.
+  struct Circle {
+    b2CircleShape shape;
+    b2AABB box;
+  };
+  std::array<Circle, 4> circles{};
+  const std::size_t count = std::min(centres.size(), found.size());
+  if (count > circles.size()) throw std::invalid_argument("overlapCircles takes at most four circles");
+  b2AABB all{};
+  for (std::size_t i = 0; i < count; ++i) {
+    Circle& c = circles[i];
+    c.shape.m_radius = radius;
+    c.shape.m_p.Set(centres[i].x, centres[i].y);
+    c.box.lowerBound.Set(centres[i].x - radius, centres[i].y - radius);
+    c.box.upperBound.Set(centres[i].x + radius, centres[i].y + radius);
+    all = i == 0 ? c.box : b2AABB{b2Min(all.lowerBound, c.box.lowerBound), b2Max(all.upperBound, c.box.upperBound)};
+    found[i] = nullptr;
+  }
+  if (count == 0) return;
+  b2Transform identity;
+  identity.SetIdentity();
+
+  struct Query {
+    const b2BroadPhase* broadPhase;
+    const std::array<Circle, 4>* circles;
+    std::size_t count;
+    std::size_t left;
+    const b2Transform* identity;
+    LayerMask layers;
+    std::span<Collider*> found;
+    bool QueryCallback(int32 proxyId) {
+      const b2AABB& fat = broadPhase->GetFatAABB(proxyId);
+      const b2Fixture* fixture = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (found[i] || !b2TestOverlap(fat, (*circles)[i].box)) continue;
+        Collider* c = colliderOf(fixture);
+        if (!c || !(layers & layerBit(c->object().layer()))) continue;
+        if (!b2TestOverlap(&(*circles)[i].shape, 0, fixture->GetShape(), 0, *identity,
+                           fixture->GetBody()->GetTransform()))
+          continue;
+        found[i] = c;
+        --left;
+      }
+      return left > 0;
+    }
+  } query{&world_.GetContactManager().m_broadPhase, &circles, count, count, &identity, layers, found};
+  query.broadPhase->Query(&query, all);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, LayerMask layers) const {

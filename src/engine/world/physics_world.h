@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,10 @@ class PhysicsWorld {
   Collider* overlapCircle(Vec2 centre, float radius, LayerMask layers) const;
   /// Every such collider.
   std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, LayerMask layers) const;
+  /// For each circle of `centres`, the collider that overlapCircle would find for it (nullptr for
+  /// none), into `found` (as long as `centres`), in one query of the broad phase instead of one a
+  /// circle: the same colliders, met in the same order.
+  void overlapCircles(std::span<const Vec2> centres, float radius, LayerMask layers, std::span<Collider*> found) const;
 
  private:
   class ContactCollector : public b2ContactListener {

@@ -9,13 +9,12 @@ namespace engine {
 Engine& Component::engine() const { return object_->world().engine(); }
 
 ObjectRef::ObjectRef(const Object* object) : id_(object ? object->id() : 0) {
-  if (object) world_ = object->world().token();
+  if (!object) return;
+  token_ = object->world().token();
+  world_ = &object->world();
 }
 
-Object* ObjectRef::get() const {
-  auto world = world_.lock();
-  return world ? (*world)->get(id_) : nullptr;
-}
+Object* ObjectRef::get() const { return world_ && !token_.expired() ? world_->get(id_) : nullptr; }
 
 namespace {
 

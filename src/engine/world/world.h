@@ -34,7 +34,8 @@ struct CallbackList {
 };
 
 /// A reference to an object that survives its removal, and the end of its world (a class-wide
-/// field may hold one across engines in tests): get() then gives nullptr.
+/// field may hold one across engines in tests): get() then gives nullptr. Like its world, a
+/// reference is used on one thread at a time.
 class ObjectRef {
  public:
   ObjectRef() = default;
@@ -44,7 +45,11 @@ class ObjectRef {
   Object* operator->() const { return get(); }
 
  private:
-  std::weak_ptr<World* const> world_;
+  // Whether the world still stands is read from its token without taking a share of it (two
+  // atomic read-modify-writes a call, a good part of a battle frame): only the world's own
+  // thread ends it.
+  std::weak_ptr<World* const> token_;
+  World* world_ = nullptr;
   ObjectId id_ = 0;
 };
 
