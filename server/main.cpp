@@ -66,6 +66,7 @@ int run(const server::ServerConfig& config) {
   http.set_read_timeout(5);
   http.set_write_timeout(5);
   http.set_keep_alive_timeout(2);
+  http.set_tcp_nodelay(true);  // an answer goes out whole at once, not after the client's delayed ACK
   server::installApi(http, api);
   int port = config.port;
   if (port == 0) {
