@@ -60,15 +60,16 @@ int run(const server::ServerConfig& config) {
                   server::RateLimiter(config.runsPerMinute)};
   httplib::Server http;
   const auto bound = std::chrono::seconds(config.requestSeconds);
-  http.new_task_queue = [&config, bound] {
-    return new server::DeadlineTaskQueue(static_cast<std::size_t>(config.threads), bound);
+  int port = config.port;
+  // Made when listening starts, once the port is known.
+  http.new_task_queue = [&config, bound, &port] {
+    return new server::DeadlineTaskQueue(static_cast<std::size_t>(config.threads), bound, port);
   };
   http.set_read_timeout(5);
   http.set_write_timeout(5);
   http.set_keep_alive_timeout(2);
   http.set_tcp_nodelay(true);  // an answer goes out whole at once, not after the client's delayed ACK
   server::installApi(http, api);
-  int port = config.port;
   if (port == 0) {
     port = http.bind_to_any_port(config.host);
     if (port < 0) port = 0;

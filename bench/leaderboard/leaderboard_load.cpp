@@ -14,6 +14,7 @@
 // serves every run, each under its own token, nonce and seed (the replay of each is still whole).
 #include <SDL_log.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,7 @@ struct Child {
     pid = fork();
     if (pid == 0) {
       setpgid(0, 0);
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives the benchmark
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
       close(out[1]);
@@ -194,6 +196,7 @@ void seedBoard(pqxx::connection& c, const std::string& board, int entries) {
 
 int run(const Options& o, const std::string& db) {
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const auto folder = std::filesystem::temp_directory_path() / ("tankwaves-load-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const int level = 1;
@@ -231,7 +234,7 @@ int run(const Options& o, const std::string& db) {
               count(c, "SELECT COUNT(*) FROM rank_counts WHERE board = $1", rankBoard));
 
   const std::vector<std::string> serverOptions{"--db",        db,         "--port", "0", "--threads", "100",
-                                               "--runs-per-minute", "100000", "--requests-per-minute", "1000000"};
+                                               "--runs-per-minute", "100000", "--requests-per-minute", "1000000", "--request-seconds", "600"};
   Child first(serverOptions), second(serverOptions);
   if (first.port() <= 0 || second.port() <= 0) throw std::runtime_error("a server did not start");
   std::optional<Child> workers[2];
@@ -242,7 +245,7 @@ int run(const Options& o, const std::string& db) {
   // token, a nonce and the seed they give.
   std::vector<double> submitMs;
   std::mutex merge;
-  std::atomic<int> accepted{0}, refused{0};
+  std::atomic<int> accepted{0}, refused{0}, unanswered{0}, clientsDone{0};
   const auto submitStart = Clock::now();
   std::vector<std::thread> clients;
   for (int k = 0; k < o.clients; ++k) {
@@ -260,10 +263,11 @@ int run(const Options& o, const std::string& db) {
         const auto start = Clock::now();
         const auto res = http.Post("/v1/runs", text, "application/json");
         mine.push_back(msSince(start));
-        (res && res->status == 202 ? accepted : refused)++;
+        (!res ? unanswered : res->status == 202 ? accepted : refused)++;
       }
       std::lock_guard lock(merge);
       submitMs.insert(submitMs.end(), mine.begin(), mine.end());
+      ++clientsDone;
     });
   }
   // Mid-run, one verify process dies with its worker, at a moment the worker holds a run.
@@ -285,7 +289,7 @@ int run(const Options& o, const std::string& db) {
         break;
       }
     }
-    if (done >= o.runs || msSince(submitStart) > 15 * 60 * 1000.0) break;
+    if ((clientsDone == o.clients && done >= accepted) || msSince(submitStart) > 15 * 60 * 1000.0) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(killedHolding.empty() && done >= o.runs / 3 ? 0 : 100));
   }
   for (std::thread& t : clients) t.join();
@@ -303,8 +307,8 @@ int run(const Options& o, const std::string& db) {
   const long long entries = count(c, "SELECT COUNT(*) FROM best WHERE board = $1", loadBoard);
   const long long counted = count(c, "SELECT SUM(n) FROM rank_counts WHERE board = $1 AND depth = 1", loadBoard);
   const long long countedDeep = count(c, "SELECT SUM(n) FROM rank_counts WHERE board = $1 AND depth = 16", loadBoard);
-  std::printf("%d runs from %d clients to 2 servers: %d accepted, %d refused; all verdicts in %.1f s\n", o.runs,
-              o.clients, accepted.load(), refused.load(), allMs / 1000.0);
+  std::printf("%d runs from %d clients to 2 servers: %d accepted, %d refused, %d unanswered; all verdicts in %.1f s\n",
+              o.runs, o.clients, accepted.load(), refused.load(), unanswered.load(), allMs / 1000.0);
   std::printf("submission: %s\n", percentiles(submitMs).c_str());
   std::printf("verdicts: %lld verified, %lld rejected, %lld pending (lost: %lld); taken again after a lease ran "
               "out: %lld\n",

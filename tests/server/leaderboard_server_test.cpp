@@ -214,42 +214,7 @@ TEST(LeaderboardServer, FuzzedRequestsGetNoServerError) {
 
 TEST(LeaderboardServer, AClientSendingAByteASecondHoldsNoOneUp) {
   ServerProcess server({"--threads", "2", "--request-seconds", "2"});
-  const int slow = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(slow, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  const std::string request = "POST /v1/runs HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\n";
-  std::atomic<int> sent{0};
-  std::atomic<bool> cut{false};
-  std::thread drip([&] {
-    for (char c : request + std::string(40, 'x')) {
-      if (send(slow, &c, 1, MSG_NOSIGNAL) != 1) break;
-      ++sent;
-      char answer[64];
-      // Waits a second for the server, which answers only by closing the connection.
-      timeval second{1, 0};
-      setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
-      if (recv(slow, answer, sizeof answer, 0) == 0) {
-        cut = true;
-        break;
-      }
-    }
-  });
-  // While it drips, the others are served.
-  for (int i = 0; i < 5; ++i) {
-    int status = 0;
-    EXPECT_EQ(get(server, "/v1/health", status)["ok"], true);
-    EXPECT_EQ(status, 200);
-  }
-  EXPECT_FALSE(cut);
-  drip.join();  // the server cuts the connection at its bound, long before the request is whole
-  close(slow);
-  EXPECT_TRUE(cut);
-  EXPECT_LT(sent, static_cast<int>(request.size()));
-  int status = 0;
-  EXPECT_EQ(get(server, "/v1/health", status)["ok"], true);
+  testing_support::expectAClientSendingAByteASecondToHoldNoOneUp(server);
 }
 
 TEST(LeaderboardServer, RateLimitsAnswer429WithAReason) {

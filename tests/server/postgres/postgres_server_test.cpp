@@ -54,6 +54,15 @@ TEST(PostgresServer, ForgedRunsAreRejectedOnTwoServersAndTwoWorkersOfOneDatabase
   EXPECT_EQ(shown, testing_support::get(*askOf, path, status));
 }
 
+TEST(PostgresServer, AClientSendingAByteASecondHoldsNoOneUp) {
+  // The database's connections are sockets too; only the clients' are cut at the bound.
+  const auto server = ServerProcess::onDatabase(database(), {"--threads", "2", "--request-seconds", "2"});
+  int status = 0;
+  testing_support::get(*server, "/v1/leaderboards/" + testing_support::board(1), status);
+  EXPECT_EQ(status, 200);
+  testing_support::expectAClientSendingAByteASecondToHoldNoOneUp(*server);
+}
+
 TEST(PostgresServer, AWorkerKilledHoldingALeaseLosesNoRunAndCountsNoneTwice) {
   const std::string db = database();
   const auto api = ServerProcess::onDatabase(db);
