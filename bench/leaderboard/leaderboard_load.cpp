@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -245,7 +246,8 @@ int run(const Options& o, const std::string& db) {
   // token, a nonce and the seed they give.
   std::vector<double> submitMs;
   std::mutex merge;
-  std::atomic<int> accepted{0}, refused{0}, unanswered{0}, clientsDone{0};
+  std::atomic<int> accepted{0}, refused{0}, unanswered{0}, clientsDone{0}, acceptedBefore{0};
+  std::map<std::string, int> errors;  // of the tries that had no answer
   const auto submitStart = Clock::now();
   std::vector<std::thread> clients;
   for (int k = 0; k < o.clients; ++k) {
@@ -261,9 +263,19 @@ int run(const Options& o, const std::string& db) {
         log.start.seed = online::battleSeed(token, nonce);
         const std::string text = online::submissionBody(log, battle.result, token, "Load", TANKWAVES_VERSION, nonce);
         const auto start = Clock::now();
-        const auto res = http.Post("/v1/runs", text, "application/json");
+        auto res = http.Post("/v1/runs", text, "application/json");
         mine.push_back(msSince(start));
-        (!res ? unanswered : res->status == 202 ? accepted : refused)++;
+        // No answer (the connection closed under the request): sent again, as the game would;
+        // a 409 then says the first one was stored after all.
+        for (int again = 0; again < 3 && !res; ++again) {
+          {
+            std::lock_guard lock(merge);
+            ++errors[httplib::to_string(res.error())];
+          }
+          res = http.Post("/v1/runs", text, "application/json");
+          if (res && res->status == 409) ++acceptedBefore;
+        }
+        (!res ? unanswered : res->status == 202 ? accepted : res->status == 409 ? accepted : refused)++;
       }
       std::lock_guard lock(merge);
       submitMs.insert(submitMs.end(), mine.begin(), mine.end());
@@ -310,6 +322,9 @@ int run(const Options& o, const std::string& db) {
   std::printf("%d runs from %d clients to 2 servers: %d accepted, %d refused, %d unanswered; all verdicts in %.1f s\n",
               o.runs, o.clients, accepted.load(), refused.load(), unanswered.load(), allMs / 1000.0);
   std::printf("submission: %s\n", percentiles(submitMs).c_str());
+  for (const auto& [error, times] : errors)
+    std::printf("  sent again after no answer (%s): %d times\n", error.c_str(), times);
+  std::printf("  of them stored the first time (409 on the second): %d\n", acceptedBefore.load());
   std::printf("verdicts: %lld verified, %lld rejected, %lld pending (lost: %lld); taken again after a lease ran "
               "out: %lld\n",
               verified, rejected, pending, accepted.load() - verified - rejected, retaken);
