@@ -53,10 +53,7 @@ int run(const server::ServerConfig& config) {
     store = std::make_unique<server::PostgresBoardStore>(config.db, config.threads);
     std::cerr << "tankwaves-server: boards in " << server::maskedAddress(config.db) << std::endl;
   }
-  server::Api api{*store,
-                  TANKWAVES_VERSION,
-                  config.allowedOrigins,
-                  server::RateLimiter(config.requestsPerMinute),
+  server::Api api{*store, TANKWAVES_VERSION, config.allowedOrigins, server::RateLimiter(config.requestsPerMinute),
                   server::RateLimiter(config.runsPerMinute)};
   httplib::Server http;
   const auto bound = std::chrono::seconds(config.requestSeconds);

@@ -55,14 +55,15 @@ void prepareStatements(pqxx::connection& c) {
             "score, log, status, submitted_ms) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
             "'pending', $14) ON CONFLICT DO NOTHING");
   c.prepare("notify", std::string("SELECT pg_notify('") + kChannel + "', '')");
-  c.prepare("claim", std::string("WITH claimed AS (UPDATE runs SET lease_owner = $1, lease_until_ms = ") + kNowMs +
-                         " + $2, attempts = attempts + 1 WHERE id = (SELECT id FROM runs WHERE status = 'pending' "
-                         "AND (lease_until_ms IS NULL OR lease_until_ms < " +
-                         kNowMs +
-                         ") ORDER BY submitted_ms LIMIT 1 FOR UPDATE SKIP LOCKED) "
-                         "RETURNING id, token_hash, name, board, version, nonce, seed, start, waves, kills, score, "
-                         "log, submitted_ms, claimed_seed) "
-                         "SELECT c.*, n.token_hash, n.issued_ms FROM claimed c LEFT JOIN nonces n ON n.nonce = c.nonce");
+  c.prepare("claim",
+            std::string("WITH claimed AS (UPDATE runs SET lease_owner = $1, lease_until_ms = ") + kNowMs +
+                " + $2, attempts = attempts + 1 WHERE id = (SELECT id FROM runs WHERE status = 'pending' "
+                "AND (lease_until_ms IS NULL OR lease_until_ms < " +
+                kNowMs +
+                ") ORDER BY submitted_ms LIMIT 1 FOR UPDATE SKIP LOCKED) "
+                "RETURNING id, token_hash, name, board, version, nonce, seed, start, waves, kills, score, "
+                "log, submitted_ms, claimed_seed) "
+                "SELECT c.*, n.token_hash, n.issued_ms FROM claimed c LEFT JOIN nonces n ON n.nonce = c.nonce");
   c.prepare("finish",
             "UPDATE runs SET status = $1, reason = $2, untimed = $3, verified_ms = $4, lease_until_ms = NULL "
             "WHERE id = $5 AND status = 'pending' AND lease_owner = $6 "
@@ -203,8 +204,7 @@ struct PostgresBoardStore::Pool {
   }
 };
 
-PostgresBoardStore::PostgresBoardStore(const std::string& address, int connections)
-    : pool_(std::make_unique<Pool>()) {
+PostgresBoardStore::PostgresBoardStore(const std::string& address, int connections) : pool_(std::make_unique<Pool>()) {
   pool_->address = address;
   pool_->most = connections < 1 ? 1 : connections;
   pool_->with([](pqxx::connection& c) {
@@ -325,16 +325,11 @@ std::optional<RunView> PostgresBoardStore::run(const std::string& id) {
     const pqxx::result found = t.exec_prepared("run", id);
     if (found.empty()) return std::nullopt;
     const pqxx::row row = found[0];
-    RunView v{row[0].as<std::string>(),
-              row[1].as<std::string>(),
-              row[2].as<std::string>(),
-              row[3].as<std::string>(),
-              row[4].as<std::string>(),
-              row[5].as<int>(),
-              row[6].as<int>(),
-              row[7].as<long long>(),
-              row[8].as<int>() != 0,
-              0};
+    RunView v{row[0].as<std::string>(), row[1].as<std::string>(),
+              row[2].as<std::string>(), row[3].as<std::string>(),
+              row[4].as<std::string>(), row[5].as<int>(),
+              row[6].as<int>(),         row[7].as<long long>(),
+              row[8].as<int>() != 0,    0};
     if (!row[9].is_null()) v.rank = entriesBefore(t, v.board, row[9].as<std::string>()) + 1;
     return v;
   });
@@ -362,8 +357,7 @@ std::vector<BoardEntry> PostgresBoardStore::top(const std::string& board, int to
   });
 }
 
-std::vector<BoardEntry> PostgresBoardStore::around(const std::string& board, const std::string& tokenHash,
-                                                   int radius) {
+std::vector<BoardEntry> PostgresBoardStore::around(const std::string& board, const std::string& tokenHash, int radius) {
   return pool_->with([&](pqxx::connection& c) {
     // One snapshot for the place and the neighbours.
     pqxx::transaction<pqxx::repeatable_read, pqxx::read_only> t(c);
@@ -373,7 +367,8 @@ std::vector<BoardEntry> PostgresBoardStore::around(const std::string& board, con
     const std::string key = mine[0][0].as<std::string>();
     // The player's place in the listing: the entries of smaller keys, then those of the same key
     // and a smaller token hash (a tie of the whole key, as good as never).
-    const int place = entriesBefore(t, board, key) + t.exec_prepared1("key_ties", board, key, tokenHash)[0].as<int>() + 1;
+    const int place =
+        entriesBefore(t, board, key) + t.exec_prepared1("key_ties", board, key, tokenHash)[0].as<int>() + 1;
     const pqxx::result before = t.exec_prepared("before", board, key, tokenHash, radius);
     for (auto row = before.rbegin(); row != before.rend(); ++row)
       out.push_back(entryFrom(*row, place - static_cast<int>(before.size()) + static_cast<int>(out.size())));

@@ -65,8 +65,7 @@ std::variant<ServerConfig, std::string> parseServerCommandLine(const std::vector
       dataDir = true;
       ++i;
     } else if (arg == "--db") {
-      if (!hasValue || !isPostgresAddress(value))
-        return std::string("--db needs a postgresql:// address");
+      if (!hasValue || !isPostgresAddress(value)) return std::string("--db needs a postgresql:// address");
       c.db = value;
       ++i;
     } else if (arg == "--verify-workers") {

@@ -215,8 +215,7 @@ BoardStore::Insert SqliteBoardStore::insertRun(const NewRun& r) {
     s.bind(11, r.kills).bind(12, r.score).blob(13, r.log).bind(14, r.submittedMs);
     const int rc = s.run();
     if (rc == SQLITE_CONSTRAINT) return Insert::NonceUsed;
-    if (rc != SQLITE_DONE)
-      throw std::runtime_error(std::string("the leaderboard database: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("the leaderboard database: ") + sqlite3_errmsg(db_));
     ++inserted_;
   }
   runInserted_.notify_all();
@@ -244,8 +243,7 @@ std::optional<PendingRun> SqliteBoardStore::claimRun(const std::string& worker, 
     if (!s.isNull(13)) p.nonceOwner = s.text(13);
     p.nonceIssuedMs = s.integer(14);
     r.claimedSeed = std::stoull(s.text(15));
-    Statement lease(db_,
-                    "UPDATE runs SET lease_owner = ?, lease_until_ms = ?, attempts = attempts + 1 WHERE id = ?");
+    Statement lease(db_, "UPDATE runs SET lease_owner = ?, lease_until_ms = ?, attempts = attempts + 1 WHERE id = ?");
     lease.bind(1, worker).bind(2, now + leaseMs).bind(3, r.id);
     lease.done();
     return p;
@@ -318,8 +316,7 @@ std::optional<RunView> SqliteBoardStore::run(const std::string& id) {
   return v;
 }
 
-std::optional<std::string> SqliteBoardStore::verifiedLog(const std::string& id, std::string& board,
-                                                         std::string& name) {
+std::optional<std::string> SqliteBoardStore::verifiedLog(const std::string& id, std::string& board, std::string& name) {
   std::lock_guard lock(mutex_);
   Statement s(db_, "SELECT log, board, name FROM runs WHERE id = ? AND status = 'verified'");
   s.bind(1, id);
@@ -340,8 +337,7 @@ std::vector<BoardEntry> SqliteBoardStore::top(const std::string& board, int top)
   return out;
 }
 
-std::vector<BoardEntry> SqliteBoardStore::around(const std::string& board, const std::string& tokenHash,
-                                                 int radius) {
+std::vector<BoardEntry> SqliteBoardStore::around(const std::string& board, const std::string& tokenHash, int radius) {
   std::lock_guard lock(mutex_);
   Statement mine(db_, "SELECT sort_key FROM best WHERE board = ? AND token_hash = ?");
   mine.bind(1, board).bind(2, tokenHash);

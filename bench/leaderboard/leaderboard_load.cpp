@@ -90,10 +90,11 @@ Battle shootOwnBase(int level, std::uint64_t seed, const std::filesystem::path& 
   engine::Engine game(std::move(services));
   scenes::registerScenes(game.scenes());
   std::optional<Battle> run;
-  online::RunRecorder recorder(game, online::RunAds::Overlay, [&] { return seed; },
-                               [&](const online::RunLog& log, const online::RunResult& result) {
-                                 run = Battle{log, result};
-                               });
+  online::RunRecorder recorder(
+      game, online::RunAds::Overlay, [&] { return seed; },
+      [&](const online::RunLog& log, const online::RunResult& result) {
+        run = Battle{log, result};
+      });
   constexpr float kStep = 1.0f / 60.0f;
   game.loadScene(0);
   game.frame(kStep);
@@ -231,15 +232,25 @@ int run(const Options& o, const std::string& db) {
   auto seedStart = Clock::now();
   seedBoard(c, rankBoard, o.entries);
   std::printf("seeded %d entries on %s by INSERT ... SELECT in %.1f s (%lld counts)\n", o.entries, rankBoard.c_str(),
-              msSince(seedStart) / 1000.0,
-              count(c, "SELECT COUNT(*) FROM rank_counts WHERE board = $1", rankBoard));
+              msSince(seedStart) / 1000.0, count(c, "SELECT COUNT(*) FROM rank_counts WHERE board = $1", rankBoard));
 
-  const std::vector<std::string> serverOptions{"--db",        db,         "--port", "0", "--threads", "100",
-                                               "--runs-per-minute", "100000", "--requests-per-minute", "1000000", "--request-seconds", "600"};
+  const std::vector<std::string> serverOptions{"--db",
+                                               db,
+                                               "--port",
+                                               "0",
+                                               "--threads",
+                                               "100",
+                                               "--runs-per-minute",
+                                               "100000",
+                                               "--requests-per-minute",
+                                               "1000000",
+                                               "--request-seconds",
+                                               "600"};
   Child first(serverOptions), second(serverOptions);
   if (first.port() <= 0 || second.port() <= 0) throw std::runtime_error("a server did not start");
   std::optional<Child> workers[2];
-  for (auto& w : workers) w.emplace(std::vector<std::string>{"--db", db, "--verify-workers", "1", "--lease-seconds", "5"});
+  for (auto& w : workers)
+    w.emplace(std::vector<std::string>{"--db", db, "--verify-workers", "1", "--lease-seconds", "5"});
   const int ports[2] = {first.port(), second.port()};
 
   // The submissions: each client its own connection to one of the servers, and for each run a
@@ -285,8 +296,7 @@ int run(const Options& o, const std::string& db) {
   // Mid-run, one verify process dies with its worker, at a moment the worker holds a run.
   std::string killedHolding;
   for (;;) {
-    const long long done =
-        count(c, "SELECT COUNT(*) FROM runs WHERE board = $1 AND status <> 'pending'", loadBoard);
+    const long long done = count(c, "SELECT COUNT(*) FROM runs WHERE board = $1 AND status <> 'pending'", loadBoard);
     if (killedHolding.empty() && done >= o.runs / 3) {
       pqxx::read_transaction t(c);
       for (const pqxx::row& held : t.exec_params("SELECT id, lease_owner FROM runs WHERE board = $1 AND status = "
@@ -325,12 +335,13 @@ int run(const Options& o, const std::string& db) {
   for (const auto& [error, times] : errors)
     std::printf("  sent again after no answer (%s): %d times\n", error.c_str(), times);
   std::printf("  of them stored the first time (409 on the second): %d\n", acceptedBefore.load());
-  std::printf("verdicts: %lld verified, %lld rejected, %lld pending (lost: %lld); taken again after a lease ran "
-              "out: %lld\n",
-              verified, rejected, pending, accepted.load() - verified - rejected, retaken);
+  std::printf(
+      "verdicts: %lld verified, %lld rejected, %lld pending (lost: %lld); taken again after a lease ran "
+      "out: %lld\n",
+      verified, rejected, pending, accepted.load() - verified - rejected, retaken);
   std::printf("the run the killed worker held: %s\n", killedRun.c_str());
-  std::printf("board %s: %lld entries, counted %lld / %lld times (twice: %lld)\n", loadBoard.c_str(), entries,
-              counted, countedDeep, counted - entries);
+  std::printf("board %s: %lld entries, counted %lld / %lld times (twice: %lld)\n", loadBoard.c_str(), entries, counted,
+              countedDeep, counted - entries);
 
   // Rank queries on the seeded board: a player's neighbourhood (rank and four entries) and a
   // run's rank, from a few clients at once, after a check of ranks against counting.
@@ -406,9 +417,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     const int value = std::atoi(argv[i + 1]);
-    if (arg == "--runs") o.runs = value;
-    else if (arg == "--clients") o.clients = value;
-    else if (arg == "--entries") o.entries = value;
+    if (arg == "--runs")
+      o.runs = value;
+    else if (arg == "--clients")
+      o.clients = value;
+    else if (arg == "--entries")
+      o.entries = value;
     else {
       std::cerr << "usage: tankwaves_leaderboard_load [--runs N] [--clients N] [--entries N]\n";
       return 2;

@@ -72,7 +72,8 @@ inline void expectRanksAsCountingTheBoard(server::BoardStore& store) {
   };
   // The listing: board order, then token hash.
   std::vector<std::pair<std::string, Best>> order(best.begin(), best.end());
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return before(a.second, b.second); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const auto& a, const auto& b) { return before(a.second, b.second); });
   for (const auto& [player, b] : best) {
     int rank = 1;
     for (const auto& other : best) rank += before(other.second, b) ? 1 : 0;

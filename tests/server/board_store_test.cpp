@@ -75,9 +75,8 @@ TEST(RankKey, OrdersAsTheBoardAndItsRangesCountWhatIsBefore) {
   EXPECT_LT(server::rankKey(4, 10, 1), server::rankKey(4, 10, 2));
   EXPECT_EQ(server::rankKey(4, 10, 2).size(), 32u);
   // A key's ranges hold exactly the keys before it, each in one range.
-  const std::vector<std::string> keys{server::rankKey(0, 0, 0), server::rankKey(3, 7, 100),
-                                      server::rankKey(3, 7, 101), server::rankKey(3, 8, 50),
-                                      server::rankKey(100000000, 1000000000000LL, 1)};
+  const std::vector<std::string> keys{server::rankKey(0, 0, 0), server::rankKey(3, 7, 100), server::rankKey(3, 7, 101),
+                                      server::rankKey(3, 8, 50), server::rankKey(100000000, 1000000000000LL, 1)};
   for (const std::string& key : keys) {
     for (const std::string& other : keys) {
       int in = 0;
@@ -98,10 +97,12 @@ TEST(RankKey, OrdersAsTheBoardAndItsRangesCountWhatIsBefore) {
 
 TEST(ConnectionString, PasswordsAreMaskedWhereverTheAddressIsShown) {
   const char* cases[][2] = {
-      {"postgresql://board:s3cret@db.example.org:5432/tankwaves", "postgresql://board:***@db.example.org:5432/tankwaves"},
+      {"postgresql://board:s3cret@db.example.org:5432/tankwaves",
+       "postgresql://board:***@db.example.org:5432/tankwaves"},
       {"postgres://board@db/tankwaves?password=s3cret&sslmode=require",
        "postgres://board@db/tankwaves?password=***&sslmode=require"},
-      {"postgresql://board:p%40ss@/tankwaves?host=/run/postgresql", "postgresql://board:***@/tankwaves?host=/run/postgresql"},
+      {"postgresql://board:p%40ss@/tankwaves?host=/run/postgresql",
+       "postgresql://board:***@/tankwaves?host=/run/postgresql"},
       {"postgresql://board@/tankwaves?host=/run/postgresql", "postgresql://board@/tankwaves?host=/run/postgresql"},
       {"POSTGRESQL://a:b@h/d?PassWord=c", "POSTGRESQL://a:***@h/d?PassWord=***"},
   };

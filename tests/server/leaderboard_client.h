@@ -37,7 +37,7 @@ inline std::string board(int classicLevel) { return std::string(online::kClassic
 // An idle battle (nobody at the keys: the base falls within a minute of game time) on classic
 // `level`, recorded with the seed of `token` and `nonce`, and optionally a session beside it.
 inline Battle idleBattle(int level, std::uint64_t seed, online::LeaderboardSession* session = nullptr,
-                  Harness* given = nullptr) {
+                         Harness* given = nullptr) {
   std::optional<Harness> own;
   Harness& h = given ? *given : own.emplace(true, 3);
   std::optional<Battle> run;
@@ -100,7 +100,6 @@ inline json submit(const ServerProcess& server, const std::string& text, const S
   if (status != 202) return json{{"refused", status}, {"reason", answer.value("reason", "")}};
   return verdict(askOf ? *askOf : server, answer["id"]);
 }
-
 
 // A claim changed by one kill, a log cut short, a log of another level, the honest run (verified
 // and first on its board) and its copy, someone else's log under a new token as it is and

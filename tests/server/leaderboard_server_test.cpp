@@ -28,14 +28,14 @@
 #include "tankwaves_version.h"
 
 using nlohmann::json;
-using testing_support::Harness;
-using testing_support::ServerProcess;
 using testing_support::Battle;
 using testing_support::board;
 using testing_support::body;
 using testing_support::get;
+using testing_support::Harness;
 using testing_support::idleBattle;
 using testing_support::post;
+using testing_support::ServerProcess;
 using testing_support::verdict;
 
 namespace {

@@ -87,8 +87,10 @@ TEST(PostgresServer, AWorkerKilledHoldingALeaseLosesNoRunAndCountsNoneTwice) {
       const auto held = t.exec(
           "SELECT lease_owner FROM runs WHERE status = 'pending' AND lease_owner IS NOT NULL AND "
           "lease_until_ms > (extract(epoch from clock_timestamp()) * 1000)::bigint LIMIT 1");
-      if (!held.empty()) owner = held[0][0].as<std::string>();
-      else std::this_thread::sleep_for(std::chrono::microseconds(500));
+      if (!held.empty())
+        owner = held[0][0].as<std::string>();
+      else
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     ASSERT_FALSE(owner.empty()) << "no worker took a run";
     ASSERT_EQ(kill(std::atoi(owner.substr(owner.rfind(':') + 1).c_str()), SIGKILL), 0) << owner;
