@@ -28,6 +28,7 @@ class PostgresBoardStore final : public BoardStore {
   std::optional<PendingRun> claimRun(const std::string& worker, int leaseMs) override;
   bool finishRun(const std::string& id, const std::string& worker, bool verified, const std::string& reason,
                  bool untimed, long long nowMs) override;
+  /// On a connection of its own that listens for new runs; one thread at a time (a worker's).
   void waitForRuns(int milliseconds) override;
   std::optional<RunView> run(const std::string& id) override;
   std::optional<std::string> verifiedLog(const std::string& id, std::string& board, std::string& name) override;

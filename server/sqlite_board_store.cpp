@@ -143,6 +143,9 @@ SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) {
   exec(db_, kSchema);
   upgradeOlderFile();
   exec(db_, kIndexes);
+  // One server process keeps the file: a lease still running was its predecessor's, whose
+  // replay ended with it.
+  exec(db_, "UPDATE runs SET lease_until_ms = NULL WHERE status = 'pending' AND lease_until_ms IS NOT NULL");
 }
 
 SqliteBoardStore::~SqliteBoardStore() { sqlite3_close(db_); }

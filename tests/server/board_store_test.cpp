@@ -61,11 +61,18 @@ TEST(SqliteBoardStore, AFileFromBeforeTheCountsIsCountedOnceAtOpen) {
     EXPECT_EQ(around[2].run, "r1");
     EXPECT_EQ(around[2].rank, 3);
   }
-  // The pending run of before is in the queue.
-  server::SqliteBoardStore store(file);
-  const auto pending = store.claimRun("w", 1000);
-  ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->run.id, "r4");
+  {
+    // The pending run of before is in the queue.
+    server::SqliteBoardStore store(file);
+    const auto pending = store.claimRun("w", 60000);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->run.id, "r4");
+  }
+  // The next server on the file does not wait for the lease of the one that ended.
+  server::SqliteBoardStore next(file);
+  const auto again = next.claimRun("w2", 60000);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->run.id, "r4");
 }
 
 TEST(RankKey, OrdersAsTheBoardAndItsRangesCountWhatIsBefore) {
