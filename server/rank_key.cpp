@@ -32,22 +32,21 @@ std::string rankKey(long long kills, long long score, long long atMs) {
 std::vector<RankRange> rankRanges(const std::string& key) {
   std::vector<RankRange> ranges;
   ranges.reserve(kRankKeyBytes);
-  for (int d = 0; d < kRankKeyBytes; ++d) {
-    const std::string parent = key.substr(0, static_cast<std::size_t>(2 * d));
-    ranges.push_back({d + 1, parent + "00", key.substr(0, static_cast<std::size_t>(2 * d + 2))});
+  for (std::size_t d = 0; d < kRankKeyBytes; ++d) {
+    const std::string parent = key.substr(0, 2 * d);
+    ranges.push_back({static_cast<int>(d) + 1, parent + "00", key.substr(0, 2 * d + 2)});
   }
   return ranges;
 }
 
 std::vector<RankDelta> rankDeltas(const std::string& before, const std::string& after) {
   std::vector<RankDelta> deltas;
-  for (int d = 1; d <= kRankKeyBytes; ++d) {
-    const auto length = static_cast<std::size_t>(2 * d);
-    const std::string from = before.empty() ? std::string() : before.substr(0, length);
-    const std::string to = after.empty() ? std::string() : after.substr(0, length);
+  for (std::size_t d = 1; d <= kRankKeyBytes; ++d) {
+    const std::string from = before.empty() ? std::string() : before.substr(0, 2 * d);
+    const std::string to = after.empty() ? std::string() : after.substr(0, 2 * d);
     if (from == to) continue;
-    if (!from.empty()) deltas.push_back({d, from, -1});
-    if (!to.empty()) deltas.push_back({d, to, +1});
+    if (!from.empty()) deltas.push_back({static_cast<int>(d), from, -1});
+    if (!to.empty()) deltas.push_back({static_cast<int>(d), to, +1});
   }
   std::sort(deltas.begin(), deltas.end(), [](const RankDelta& a, const RankDelta& b) {
     return std::tie(a.depth, a.prefix) < std::tie(b.depth, b.prefix);
@@ -57,7 +56,7 @@ std::vector<RankDelta> rankDeltas(const std::string& before, const std::string& 
 
 std::string rankCountSql(const std::string& countsTable, std::string (*marker)(int)) {
   std::string sql = "SELECT COALESCE(SUM(n), 0) FROM (";
-  for (int d = 0; d < kRankKeyBytes; ++d) {
+  for (int d = 0; d < static_cast<int>(kRankKeyBytes); ++d) {
     if (d > 0) sql += " UNION ALL ";
     sql += "SELECT n FROM " + countsTable + " WHERE board = " + marker(1) + " AND depth = " + marker(2 + 3 * d) +
            " AND prefix >= " + marker(3 + 3 * d) + " AND prefix < " + marker(4 + 3 * d);

@@ -11,12 +11,13 @@
 // K's first d-1 bytes whose d-th byte is smaller than K's: one range of at most 255 counts per
 // depth, 16 depths, whatever the size of the board. An entry's change touches one count a depth.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace server {
 
-inline constexpr int kRankKeyBytes = 16;
+inline constexpr std::size_t kRankKeyBytes = 16;
 inline constexpr long long kMaxRankKills = 0xFFFFFFFFLL;
 inline constexpr long long kMaxRankScore = (1LL << 48) - 1;
 

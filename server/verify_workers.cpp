@@ -73,6 +73,7 @@ int runVerifyWorkers(const ServerConfig& config, const char* version) {
   std::cout << "tankwaves-server " << version << ": " << config.verifyWorkers << " verify workers on "
             << maskedAddress(config.db) << std::endl;
   std::vector<pid_t> workers;
+  workers.reserve(static_cast<std::size_t>(config.verifyWorkers));
   for (int i = 0; i < config.verifyWorkers; ++i) workers.push_back(startWorker(config, version));
   while (!stopRequested) {
     int status = 0;

@@ -133,6 +133,7 @@ struct Child {
       std::vector<std::string> args{TANKWAVES_SERVER_EXE};
       args.insert(args.end(), options.begin(), options.end());
       std::vector<char*> argv;
+      argv.reserve(args.size() + 1);
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
       execv(argv[0], argv.data());
@@ -261,6 +262,7 @@ int run(const Options& o, const std::string& db) {
   std::map<std::string, int> errors;  // of the tries that had no answer
   const auto submitStart = Clock::now();
   std::vector<std::thread> clients;
+  clients.reserve(static_cast<std::size_t>(o.clients));
   for (int k = 0; k < o.clients; ++k) {
     clients.emplace_back([&, k] {
       httplib::Client http("127.0.0.1", ports[k % 2]);
@@ -346,6 +348,7 @@ int run(const Options& o, const std::string& db) {
   // Rank queries on the seeded board: a player's neighbourhood (rank and four entries) and a
   // run's rank, from a few clients at once, after a check of ranks against counting.
   std::vector<long long> sample;
+  sample.reserve(2000);
   std::mt19937 random(5);
   for (int i = 0; i < 2000; ++i) sample.push_back(100 * (1 + static_cast<long long>(random() % (o.entries / 100))));
   int checked = 0, equal = 0;
@@ -371,12 +374,13 @@ int run(const Options& o, const std::string& db) {
     for (long long i : sample) {
       char hex[40];
       std::snprintf(hex, sizeof hex, "%032llx", i);
-      tokens.push_back(hex);
+      tokens.emplace_back(hex);
       runIds.push_back(t.exec_params("SELECT md5('run' || $1::text)", std::to_string(i))[0][0].as<std::string>());
     }
   }
   std::vector<double> aroundMs, rankMs;
   std::vector<std::thread> askers;
+  askers.reserve(static_cast<std::size_t>(o.rankClients));
   for (int k = 0; k < o.rankClients; ++k) {
     askers.emplace_back([&, k] {
       httplib::Client http("127.0.0.1", ports[k % 2]);

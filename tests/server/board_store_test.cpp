@@ -88,7 +88,7 @@ TEST(RankKey, OrdersAsTheBoardAndItsRangesCountWhatIsBefore) {
     for (const std::string& other : keys) {
       int in = 0;
       for (const server::RankRange& r : server::rankRanges(key)) {
-        const std::string prefix = other.substr(0, static_cast<std::size_t>(2 * r.depth));
+        const std::string prefix = other.substr(0, 2 * static_cast<std::size_t>(r.depth));
         in += prefix >= r.lo && prefix < r.hi ? 1 : 0;
       }
       EXPECT_EQ(in, other < key ? 1 : 0) << key << " " << other;
