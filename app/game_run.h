@@ -53,6 +53,8 @@ class GameRun {
   /// After a successful start(): the engine and the presentation, for the browser's page glue.
   engine::Engine& engine() { return *engine_; }
   Presentation& presentation() { return *presentation_; }
+  /// The leaderboard has requests under way or waits for a verdict (LeaderboardSession::busy).
+  bool leaderboardBusy() const { return leaderboard_ && leaderboard_->busy(); }
 
  private:
   /// The leaderboard session (with a server) and the battle recorder (with one, or --record-run).

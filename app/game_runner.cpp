@@ -242,13 +242,11 @@ void GameRun::startLeaderboard() {
   if (options_.server && *options_.server == "none") store.deleteKey(key);
   if (options_.server && *options_.server != "none") store.setString(key, *options_.server);
   const std::string server = store.getString(key);
-#ifndef TANKWAVES_NO_THREADS  // the session's requests need a thread of their own; the page has none
   if (!server.empty() && !options_.offline) {
     leaderboard_ = std::make_unique<online::LeaderboardSession>(engine(), server, TANKWAVES_VERSION,
                                                                 engine::makeSystemHttpClient());
     leaderboard_->start();
   }
-#endif
   if (!leaderboard_ && !options_.recordRun) return;
   const auto ads = !options_.ads                 ? online::RunAds::Overlay
                    : *options_.ads == "finished" ? online::RunAds::Finished

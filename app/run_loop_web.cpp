@@ -5,7 +5,8 @@
 //     the files there (web/page.js coalesces copies that overlap and logs a failed one);
 //   - the window follows the page's size, and the page's icon is the game's own;
 //   - a controller's sticks drive from their first push (see restControllerAxes);
-//   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep);
+//   - while frames change nothing and no input comes, the loop sleeps (see fallAsleep), except
+//     while the leaderboard waits for the server; an answer from it wakes the loop (page.js);
 //   - the run's end (exit code, dumps) is handed to the page; the game stays on screen, except
 //     after the game's own EXIT: then the game shuts down as the desktop's process would (the
 //     store closed, the sound stopped) and the page says that the game has ended.
@@ -91,6 +92,7 @@ EM_JS(void, tw_page_icon, (const unsigned char* png, int size), {
 EM_JS(void, tw_page_fetch_font, (), { if (Module.tankwavesFetchFont) Module.tankwavesFetchFont(); });
 EM_JS(void, tw_page_frame_done, (int drew), { if (Module.tankwavesFrameDone) Module.tankwavesFrameDone(drew); });
 EM_JS(void, tw_page_asleep, (double dueSeconds), { if (Module.tankwavesAsleep) Module.tankwavesAsleep(dueSeconds); });
+EM_JS(void, tw_page_awake, (), { if (Module.tankwavesAwake) Module.tankwavesAwake(); });
 EM_JS(void, tw_page_battle, (int running), { if (Module.tankwavesBattle) Module.tankwavesBattle(running !== 0); });
 EM_JS(int, tw_page_width, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[0] : 0; });
 EM_JS(int, tw_page_height, (), { return Module.tankwavesPageSize ? Module.tankwavesPageSize()[1] : 0; });
@@ -197,6 +199,7 @@ void wake(BrowserRun& state) {
   if (!state.asleep || state.finished) return;
   state.asleep = false;
   state.quietFrames = 0;
+  tw_page_awake();
   emscripten_resume_main_loop();
 }
 
@@ -209,6 +212,7 @@ void catchUp(BrowserRun& state) {
   double slept = static_cast<double>(SDL_GetPerformanceCounter() - state.asleepSince) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
   state.asleep = false;
+  tw_page_awake();
   while (slept > 0) {
     const float seconds = static_cast<float>(std::min<double>(slept, engine::GameTime::kMaxFrameSeconds));
     slept -= seconds;
@@ -263,7 +267,8 @@ void frame() {
   BrowserRun& state = *current;
   if (state.finished) return;
   if (!runFrame(state, std::nullopt) || !state.maySleep) return;
-  const bool quiet = !state.activity && !state.run->presentation().presentedLastFrame();
+  const bool quiet =
+      !state.activity && !state.run->presentation().presentedLastFrame() && !state.run->leaderboardBusy();
   state.activity = false;
   state.quietFrames = quiet ? state.quietFrames + 1 : 0;
   if (state.quietFrames >= kQuietFramesBeforeSleep) fallAsleep(state);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tank Waves for the browser into build/web/: tankwaves.html, .js, .wasm, the packaged
-# fonts with their licences, beside each file its precompressed copies (.br and .gz), and the
-# installed app's manifest, icons and service worker.
+# fonts with their licences, the installed app's manifest, icons and service worker, and beside
+# each file but the pictures its precompressed copies (.br and .gz, by web/app_files.mjs).
 #
 # Every library comes from Debian's archive in the version the desktop build uses: the source
 # packages are fetched with a private apt configuration (the system's apt setup is left alone),
@@ -40,15 +40,16 @@ fi
 
 # shellcheck source=deps.sh
 source tools/deps.sh
-echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl, brotli)"
-tankwaves_install_deps emscripten dpkg-dev tcl brotli
+echo "web: checking the packages the web build needs (emscripten, dpkg-dev, tcl)"
+tankwaves_install_deps emscripten dpkg-dev tcl
 
 # Debian's emscripten runs its JavaScript tools with node and needs Debian's node modules
 # (acorn), which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/tankwaves/web
-EMVER=$(emcc --version | head -1 | sed -n 's/.* \([0-9][0-9.]*\) .*/\1/p')
+# sed reads the whole output (a `head` could close the pipe early and, with pipefail, fail).
+EMVER=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 [ -n "$EMVER" ] || { echo "web: error: cannot read emcc's version" >&2; exit 1; }
 mkdir -p "$CACHE/locks" "$CACHE/build" "$CACHE/src"
 
@@ -365,16 +366,9 @@ echo "web: the game built in $((SECONDS - start)) s; the page is $OUT/tankwaves.
 
 # Precompressed copies beside every file of the page (FILE.br with brotli, FILE.gz with gzip),
 # for servers that send them as they are (nginx's gzip_static and brotli_static, Caddy's
-# precompressed); made again only for a file that changed, two at a time.
-compress() {
-  local f=$1
-  if [ ! "$f.gz" -nt "$f" ]; then gzip -9 -n -c "$f" >"$f.gz.tmp" && mv "$f.gz.tmp" "$f.gz"; fi
-  if [ ! "$f.br" -nt "$f" ]; then brotli -q 11 -c "$f" >"$f.br.tmp" && mv "$f.br.tmp" "$f.br"; fi
-}
-export -f compress
+# precompressed); made again only for a file that changed (web/app_files.mjs).
 start=$SECONDS
-find "$OUT" -type f ! -name '*.gz' ! -name '*.br' ! -name '*.tmp' -print0 | xargs -0 -n 1 -P 2 bash -c 'compress "$0"' \
-  || { echo "web: error: compressing the page's files failed" >&2; exit 1; }
+node "$ROOT/web/app_files.mjs" precompress "$OUT" || { echo "web: error: compressing the page's files failed" >&2; exit 1; }
 echo "web: the precompressed files are ready in $((SECONDS - start)) s"
 for f in "$OUT"/tankwaves.*[a-z] ; do
   case $f in *.gz|*.br) continue;; esac

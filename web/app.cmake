@@ -4,8 +4,9 @@
 #   tankwaves.webmanifest, app.css       from web/ as they are
 #   icons/tankwaves-192.png, -512.png    the game's icon, drawn by tools/icons/make_icons.cpp
 #   icons/tankwaves-maskable-192.png, -512.png   built for node and run at build time
-#   service_worker.js                    web/service_worker.js with the build's file list,
-#   NAME.br, NAME.gz                     and the precompressed copies (web/app_files.mjs)
+#   service_worker.js                    web/service_worker.js with the build's file list
+#                                        (web/app_files.mjs, which tools/web.sh then runs again
+#                                        for the precompressed copies of the whole page)
 # web/install.js, which registers the worker, is part of tankwaves.js (a --pre-js of page.cmake).
 #
 # The manifest's colours are the game's: theme_color the icon badge's navy (art::colour::kNavy,
@@ -72,5 +73,5 @@ add_custom_target(tankwaves_web_app ALL
                           ${TANKWAVES_APP_SOURCES}/service_worker.js ${startup_specs} ${ondemand_specs}
                   DEPENDS ${static_outputs} ${icon_files} ${TANKWAVES_APP_SOURCES}/service_worker.js
                           ${TANKWAVES_APP_SOURCES}/app_files.mjs
-                  COMMENT "Writing the service worker and the precompressed files")
+                  COMMENT "Writing the service worker's file list")
 add_dependencies(tankwaves_web_app tankwaves)

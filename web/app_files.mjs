@@ -1,17 +1,21 @@
-// Writes the service worker of a build with the build's fixed list of files (their SHA-256 and
-// a version made from them), and the precompressed copies a host may serve (NAME.br, NAME.gz).
+// The installed app's file list and the precompressed copies a host may serve (NAME.br, NAME.gz):
+// the one place that writes either.
 //
 //   node web/app_files.mjs build OUT TEMPLATE [startup:PATH=FILE | ondemand:PATH=FILE]...
-//       OUT/service_worker.js from TEMPLATE (web/service_worker.js) with the files listed: PATH
-//       is the file's address relative to the page, FILE where it is now; the precompressed
-//       copies go to OUT/PATH.br and OUT/PATH.gz.
+//       OUT/service_worker.js from TEMPLATE (web/service_worker.js) with the files listed (their
+//       SHA-256 and a version made from them): PATH is the file's address relative to the page,
+//       FILE where it is now.
+//   node web/app_files.mjs precompress SITE
+//       The copies beside every file of SITE (tools/web.sh runs it on build/web once the page is
+//       complete).
 //   node web/app_files.mjs restamp SITE
 //       After a file of a built site (build/web) has been changed in place: hashes the files
-//       that SITE/service_worker.js lists again, there, and writes the worker and the copies anew.
+//       that SITE/service_worker.js lists again, there, writes the worker anew, then the copies.
 //
-// The precompressed copies hold exactly the listed bytes (a copy that decompresses to anything
-// else is made again); PNG pictures, compressed already, get none. Exits with 1 on a missing
-// file, 2 on bad arguments.
+// A copy is made again only when it does not decompress to its file's bytes, so a copy never
+// holds another build's file (a host that serves the worker's old copy would hide a new build).
+// PNG pictures, compressed already, get none, and copies whose file is gone are removed. Exits
+// with 1 on a missing file, 2 on bad arguments.
 import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -45,15 +49,45 @@ async function precompressed(bytes, target) {
     } catch {
       // missing or damaged: made below
     }
-    fs.mkdirSync(path.dirname(file), { recursive: true });
-    fs.writeFileSync(file, await compress(bytes));
+    // Written aside and renamed: a server never sends half a copy.
+    fs.writeFileSync(file + ".tmp", await compress(bytes));
+    fs.renameSync(file + ".tmp", file);
   }));
 }
 
-// Writes OUT/service_worker.js from `template` and the copies, for files [{path, file, onDemand}].
-async function write(out, template, files) {
+// A copy, or one left half-written by a run that stopped: (FILE)(.br|.gz)(.tmp).
+const COPY = /^(.*)\.(br|gz)(\.tmp)?$/;
+
+// Every file under `dir`, as paths.
+function filesUnder(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const file = path.join(dir, entry.name);
+    if (entry.isDirectory()) return filesUnder(file);
+    return entry.isFile() ? [file] : [];
+  });
+}
+
+// The copies beside every file of `site`, two files at a time (a machine may have two cores).
+// The copies of a PNG picture or of a file that is gone, and half-written ones, are removed.
+async function precompressSite(site) {
+  const files = filesUnder(site);
+  const originals = files.filter((file) => !COPY.test(file) && !UNCOMPRESSED.has(path.extname(file)));
+  const queue = [...originals];
+  const next = async () => {
+    for (let file = queue.shift(); file; file = queue.shift()) await precompressed(fs.readFileSync(file), file);
+  };
+  await Promise.all([next(), next()]);
+  const kept = new Set(originals);
+  for (const file of files) {
+    const copy = file.match(COPY);
+    if (copy && (copy[3] || !kept.has(copy[1]))) fs.rmSync(file);
+  }
+  console.log(`app_files: the copies of ${originals.length} files of ${site} are ready`);
+}
+
+// Writes OUT/service_worker.js from `template` for files [{path, file, onDemand}].
+function write(out, template, files) {
   const listed = { startup: [], onDemand: [] };
-  const jobs = [];
   for (const entry of files) {
     let bytes;
     try {
@@ -62,7 +96,6 @@ async function write(out, template, files) {
       fail(1, `cannot read ${entry.file} (${entry.path}): ${error.message}`);
     }
     (entry.onDemand ? listed.onDemand : listed.startup).push({ path: entry.path, sha256: sha256(bytes) });
-    if (!UNCOMPRESSED.has(path.extname(entry.path))) jobs.push(precompressed(bytes, path.join(out, entry.path)));
   }
   const version = sha256(JSON.stringify(listed)).slice(0, 16);
   if (!BUILD_LINE.test(template)) fail(1, "the worker has no line \"const BUILD = ...;\" to fill in");
@@ -70,7 +103,6 @@ async function write(out, template, files) {
                                               ";  // the build's files: written in by web/app_files.mjs");
   fs.mkdirSync(out, { recursive: true });
   fs.writeFileSync(path.join(out, "service_worker.js"), worker);
-  await Promise.all(jobs);
   console.log(`app_files: build ${version}: ${listed.startup.length} start-up files, ${listed.onDemand.length} on demand`);
 }
 
@@ -82,7 +114,9 @@ if (mode === "build" && rest.length >= 3) {
     if (!match) fail(2, "not KIND:PATH=FILE: " + spec);
     return { onDemand: match[1] === "ondemand", path: match[2], file: match[3] };
   });
-  await write(out, fs.readFileSync(templateFile, "utf8"), files);
+  write(out, fs.readFileSync(templateFile, "utf8"), files);
+} else if (mode === "precompress" && rest.length === 1) {
+  await precompressSite(rest[0]);
 } else if (mode === "restamp" && rest.length === 1) {
   const site = rest[0];
   const workerFile = path.join(site, "service_worker.js");
@@ -93,8 +127,9 @@ if (mode === "build" && rest.length >= 3) {
   const files = [...build.startup.map((f) => ({ path: f.path, onDemand: false })),
                  ...build.onDemand.map((f) => ({ path: f.path, onDemand: true }))]
     .map((f) => ({ ...f, file: path.join(site, f.path) }));
-  await write(site, worker, files);
+  write(site, worker, files);
+  await precompressSite(site);
 } else {
   fail(2, "usage: node web/app_files.mjs build OUT TEMPLATE [startup:PATH=FILE | ondemand:PATH=FILE]...\n" +
-          "       node web/app_files.mjs restamp SITE");
+          "       node web/app_files.mjs precompress SITE\n       node web/app_files.mjs restamp SITE");
 }

@@ -59,10 +59,13 @@
     }
     // Only an update is news: the first worker's install just stores this build.
     const waitingUpdate = () => { if (registration.waiting && workers.controller) announce(); };
-    registration.addEventListener("updatefound", () => {
-      const worker = registration.installing;
+    const follow = (worker) => {
       if (worker) worker.addEventListener("statechange", () => { if (worker.state === "installed") waitingUpdate(); });
-    });
+    };
+    registration.addEventListener("updatefound", () => follow(registration.installing));
+    // The browser looks for an update itself after the page's load: one may be installing
+    // already, its updatefound gone before this page listened.
+    follow(registration.installing);
     waitingUpdate();
     const check = () => {
       lastCheck = Date.now();

@@ -15,7 +15,7 @@ target_link_options(tankwaves PRIVATE
   # SHELL: keeps the repeated --pre-js, which CMake would otherwise fold into one.
   "SHELL:--pre-js ${TANKWAVES_WEB_TEXTS}" "SHELL:--pre-js ${TANKWAVES_WEB_GLUE}"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_tankwaves_dump','_tankwaves_font_arrived','_tankwaves_wake']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tankwaves_dump','_tankwaves_font_arrived','_tankwaves_wake','_tankwaves_http_answer']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','ccall','addRunDependency','removeRunDependency']"
   -sMINIFY_HTML=0
   --preload-file ${TANKWAVES_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)

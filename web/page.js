@@ -24,7 +24,11 @@
 //   of the loop: frames (run), lastDrawnFrame (the last that changed the picture), asleep,
 //   sleeps (how often it fell asleep) and wakeFrame (the frame count at the last wake).
 // - A lost WebGL context stops the game and offers a reload.
+// - The Japanese font is fetched when a Japanese text first asks for it; a failed fetch says so
+//   in a strip and is tried again when the browser is back online.
 // - While the game's loop sleeps (nothing changes, no input), any input wakes it.
+// - The leaderboard server's address comes from tankwaves-config.json beside the page alone; the
+//   game's requests to it go out with fetch (tankwavesFetch) and their answers wake the loop.
 var Module = typeof Module != "undefined" ? Module : {};
 (function () {
   const params = new URLSearchParams(window.location.search);
@@ -98,6 +102,47 @@ var Module = typeof Module != "undefined" ? Module : {};
   // file and changes no slot; the game refuses, with its reason, a code it cannot read.
   const level = params.get("level");
   if (level !== null && !refused) Module.arguments.push("--play-level", level.slice(0, 1000));
+
+  // ---- the leaderboard server ----
+  // Its address comes only from tankwaves-config.json beside the page ({"server": "https://…"}),
+  // put there by whoever hosts the game; never from the page's own address or a link's query
+  // (a link must not send the player's token elsewhere). Fetched fresh at every start, in step
+  // with the game's own files; without the file (or offline, or with an address that is not
+  // http(s)) the game has no server and the store forgets any it kept.
+  const serverConfig = fetch("tankwaves-config.json", { cache: "no-store", redirect: "error", credentials: "same-origin" })
+    .then((response) => (response.ok ? response.json() : null))
+    .then((config) => {
+      if (!config || typeof config.server !== "string") return null;
+      let url;
+      try {
+        url = new URL(config.server);
+      } catch (error) {
+        url = null;
+      }
+      if (!url || (url.protocol !== "http:" && url.protocol !== "https:") || url.username || url.password) {
+        console.warn("leaderboard: tankwaves-config.json names no http or https server: " + config.server.slice(0, 200));
+        return null;
+      }
+      return url.href.replace(/\/+$/, "");
+    })
+    .catch(() => null);
+  // The game's requests to the server (src/online/http_worker_web.cpp): as the desktop's, no
+  // redirect is followed, no cookie goes along, nothing is cached, and one gives up after
+  // `timeoutMs`. Resolves to {status, body, error}: status 0 for no answer (no network, a site
+  // that does not allow this page, the time-out).
+  Module.tankwavesFetch = (method, address, body, type, maxBodyBytes, timeoutMs) => {
+    const controller = new AbortController();
+    const timer = setTimeout(() => controller.abort(), timeoutMs);
+    const init = { method, redirect: "error", credentials: "omit", cache: "no-store", referrerPolicy: "no-referrer",
+                   signal: controller.signal };
+    if (method === "POST") Object.assign(init, { body, headers: { "Content-Type": type } });
+    return fetch(address, init)
+      .then((response) => response.text().then((text) => ({ status: response.status, body: text.slice(0, maxBodyBytes), error: "" })))
+      .catch((error) => ({ status: 0, body: "", error: "the request failed (no network, the site does not allow this page, or no answer in time): " + error }))
+      .finally(() => clearTimeout(timer));
+  };
+  Module.tankwavesHttpAnswered = () => wake(false);
+
   const errors = [];  // the game's error output before its first frame, for a run that cannot start
   Module.print = (line) => { page.output.push(line); console.log(line); };
   // SDL's log lines start with their level; anything else on the error output is an error.
@@ -169,27 +214,56 @@ var Module = typeof Module != "undefined" ? Module : {};
     console.warn("store: progress will not be saved in this browser");
     showBanner(text("notSaved"));
   }
-  // A strip over the top of the game for a while; a click or a finger takes it away sooner.
-  function showBanner(message) {
+  // A strip over the top of the game for `seconds` (0: until it is taken away); a click or a
+  // finger takes it away sooner. `kind` names the news, for taking it away when it is old.
+  let bannerTimer = null;
+  function showBanner(message, { kind = "", seconds = 15 } = {}) {
     banner.textContent = message;
+    banner.dataset.kind = kind;
     banner.hidden = false;
-    setTimeout(() => { banner.hidden = true; }, 15000);
+    clearTimeout(bannerTimer);
+    if (seconds > 0) bannerTimer = setTimeout(hideBanner, seconds * 1000);
   }
-  banner.addEventListener("pointerdown", () => { banner.hidden = true; });
+  function hideBanner() {
+    clearTimeout(bannerTimer);
+    banner.hidden = true;
+    banner.dataset.kind = "";
+  }
+  banner.addEventListener("pointerdown", hideBanner);
   Module.tankwavesStoreChanged = saveStore;
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveStore(); });
   window.addEventListener("pagehide", saveStore);
 
   // ---- the Japanese font, fetched when first needed ----
-  let fontRequested = false;
-  Module.tankwavesFetchFont = () => {
-    if (fontRequested) return;
-    fontRequested = true;
+  // Until it is there the game draws its Japanese texts as nothing. A fetch that fails (offline
+  // before the worker ever stored the font) says so in a strip, which the browser draws in its
+  // own fonts, with the English beneath the Japanese for a device that has no Japanese font;
+  // the page tries again when the browser is back online or the page comes back into view.
+  let fontState = "none";  // "fetching", "failed" (until the next try) or "arrived"
+  function fetchFont() {
+    fontState = "fetching";
     fetch("fonts/ipag.ttf")
       .then((response) => { if (!response.ok) throw new Error("HTTP " + response.status); return response.arrayBuffer(); })
-      .then((bytes) => { FS.writeFile(japaneseFont, new Uint8Array(bytes)); Module.ccall("tankwaves_font_arrived", null, [], []); })
-      .catch((error) => { fontRequested = false; console.error("fonts: cannot fetch the Japanese font: " + error); });
-  };
+      .then((bytes) => {
+        fontState = "arrived";
+        FS.writeFile(japaneseFont, new Uint8Array(bytes));
+        if (banner.dataset.kind === "fontMissing") hideBanner();
+        Module.ccall("tankwaves_font_arrived", null, [], []);
+      })
+      .catch((error) => {
+        fontState = "failed";
+        console.error("fonts: cannot fetch the Japanese font: " + error);
+        const language = pageLanguage();
+        const message = text("fontMissing") + (language === "JA" ? "\n" + PAGE_TEXTS.EN.fontMissing : "");
+        showBanner(message, { kind: "fontMissing", seconds: 0 });
+      });
+  }
+  // The game asks at the first Japanese text of each size: one fetch at a time, none after a
+  // failure until the next try.
+  Module.tankwavesFetchFont = () => { if (fontState === "none") fetchFont(); };
+  const tryFontAgain = () => { if (fontState === "failed") fetchFont(); };
+  window.addEventListener("online", tryFontAgain);
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") tryFontAgain(); });
 
   // A notice in place of the game, with a button when `button` ({label, action}) is given: a
   // click, a finger, Enter or Space (it has the focus) or a controller's A or Start presses it.
@@ -254,6 +328,12 @@ var Module = typeof Module != "undefined" ? Module : {};
     FS.mkdirTree("/usr/share/fonts/opentype/ipafont-gothic");
     FS.writeFile(japaneseFont, new Uint8Array(0));
 
+    addRunDependency("tankwaves-config");
+    serverConfig.then((server) => {
+      Module.arguments.push("--server", server || "none");
+      removeRunDependency("tankwaves-config");
+    });
+
     addRunDependency("tankwaves-store");
     const load = () => {
       if (!storage) { removeRunDependency("tankwaves-store"); return; }
@@ -304,14 +384,17 @@ var Module = typeof Module != "undefined" ? Module : {};
   const padState = () => JSON.stringify(Array.from(navigator.getGamepads ? navigator.getGamepads() : [])
     .filter(Boolean).map((pad) => [pad.buttons.map((b) => b.pressed), pad.axes.map((a) => Math.round(a * 20))]));
   function wake(catchingUp) {
-    if (!asleep) return;
+    if (asleep) Module.ccall("tankwaves_wake", null, ["number"], [catchingUp ? 1 : 0]);
+  }
+  // The loop is awake again: woken from here, or by the game itself (a sound's end, the font,
+  // news of a new build).
+  Module.tankwavesAwake = () => {
     asleep = false;
     page.asleep = false;
     clearTimeout(dueTimer);
     clearTimeout(padTimer);
     page.wakeFrame = page.frames;
-    Module.ccall("tankwaves_wake", null, ["number"], [catchingUp ? 1 : 0]);
-  }
+  };
   Module.tankwavesAsleep = (dueSeconds) => {
     asleep = true;
     page.asleep = true;

@@ -14,6 +14,7 @@ const PAGE_TEXTS = {
     notSaved: "Progress will not be saved: this browser does not let the page keep its data.",
     contextLost: "The picture was lost: the browser took the graphics away from the page.",
     reload: "Reload",
+    fontMissing: "The Japanese font could not be loaded (is this device offline?): the game's Japanese texts appear once it can be.",
   },
   DE: {
     alreadyOpen: "Tank Waves ist schon in einem anderen Tab oder Fenster geöffnet. Schließe diesen oder schließe den anderen und lade neu.",
@@ -27,6 +28,7 @@ const PAGE_TEXTS = {
     notSaved: "Der Fortschritt wird nicht gespeichert: Dieser Browser lässt die Seite keine Daten behalten.",
     contextLost: "Das Bild ist verloren: Der Browser hat der Seite die Grafik entzogen.",
     reload: "Neu laden",
+    fontMissing: "Die japanische Schrift ließ sich nicht laden (ist das Gerät offline?): Die japanischen Texte des Spiels erscheinen, sobald sie geladen ist.",
   },
   PT: {
     alreadyOpen: "Tank Waves jest już otwarte w innej karcie lub oknie. Zamknij tę kartę albo zamknij tamtą i odśwież stronę.",
@@ -40,6 +42,7 @@ const PAGE_TEXTS = {
     notSaved: "Postęp nie zostanie zapisany: ta przeglądarka nie pozwala stronie przechowywać danych.",
     contextLost: "Obraz został utracony: przeglądarka odebrała stronie grafikę.",
     reload: "Odśwież",
+    fontMissing: "Nie udało się wczytać japońskiej czcionki (czy urządzenie jest offline?): japońskie teksty gry pojawią się, gdy zostanie wczytana.",
   },
   JA: {
     alreadyOpen: "Tank Waves はすでに別のタブかウィンドウで開いています。このタブを閉じるか、もう一方を閉じてから再読み込みしてください。",
@@ -53,6 +56,7 @@ const PAGE_TEXTS = {
     notSaved: "進行状況は保存されません: このブラウザではページがデータを保存できません。",
     contextLost: "画面が失われました: ブラウザがページからグラフィックスを取り上げました。",
     reload: "再読み込み",
+    fontMissing: "日本語フォントを読み込めませんでした（オフラインですか？）。読み込めるようになると、ゲームの日本語の文字が表示されます。",
   },
   UA: {
     alreadyOpen: "Tank Waves уже відкрито в іншій вкладці чи вікні. Закрийте цю або закрийте ту й перезавантажте сторінку.",
@@ -66,6 +70,7 @@ const PAGE_TEXTS = {
     notSaved: "Поступ не буде збережено: цей браузер не дозволяє сторінці зберігати дані.",
     contextLost: "Зображення втрачено: браузер забрав у сторінки графіку.",
     reload: "Перезавантажити",
+    fontMissing: "Не вдалося завантажити японський шрифт (пристрій не в мережі?): японські тексти гри з’являться, щойно його буде завантажено.",
   },
   RU: {
     alreadyOpen: "Tank Waves уже открыта в другой вкладке или окне. Закройте эту или закройте ту и перезагрузите страницу.",
@@ -79,6 +84,7 @@ const PAGE_TEXTS = {
     notSaved: "Прогресс не будет сохранён: этот браузер не позволяет странице хранить данные.",
     contextLost: "Изображение потеряно: браузер отобрал у страницы графику.",
     reload: "Перезагрузить",
+    fontMissing: "Не удалось загрузить японский шрифт (устройство не в сети?): японские тексты игры появятся, как только он загрузится.",
   },
 };
 

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/world/camera.h"
-#include "engine/world/object.h"
+#include "engine/portable_sine.h"
 #include "state/global_state.h"
 
 namespace battle {
@@ -19,34 +18,29 @@ void CameraShake::onStart() {
   if (state::GameManager::VibrateOption != 1) return;
   engine::Camera* camera = engine::Camera::current(engine().world());
   if (!camera) return;
-  camera_ = &camera->object();
-  rest_ = camera->object().position();
-  for (CameraShake* other : engine().world().findComponents<CameraShake>()) {
-    if (other == this || !other->shaking_ || other->camera_.get() != camera_.get()) continue;
-    rest_ = other->rest_;
-    other->shaking_ = false;  // this one goes on from here
-  }
+  camera_ = camera;
+  for (CameraShake* other : engine().world().findComponents<CameraShake>())
+    if (other != this && other->shaking_ && other->camera_.get() == camera)
+      other->shaking_ = false;  // this one goes on
   shaking_ = true;
 }
 
 void CameraShake::settle() {
-  if (engine::Object* camera = camera_.get()) camera->setPosition(rest_);
+  if (engine::Camera* camera = camera_.get()) camera->shake = {};
   shaking_ = false;
 }
 
 void CameraShake::onFrame() {
   if (!shaking_) return;
   age_ += engine().time().delta();
-  engine::Object* camera = camera_.get();
+  engine::Camera* camera = camera_.get();
   if (!camera || age_ >= seconds) {
     settle();
     return;
   }
   const float strength = amplitude * (1.0f - age_ / seconds);
-  engine::Vec3 at = rest_;
-  at.x += strength * std::sin(kTwoPi * kAcrossHz * age_);
-  at.y += strength * std::sin(kTwoPi * kUpHz * age_ + 1.0f);
-  camera->setPosition(at);
+  camera->shake = {strength * engine::portableSin(kTwoPi * kAcrossHz * age_),
+                   strength * engine::portableSin(kTwoPi * kUpHz * age_ + 1.0f)};
 }
 
 }  // namespace battle

@@ -1,14 +1,18 @@
 #pragma once
-// A short shake of the field's view, for the player's own tank destroyed: the current camera is
-// moved about its resting place by up to `amplitude` world units, dying away over `seconds`, and
-// put back exactly. Only while vibration is on (VibrateOption 1), the same switch that makes the
-// device rumble; otherwise it does nothing. Counted in scaled time.
+// A short shake of the field's view, for the player's own tank destroyed: the current camera's
+// view is moved about its resting place by up to `amplitude` world units (Camera::shake), dying
+// away over `seconds`, and put back exactly. The camera's object stays where it is, so the
+// controls laid out round the field hold still under the fingers, and a battle replayed without
+// the shake (vibration off) meets every touch where the player made it. Only while vibration is
+// on (VibrateOption 1), the same switch that makes the device rumble; otherwise it does nothing.
+// Counted in scaled time.
 //
-// A second shake while one runs takes over from it with the same resting place, so overlapping
-// shakes never leave the camera off its place. The motion is a fixed pattern, not a random draw:
-// it leaves the battle's random numbers alone.
+// A second shake while one runs takes over from it, so overlapping shakes never leave the view
+// off its place. The motion is a fixed pattern, not a random draw: it leaves the battle's random
+// numbers alone.
 
 #include "engine/math.h"
+#include "engine/world/camera.h"
 #include "engine/world/component.h"
 #include "engine/world/world.h"
 
@@ -27,8 +31,7 @@ class CameraShake : public engine::Component {
  private:
   void settle();
 
-  engine::ObjectRef camera_;
-  engine::Vec3 rest_;
+  engine::ComponentRef<engine::Camera> camera_;
   float age_ = 0;
   bool shaking_ = false;
 };

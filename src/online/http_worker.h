@@ -3,7 +3,10 @@
 // a frame up. The main thread hands it jobs; each runs on the worker with the worker's own HTTP
 // client and touches nothing of the game; its answer waits in an inbox until the main thread
 // calls deliver() between frames, where the job's `done` runs (as advertisement results arrive).
-// A deliberate addition to the game's single thread: only this class crosses threads.
+// A deliberate addition to the game's single thread: only this class crosses threads. The
+// browser build has no threads: there (http_worker_web.cpp) each request goes out with the
+// page's fetch and the job runs on the main thread once its answers are in, still delivered
+// between frames. A job may therefore run more than once; it must only make requests.
 //
 // Ownership: the worker owns its client. Destroying it waits for the job in flight (bounded by
 // the client's time-outs) and drops the others, with their answers.

@@ -200,6 +200,9 @@ void LeaderboardSession::beforeFrame() {
 }
 
 void LeaderboardSession::finish(std::chrono::milliseconds most) {
+#ifdef TANKWAVES_NO_THREADS
+  most = std::chrono::milliseconds(0);  // nothing would answer while the page is held here
+#endif
   const auto until = std::chrono::steady_clock::now() + most;
   while (!worker_.idle() && std::chrono::steady_clock::now() < until) {
     worker_.deliver();

@@ -10,8 +10,8 @@
 //     panel shows "CONNECTED TO " and the host, and once it is verified "YOU MAX RANK: " and the
 //     rank. A run the server refused for good is dropped with a warning in the log; one that did
 //     not reach it stays for the next start.
-// Requests run on the HttpWorker's thread; everything else, and every answer, on the main thread
-// between frames (beforeFrame).
+// Requests run on the HttpWorker's thread (the page's fetch in the browser); everything else, and every answer, on the
+// main thread between frames (beforeFrame).
 //
 // Ownership: the engine outlives the session. One session per game run.
 
@@ -50,7 +50,12 @@ class LeaderboardSession {
   /// For the battle recorder: the battle ended with `log`.
   void runEnded(const RunLog& log, const RunResult& result);
   /// Waits, at most `most`, for the requests under way to be answered (at the end of the run).
+  /// The browser cannot wait (its answers come between frames): a run still unsent stays in
+  /// the store for the next start.
   void finish(std::chrono::milliseconds most);
+  /// True while requests are under way or a run waits for its verdict: the browser's loop keeps
+  /// running its frames then, so that the polls go out and the panel hears the answers.
+  bool busy() const { return !worker_.idle() || !pollId_.empty(); }
 
   /// The host and port of the server, as the panel shows it.
   const std::string& host() const { return host_; }

@@ -5,7 +5,9 @@
 #include "engine/utf8.h"
 #include "online/sha256.h"
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#elif defined(__linux__)
 #include <sys/random.h>
 #else
 #include <random>
@@ -15,8 +17,25 @@ namespace online {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// The browser's cryptographic generator, never the game's seeded one. 1: filled.
+// clang-format off
+EM_JS(int, tw_crypto_random, (unsigned char* out, int n), {
+  try {
+    crypto.getRandomValues(HEAPU8.subarray(out, out + n));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+// clang-format on
+#endif
+
 void systemEntropy(unsigned char* out, std::size_t n) {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+  if (n > 65536 || !tw_crypto_random(out, static_cast<int>(n)))
+    throw std::runtime_error("the browser gives no random bytes");
+#elif defined(__linux__)
   std::size_t got = 0;
   while (got < n) {
     const ssize_t r = getrandom(out + got, n - got, 0);
@@ -24,7 +43,6 @@ void systemEntropy(unsigned char* out, std::size_t n) {
     got += static_cast<std::size_t>(r);
   }
 #else
-  // The browser build's random_device reads crypto.getRandomValues.
   std::random_device device;
   for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(device());
 #endif

@@ -16,8 +16,8 @@
 
 namespace online {
 
-/// 128 bits from the system's entropy (getrandom), as 32 hex digits. Throws std::runtime_error
-/// when the system gives none. Never the game's seeded generator.
+/// 128 bits from the system's entropy (getrandom; in the browser crypto.getRandomValues), as 32 hex digits. Throws
+/// std::runtime_error when the system gives none. Never the game's seeded generator.
 std::string freshToken();
 /// True for 32 lower-case hex digits.
 bool isTokenText(std::string_view text);

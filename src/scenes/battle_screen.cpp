@@ -78,7 +78,8 @@ struct BattleRegions {
 };
 
 /// The camera's bands for an upright screen: the counters' row above the field (which also keeps
-/// the page's corner), the controls under it.
+/// the page's corner), the controls under it. On a screen taller than the three need, the field
+/// and its counters stand in the middle of what the controls leave.
 struct BattleView {
   float uprightTop = 190.0f;
   float uprightBottom = 740.0f;
@@ -132,9 +133,10 @@ struct BattleSideways {
 /// bottom-right with the stock in two rows over it and the "USE POWERUP" caption over those.
 struct BattleUpright {
   float counterFirstX = 20.0f, counterStepX = 141.0f;  // left edges of the six counters
-  Spot caption{{0, 0}, {0, 16.0f}, {135.0f, 82.0f}};   // x: the counter's left edge
-  Spot number{{0, 0}, {0, 102.0f}, {135.0f, 60.0f}};
-  Spot coin{{0, 0}, {45.5f, 36.0f}, {44.0f, 44.0f}};  // inside the fifth counter
+  // From the bottom of the band over the field, so that the row follows the field down.
+  Spot caption{{0, 1}, {0, -92.0f}, {135.0f, 82.0f}};  // x: the counter's left edge
+  Spot number{{0, 1}, {0, -28.0f}, {135.0f, 60.0f}};
+  Spot coin{{0, 1}, {45.5f, -110.0f}, {44.0f, 44.0f}};  // inside the fifth counter
   Spot stockCaption{{1, 1}, {-20.0f, -660.0f}, {468.0f, 56.0f}};
   Spot pad{{0, 1}, {20.0f, -20.0f}, {304.0f, 468.0f}};
   Spot back{{0, 1}, {20.0f, -512.0f}, {200.0f, 140.0f}};
@@ -492,7 +494,7 @@ void buildBattleScreen(engine::World& world, BattleField field, const BattleTemp
   levels::applyLayerRules(world.engine().physics());
   world.engine().physics().setTimeOfImpact(tuning.timeOfImpact);
   engine::Object& canvas = battleScreen(world);
-  addFieldView(world, {{}, l.view.uprightTop, l.view.uprightBottom, 0});
+  addFieldView(world, {{}, l.view.uprightTop, l.view.uprightBottom, 0, true});
   world.copy(levels::makeBorderTemplate(), {0, 0, 0}, 0);
   const Regions regions = addRegions(world, canvas);
 

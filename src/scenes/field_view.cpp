@@ -33,8 +33,9 @@ void addFieldView(engine::World& world, settings::CameraFit fit) {
 
 engine::RectF fieldOnScreen(const engine::Camera& camera) {
   constexpr levels::WorldRect field = levels::fieldRect();
-  const engine::Vec2 a = camera.worldToScreen({field.left, field.top});
-  const engine::Vec2 b = camera.worldToScreen({field.right, field.bottom});
+  const engine::CameraView view = camera.restingView(camera.engine().screenSize());
+  const engine::Vec2 a = view.worldToScreen({field.left, field.top});
+  const engine::Vec2 b = view.worldToScreen({field.right, field.bottom});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

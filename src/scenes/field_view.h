@@ -35,8 +35,9 @@ inline constexpr FieldViewLayout kFieldView{};
 /// `fit` gives the bands kept for controls; its mustShow is the field with the margin.
 void addFieldView(engine::World& world, settings::CameraFit fit = {});
 
-/// The field's rectangle on the screen, window pixels, through the world's current camera; an
-/// empty rectangle without one.
+/// The field's rectangle on the screen, window pixels, through the world's current camera at rest
+/// (a shake moves the drawing, not what is laid out round the field); an empty rectangle without
+/// one.
 engine::RectF fieldOnScreen(const engine::World& world);
 engine::RectF fieldOnScreen(const engine::Camera& camera);
 

@@ -61,8 +61,10 @@ void CameraAutoScale::fitUpright(engine::Vec2 screen) {
   if (show.y > 0 && room > 0) pixelsPerUnit = std::min(pixelsPerUnit, room / (2 * show.y));
   if (!(pixelsPerUnit > 0)) return;
   camera->orthographicSize = screen.y / (2 * pixelsPerUnit);
-  // The area's centre: across, the middle of the safe area; down, right under the top band.
-  const engine::Vec2 centre{safe.x + safe.w / 2, top + show.y * pixelsPerUnit};
+  // The area's centre: across, the middle of the safe area; down, right under the top band or
+  // in the middle of the room.
+  const float down = fit_.uprightCentred && room > 0 ? room / 2 : show.y * pixelsPerUnit;
+  const engine::Vec2 centre{safe.x + safe.w / 2, top + down};
   engine::Vec3 at = home_;
   at.x = home_.x - (centre.x - screen.x / 2) / pixelsPerUnit;
   at.y = home_.y + (centre.y - screen.y / 2) / pixelsPerUnit;

@@ -36,6 +36,9 @@ struct CameraFit {
   float uprightBottom = 0;
   /// Sideways: logical pixels kept clear for controls on each side of that area; 0 for none.
   float sideClear = 0;
+  /// Upright, when the room between the bands is taller than that area: true stands it in the
+  /// middle of the room (what is pinned to its edges follows), false right under the top band.
+  bool uprightCentred = false;
 };
 
 class CameraAutoScale : public engine::Component {

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/platform/sprite_renderer.h"
 #include "engine/world/camera.h"
+#include "scenes/field_view.h"
 #include "scenes/game_assets.h"
 
 using actors::EnemyController;
@@ -100,12 +101,14 @@ TEST(BattleLooks, ThePlayersOwnTankGoesInItsOwnBlastAndShakesTheViewOnlyWithVibr
     tank.invincibilityTime = 0;
     r.step();
     r.world().copy(shooter.bulletSlow, {0, 0, 0}, 0);
+    const engine::RectF field = scenes::fieldOnScreen(r.world());
     float farthest = 0;
     bool blasted = false;
     for (int frame = 0; frame < 90; ++frame) {
       r.step();
       blasted = blasted || r.count("ExplosionPlayer") > 0;
-      const engine::Vec3 at = view.position();
+      EXPECT_EQ(scenes::fieldOnScreen(r.world()), field) << "what is laid out round the field holds still";
+      const engine::Vec2 at = view.get<engine::Camera>()->centre();
       farthest = std::max(farthest, std::hypot(at.x - 2, at.y));
     }
     EXPECT_TRUE(blasted);
@@ -115,7 +118,7 @@ TEST(BattleLooks, ThePlayersOwnTankGoesInItsOwnBlastAndShakesTheViewOnlyWithVibr
     } else {
       EXPECT_EQ(farthest, 0.0f) << "vibration off: the view stays";
     }
-    EXPECT_EQ(view.position(), (engine::Vec3{2, 0, -10})) << "and is back at rest";
+    EXPECT_EQ(view.get<engine::Camera>()->centre(), (engine::Vec2{2, 0})) << "and is back at rest";
   }
 }
 
@@ -129,10 +132,11 @@ TEST(BattleLooks, AShakeOverAShakeStillLeavesTheViewAtRest) {
     s.seconds = 0.3f;
     return &s;
   };
+  const engine::Camera& camera = *view.get<engine::Camera>();
   shake();
   r.step(8);
-  ASSERT_NE(view.position(), engine::Vec3{});
-  shake();  // starts from where the first one had moved the view
+  ASSERT_NE(camera.centre(), engine::Vec2{});
+  shake();  // takes over from the first one
   r.step(60);
-  EXPECT_EQ(view.position(), engine::Vec3{});
+  EXPECT_EQ(camera.centre(), engine::Vec2{});
 }

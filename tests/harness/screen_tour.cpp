@@ -6,6 +6,7 @@
 #include "core/scene_numbers.h"
 #include "editor/create_level_board.h"
 #include "editor/ui_import_level.h"
+#include "engine/platform/advertisements.h"
 #include "engine/store/store.h"
 #include "levels/builtin_levels.h"
 #include "levels/level_code.h"
@@ -19,7 +20,7 @@ namespace testing_support {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> stops = [] {
     std::vector<TourStop> s;
-    s.reserve(scenes::sceneRows().size() + 24);  // every scene, its panels, four game-over screens
+    s.reserve(scenes::sceneRows().size() + 26);  // every scene, its panels, four game-over screens
     for (const scenes::SceneRow& row : scenes::sceneRows())
       s.push_back({"scene " + std::to_string(row.number), row.number, {}, {}});
     s.push_back({"menu, play page", core::Menu, {"#PlayGamesButton"}, {}});
@@ -67,6 +68,20 @@ const std::vector<TourStop>& screenTour() {
     };
     for (int n : {core::RandomLevel, core::LevelBattle, core::CustomBattle})
       s.push_back({"scene " + std::to_string(n) + ", game over", n, {}, lose});
+    // The game's own advertisement over the menu, once its skip control shows and once its close
+    // control does.
+    const auto advertisement = [](const char* placement, const char* control) {
+      return [placement, control](Harness& h) {
+        h.engine().ads().show(placement, [](engine::Advertisements::Result) {});
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+          const engine::Object* shown = h.object(control);
+          if (shown && shown->activeInHierarchy()) break;
+          h.step();
+        }
+      };
+    };
+    s.push_back({"menu, advertisement's skip", core::Menu, {}, advertisement("skippableAds", "AdSkip")});
+    s.push_back({"menu, advertisement's close", core::Menu, {}, advertisement("", "AdClose")});
     // Last, as it leaves a level code being played: the game-over screen with SAVE TO SLOT.
     s.push_back({"scene 10 on a level code, game over", core::CustomBattle, {}, lose, [] {
                    levels::LoadBoard::LevelFromCode = *levels::resolvedLevel(levels::LevelSet::Classic, 2);
@@ -90,6 +105,8 @@ void tourScreens(engine::Vec2 screen, std::string_view languageCode,
     // Every fifth battle start shows an advertisement over the whole screen; the tour looks at
     // the screens themselves.
     state::LevelManager::adsShowNumber = 0;
+    // An advertisement outlives a scene load: the one a stop left up is ended first.
+    if (h.click("#AdSkip") || h.click("#AdClose")) h.step();
     if (stop.before) stop.before();
     h.load(stop.scene);
     h.step(2);

@@ -43,14 +43,17 @@ constexpr float kWholePixel = 1;   // the dump rounds rectangles to whole pixels
 constexpr const char* kOverFieldPanels[] = {"SlotPanel",       "Confirmation",   "SharePanel",  "ImportPanel",
                                             "ReplaceQuestion", "gameoverScreen", "Leaderboard", "PauseMenu",
                                             "PauseOptions",    "LeaveQuestion",  "EditorNotice"};
-// A shade that takes every pointer with its question over a whole screen: while it is up, what it
-// covers is out of play, and only the question is checked.
-constexpr const char* kModalShades[] = {"ExitShade"};
+// A shade that takes every pointer with its question over a whole screen (or the advertisement
+// that does): while it is up, what it covers is out of play, and only what is on it is checked.
+constexpr const char* kModalShades[] = {"ExitShade", "AdOverlay"};
 
+// Whether `path` is `panel` or inside it; a panel may be a root of its own (the advertisement).
 bool inPanel(const std::string& path, const char* panel) {
+  const std::string whole = "/" + path;
   const std::string part = std::string("/") + panel;
-  const auto at = path.find(part);
-  return at != std::string::npos && (path.size() == at + part.size() || path[at + part.size()] == '/');
+  for (auto at = whole.find(part); at != std::string::npos; at = whole.find(part, at + 1))
+    if (whole.size() == at + part.size() || whole[at + part.size()] == '/') return true;
+  return false;
 }
 
 // The shown lines of the dump, and the modal panels that are up.

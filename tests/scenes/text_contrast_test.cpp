@@ -63,8 +63,10 @@ std::optional<Color> behind(const engine::Object& label) {
       return lookColour(button->interactable ? button->normalLook : button->disabledLook, button->color);
     if (const auto* image = o->get<engine::UiImage>()) return lookColour(image->look, image->color);
     if (o->get<engine::Canvas>()) {
-      if (const engine::Object* backdrop = o->findChild("Background"))
-        if (const auto* image = backdrop->get<engine::UiImage>()) return lookColour(image->look, image->color);
+      // A screen's backdrop, or the advertisement's over the whole screen.
+      for (const char* name : {"Background", "AdBackdrop"})
+        if (const engine::Object* backdrop = o->findChild(name))
+          if (const auto* image = backdrop->get<engine::UiImage>()) return lookColour(image->look, image->color);
       if (const engine::Camera* camera = engine::Camera::current(label.world())) return camera->background;
       return std::nullopt;
     }

@@ -13,6 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
 import { serve, launch, openGame, waitForExit, query } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -100,7 +101,11 @@ async function cutNetwork(page, server) {
   });
   server.refuse(true);
   const from = server.requests.length;
-  return { refused, reachedServer: () => server.requests.slice(from) };
+  const restore = async () => {
+    server.refuse(false);
+    await session.send("Fetch.disable");
+  };
+  return { refused, reachedServer: () => server.requests.slice(from), restore };
 }
 
 // ---- the game driven as a player: the interface dump names the controls ----
@@ -275,6 +280,56 @@ test("after one visit the game starts and plays a battle with the network cut, J
   assert.deepEqual(reached, [], "the game's files came from the network, which was cut");
 });
 
+test("offline before the Japanese font was ever stored: a strip says so in Japanese and English, and the font comes back with the network", { timeout: 180000 }, async (t) => {
+  // The host's font is missing at first (the first visit stores everything else), then there.
+  let fontServed = false;
+  const fonts = (request, response) => {
+    const name = path.basename(decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname));
+    if (!fontServed) {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(path.join(webDir, "fonts", name), (error, bytes) => {
+      if (error) response.writeHead(404).end();
+      else response.writeHead(200, { "Content-Type": "font/ttf", "Cache-Control": "no-store" }).end(bytes);
+    });
+  };
+  const server = await serveFor(t, { "/": webDir, "/work/": work, "/fonts/": fonts });
+  fs.writeFileSync(path.join(work, "japanese-only.txt"), "wait 2\nset-store LoadLanguage string JA\nwait 2\nquit\n");
+  const { page } = await openGame(browser, server.url, { query: query([], "/work/japanese-only.txt"), width: 1280, height: 720,
+                                                        context: await contextFor(t) });
+  assert.equal(await waitForExit(page, 60000), 0, page.consoleLines.join("\n"));
+  await page.evaluate(() => window.tankwaves.storeSaved());
+  await waitControlled(page);
+
+  const network = await cutNetwork(page, server);
+  page.consoleLines.length = 0;
+  await page.goto(`${server.url}/tankwaves.html`, { waitUntil: "load" });  // without the script
+  await waitForControl(page, "PlayGamesButton");
+  const banner = () => page.evaluate(() => ({ shown: !document.getElementById("banner").hidden,
+                                              text: document.getElementById("banner").textContent }));
+  await page.waitForFunction(() => !document.getElementById("banner").hidden, { timeout: 20000, polling: 100 });
+  const texts = await page.evaluate(() => PAGE_TEXTS);
+  assert.equal((await banner()).text, texts.JA.fontMissing + "\n" + texts.EN.fontMissing);
+  fs.writeFileSync(path.join(shots, "offline-font-missing.png"), await page.screenshot({ type: "png" }));
+  // Another screen's texts ask for the font at sizes of their own: no fetch until the next try.
+  await press(page, "PlayGamesButton");
+  await waitForControl(page, "ClassicLevelsButton");
+  await pause(500);
+  const failures = () => page.consoleLines.filter((line) => line.includes("cannot fetch the Japanese font")).length;
+  assert.equal(failures(), 1, page.consoleLines.join("\n"));
+
+  // The network back (as the browser says with its online event): the font comes, the strip goes.
+  fontServed = true;
+  await network.restore();
+  await page.evaluate(() => window.dispatchEvent(new Event("online")));
+  const arrived = () => page.consoleLines.some((line) => line.includes("the Japanese font has arrived"));
+  for (let n = 0; n < 100 && !arrived(); n++) await pause(100);
+  assert.ok(arrived(), page.consoleLines.join("\n"));
+  assert.equal((await banner()).shown, false);
+  assert.equal(failures(), 1);
+});
+
 // ---- a new build ----------------------------------------------------------------------------
 // A second build under the same address: build/web copied, its page and script marked, its
 // worker's list made anew (web/app_files.mjs restamp, as a host does after changing a file).
@@ -285,14 +340,17 @@ function secondBuild() {
   const html = path.join(site, "tankwaves.html");
   fs.writeFileSync(html, fs.readFileSync(html, "utf8").replace("<title>", "<meta name=\"tankwaves-build\" content=\"second\">\n<title>"));
   execFileSync(process.execPath, [path.join(root, "web/app_files.mjs"), "restamp", site], { stdio: "pipe" });
+  // The copies a host serves are made anew too: an old copy of the worker would hide the build.
+  for (const name of ["service_worker.js", "tankwaves.js", "tankwaves.html"]) {
+    const plain = fs.readFileSync(path.join(site, name));
+    assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(site, name + ".br"))).equals(plain), name + ".br");
+    assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(site, name + ".gz"))).equals(plain), name + ".gz");
+  }
   return site;
 }
 
-// Skipped for now: beside the idle loop's sleep the menu's line does not come within the 30 s
-// before the demo battle starts (the announcement waits for a frame that the sleeping loop does
-// not run); the open issue of the installed app says what is left to do.
 test("a new build is announced on the menu, taken only at the next start, and then alone",
-     { timeout: 240000, skip: "the announcement and the idle loop's sleep: see the open issue" }, async (t) => {
+     { timeout: 240000 }, async (t) => {
   const second = secondBuild();
   const first = buildOf(webDir), next = buildOf(second);
   assert.notEqual(first.version, next.version);

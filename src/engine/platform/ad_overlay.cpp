@@ -20,6 +20,11 @@ constexpr Color kBackdrop{8, 8, 14, 245};
 constexpr Color kFrame{36, 40, 60, 255};
 constexpr Color kText{255, 244, 214, 255};
 constexpr Color kHeadline{255, 196, 57, 255};
+// Skip and close: at least 48 logical pixels each way on the smallest phones, either way up (the
+// canvas is 1350 reference pixels across a 390-pixel-wide upright screen).
+constexpr Vec2 kButtonSize{300, 170};
+constexpr float kButtonsY = 420;      // down from the middle, under the panel
+constexpr float kButtonsApart = 320;  // each one's centre from the middle
 
 Object& pinned(World& world, Object& parent, const char* name, Vec2 offset, Vec2 size) {
   Object& o = world.create(name, &parent);
@@ -37,7 +42,7 @@ UiLabel& label(Object& o, const std::string& text, float size, Color color, Font
 }
 
 UiButton& button(World& world, Object& parent, const char* name, const std::string& caption, Vec2 offset, FontId font) {
-  Object& o = pinned(world, parent, name, offset, {240, 110});
+  Object& o = pinned(world, parent, name, offset, kButtonSize);
   auto& b = o.add<UiButton>();
   Object& text = world.create("Label", &o);
   text.add<UiRect>().fillParent(8);
@@ -101,10 +106,10 @@ void OverlayAdvertisements::build() {
     image.raycastTarget = false;
   }
   label(pinned(world, panel, "AdHeadline", {0, 190}, {1000, 130}), look_.headline, 110, kHeadline, look_.font);
-  countdown_ = &label(pinned(world, root, "AdCountdown", {0, 420}, {200, 100}), "", 72, kText, look_.font);
+  countdown_ = &label(pinned(world, root, "AdCountdown", {0, kButtonsY}, {200, 100}), "", 72, kText, look_.font);
   // Symbols rather than words: the panel speaks every language.
-  skip_ = &button(world, root, "AdSkip", ">>", {-300, 420}, look_.font);
-  close_ = &button(world, root, "AdClose", "X", {300, 420}, look_.font);
+  skip_ = &button(world, root, "AdSkip", ">>", {-kButtonsApart, kButtonsY}, look_.font);
+  close_ = &button(world, root, "AdClose", "X", {kButtonsApart, kButtonsY}, look_.font);
   skip_->onClick.emplace_back([this] { close(Result::Skipped); });
   close_->onClick.emplace_back([this] { close(Result::Finished); });
   root_ = &root;

@@ -31,7 +31,9 @@ bool Camera::currentView(const World& world, const DrawList& list, Vec2 screen, 
 
 CameraView Camera::view(Vec2 screen) const { return {centre(), screen, pixelsPerUnit(screen)}; }
 
-Vec2 Camera::centre() const { return object().position().xy(); }
+CameraView Camera::restingView(Vec2 screen) const { return {object().position().xy(), screen, pixelsPerUnit(screen)}; }
+
+Vec2 Camera::centre() const { return object().position().xy() + shake; }
 
 float Camera::pixelsPerUnit(Vec2 screen) const {
   if (!(orthographicSize > 0) || !(screen.y > 0)) return 0;

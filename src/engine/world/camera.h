@@ -1,7 +1,7 @@
 #pragma once
-// An orthographic camera. Its object's world position is the centre of the view; its size is
-// half the visible height in world units, and the visible width follows from the screen's shape
-// (size × 2 × width / height). World y points up, screen y down; one world unit is
+// An orthographic camera. Its object's world position is the centre of the view, moved by `shake`
+// while one runs; its size is half the visible height in world units, and the visible width
+// follows from the screen's shape (size × 2 × width / height). World y points up, screen y down; one world unit is
 // screen height / (2 × size) pixels on both axes.
 //
 // The world is drawn through the current camera: the first active Camera in creation order.
@@ -37,6 +37,9 @@ class Camera : public Component, public Drawable {
 
   float orthographicSize = 5;  // half the visible height, world units; above 0
   Color background{0, 0, 0, 255};
+  /// A passing offset of the view, world units (a shake): what is drawn follows it, what is laid
+  /// out from restingView does not, so controls placed beside the field stay under the fingers.
+  Vec2 shake{};
 
   Camera() = default;
   explicit Camera(float size, Color backgroundColor = {0, 0, 0, 255})
@@ -52,7 +55,9 @@ class Camera : public Component, public Drawable {
 
   /// This camera's mapping onto a screen of `screen` pixels.
   CameraView view(Vec2 screen) const;
-  /// The view centre: the object's world position.
+  /// The same without the shake: where the view rests.
+  CameraView restingView(Vec2 screen) const;
+  /// The view centre: the object's world position plus the shake.
   Vec2 centre() const;
   /// Screen pixels per world unit on a screen of `screen` pixels (0 for an empty screen).
   float pixelsPerUnit(Vec2 screen) const;
