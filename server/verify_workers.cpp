@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -34,34 +35,42 @@ void onSignals(void (*handler)(int)) {
   sigaction(SIGINT, &action, nullptr);
 }
 
-// One worker, in a child process: its own connection and its own scratch store for replays.
-int workerMain(const ServerConfig& config, const char* version) {
+// One worker, in a child process: its own connection, and its own scratch store for replays in
+// `folder` (which the watching process made, and removes when the worker ends, however it ends).
+int workerMain(const ServerConfig& config, const char* version, const std::filesystem::path& folder) {
   onSignals(stopWorker);
-  char folder[] = "/tmp/tankwaves-verify-XXXXXX";
-  if (!mkdtemp(folder)) {
-    std::cerr << "tankwaves-server: no scratch folder for the replays" << std::endl;
-    return 1;
-  }
-  int code = 0;
   try {
     PostgresBoardStore store(config.db, 1);
-    VerifyWorker worker(store, version, std::filesystem::path(folder) / "replay-store.sqlite3",
-                        config.leaseSeconds * 1000);
+    VerifyWorker worker(store, version, folder / "replay-store.sqlite3", config.leaseSeconds * 1000);
     worker.run(workerStop);
   } catch (const std::exception& e) {
     std::cerr << "tankwaves-server: verify worker: " << e.what() << std::endl;
-    code = 1;
+    return 1;
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  return code;
+  return 0;
 }
 
-pid_t startWorker(const ServerConfig& config, const char* version) {
+struct Worker {
+  pid_t pid = -1;
+  std::filesystem::path folder;
+};
+
+Worker startWorker(const ServerConfig& config, const char* version) {
+  char folder[] = "/tmp/tankwaves-verify-XXXXXX";
+  if (!mkdtemp(folder)) {
+    std::cerr << "tankwaves-server: no scratch folder for a verify worker's replays" << std::endl;
+    return {};
+  }
   const pid_t pid = fork();
-  if (pid == 0) std::_Exit(workerMain(config, version));
+  if (pid == 0) std::_Exit(workerMain(config, version, folder));
   if (pid < 0) std::cerr << "tankwaves-server: cannot start a verify worker" << std::endl;
-  return pid;
+  return {pid, folder};
+}
+
+void removeFolder(Worker& w) {
+  std::error_code ec;
+  if (!w.folder.empty()) std::filesystem::remove_all(w.folder, ec);
+  w = {};
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ int runVerifyWorkers(const ServerConfig& config, const char* version) {
   onSignals(requestStop);
   std::cout << "tankwaves-server " << version << ": " << config.verifyWorkers << " verify workers on "
             << maskedAddress(config.db) << std::endl;
-  std::vector<pid_t> workers;
+  std::vector<Worker> workers;
   workers.reserve(static_cast<std::size_t>(config.verifyWorkers));
   for (int i = 0; i < config.verifyWorkers; ++i) workers.push_back(startWorker(config, version));
   while (!stopRequested) {
@@ -82,20 +91,23 @@ int runVerifyWorkers(const ServerConfig& config, const char* version) {
       if (errno == EINTR) continue;
       break;  // no child left: none could be started
     }
-    for (pid_t& w : workers) {
-      if (w != ended) continue;
+    for (Worker& w : workers) {
+      if (w.pid != ended) continue;
       std::cerr << "tankwaves-server: verify worker " << ended << " ended ("
                 << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                         : "exit " + std::to_string(WEXITSTATUS(status)))
                 << "); another starts in a second" << std::endl;
+      removeFolder(w);
       sleep(1);
-      w = stopRequested ? -1 : startWorker(config, version);
+      if (!stopRequested) w = startWorker(config, version);
     }
   }
-  for (pid_t w : workers)
-    if (w > 0) kill(w, SIGTERM);
-  for (pid_t w : workers)
-    if (w > 0) waitpid(w, nullptr, 0);
+  for (const Worker& w : workers)
+    if (w.pid > 0) kill(w.pid, SIGTERM);
+  for (Worker& w : workers) {
+    if (w.pid > 0) waitpid(w.pid, nullptr, 0);
+    removeFolder(w);
+  }
   return 0;
 }
 

@@ -202,6 +202,13 @@ int run(const Options& o, const std::string& db) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const auto folder = std::filesystem::temp_directory_path() / ("tankwaves-load-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  struct RemovedAtTheEnd {
+    std::filesystem::path folder;
+    ~RemovedAtTheEnd() {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
+  } scratch{folder};
   const int level = 1;
   const std::string loadBoard(online::kClassicLeaderboards[level]), rankBoard(online::kClassicLeaderboards[2]);
 
@@ -410,7 +417,6 @@ int run(const Options& o, const std::string& db) {
               percentiles(aroundMs).c_str());
   std::printf("on %d entries, %d clients: GET /v1/runs/{id} (its rank): %s\n", o.entries, o.rankClients,
               percentiles(rankMs).c_str());
-  std::filesystem::remove_all(folder);
   return pending == 0 && counted == entries && countedDeep == entries && accepted == verified + rejected ? 0 : 1;
 }
 
