@@ -117,8 +117,7 @@ void installApi(httplib::Server& server, Api& api) {
     run.waves = s.waves, run.kills = s.kills, run.score = s.score;
     run.log = std::move(s.log);
     run.submittedMs = nowMs();
-    if (api.db.insertRun(run) == BoardDb::Insert::NonceUsed) return refuse(res, 409, "this nonce was used before");
-    api.verifier.wake();
+    if (api.db.insertRun(run) == BoardStore::Insert::NonceUsed) return refuse(res, 409, "this nonce was used before");
     reply(res, 202, json{{"id", run.id}, {"status", "pending"}});
   });
 

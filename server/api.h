@@ -19,17 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "server/board_db.h"
+#include "server/board_store.h"
 #include "server/rate_limiter.h"
-#include "server/verifier.h"
 
 namespace server {
 
 inline constexpr std::size_t kMaxBodyBytes = 1u << 20;
 
 struct Api {
-  BoardDb& db;
-  Verifier& verifier;
+  BoardStore& db;  // SQLite or PostgreSQL: the API does not know which
   std::string version;
   std::vector<std::string> allowedOrigins;
   RateLimiter perAddress;

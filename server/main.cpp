@@ -2,15 +2,20 @@
 #include <SDL_log.h>
 
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "server/api.h"
-#include "server/board_db.h"
+#include "server/connection_string.h"
+#include "server/postgres_board_store.h"
 #include "server/request_deadline.h"
 #include "server/server_config.h"
+#include "server/sqlite_board_store.h"
 #include "server/verifier.h"
+#include "server/verify_workers.h"
 #include "tankwaves_version.h"
 
 namespace {
@@ -21,32 +26,47 @@ extern "C" void stopServer(int) {
   if (running) running->stop();
 }
 
-int run(const server::ServerConfig& config) {
-  std::error_code ec;
-  std::filesystem::create_directories(config.dataDir, ec);
-  if (ec) {
-    std::cerr << "tankwaves-server: cannot make " << config.dataDir << ": " << ec.message() << "\n";
-    return 1;
+// Overwrites the password of a --db address in this process's own command line, which every user
+// of the machine can read (/proc/PID/cmdline); the parsed copy keeps it.
+void hidePasswords(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--db") != 0) continue;
+    for (const auto& [at, length] : server::passwordSpans(argv[i + 1])) std::memset(argv[i + 1] + at, '*', length);
   }
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // the replays' engine would log every start
-  server::BoardDb db(config.dataDir / "leaderboard.sqlite3");
-  server::Verifier verifier(db, TANKWAVES_VERSION, config.dataDir / "replay-store.sqlite3");
-  server::Api api{db,
-                  verifier,
-                  TANKWAVES_VERSION,
-                  config.allowedOrigins,
-                  server::RateLimiter(config.requestsPerMinute),
+}
+
+int run(const server::ServerConfig& config) {
+  std::unique_ptr<server::BoardStore> store;
+  std::optional<server::Verifier> verifier;
+  if (config.db.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    if (ec) {
+      std::cerr << "tankwaves-server: cannot make " << config.dataDir << ": " << ec.message() << "\n";
+      return 1;
+    }
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);  // the replays' engine would log every start
+    store = std::make_unique<server::SqliteBoardStore>(config.dataDir / "leaderboard.sqlite3");
+    verifier.emplace(*store, TANKWAVES_VERSION, config.dataDir / "replay-store.sqlite3", config.leaseSeconds * 1000);
+  } else {
+    // One connection per serving thread; the runs wait for the verify processes.
+    store = std::make_unique<server::PostgresBoardStore>(config.db, config.threads);
+    std::cerr << "tankwaves-server: boards in " << server::maskedAddress(config.db) << std::endl;
+  }
+  server::Api api{*store, TANKWAVES_VERSION, config.allowedOrigins, server::RateLimiter(config.requestsPerMinute),
                   server::RateLimiter(config.runsPerMinute)};
   httplib::Server http;
   const auto bound = std::chrono::seconds(config.requestSeconds);
-  http.new_task_queue = [&config, bound] {
-    return new server::DeadlineTaskQueue(static_cast<std::size_t>(config.threads), bound);
+  int port = config.port;
+  // Made when listening starts, once the port is known.
+  http.new_task_queue = [&config, bound, &port] {
+    return new server::DeadlineTaskQueue(static_cast<std::size_t>(config.threads), bound, port);
   };
   http.set_read_timeout(5);
   http.set_write_timeout(5);
   http.set_keep_alive_timeout(2);
+  http.set_tcp_nodelay(true);  // an answer goes out whole at once, not after the client's delayed ACK
   server::installApi(http, api);
-  int port = config.port;
   if (port == 0) {
     port = http.bind_to_any_port(config.host);
     if (port < 0) port = 0;
@@ -79,8 +99,11 @@ int main(int argc, char** argv) {
     std::cerr << "tankwaves-server: " << *error << "\n" << server::serverUsage();
     return 2;
   }
+  hidePasswords(argc, argv);
   try {
-    return run(std::get<server::ServerConfig>(parsed));
+    const auto& config = std::get<server::ServerConfig>(parsed);
+    if (config.verifyWorkers > 0) return server::runVerifyWorkers(config, TANKWAVES_VERSION);
+    return run(config);
   } catch (const std::exception& e) {
     std::cerr << "tankwaves-server: " << e.what() << "\n";
     return 1;

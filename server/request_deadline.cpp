@@ -1,6 +1,7 @@
 #include "server/request_deadline.h"
 
 #include <dirent.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +13,19 @@ namespace server {
 
 namespace {
 
-// The inode of the socket behind `fd`, or 0 when it is no connected socket.
-unsigned long connectedSocket(int fd) {
+// The local port of a TCP socket, or 0.
+int localPort(int fd) {
+  sockaddr_storage local{};
+  socklen_t size = sizeof local;
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
+  if (local.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
+  if (local.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(&local)->sin6_port);
+  return 0;
+}
+
+// The inode of the socket behind `fd`, or 0 when it is no connected socket (or, with a `port`,
+// none accepted on that port: the database's connections are not the clients').
+unsigned long connectedSocket(int fd, int port) {
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) return 0;
   int listening = 0;
@@ -22,12 +34,14 @@ unsigned long connectedSocket(int fd) {
   sockaddr_storage peer{};
   socklen_t peerSize = sizeof peer;
   if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) return 0;
+  if (port > 0 && localPort(fd) != port) return 0;
   return static_cast<unsigned long>(st.st_ino);
 }
 
 }  // namespace
 
-DeadlineTaskQueue::DeadlineTaskQueue(std::size_t threads, std::chrono::milliseconds bound) : bound_(bound) {
+DeadlineTaskQueue::DeadlineTaskQueue(std::size_t threads, std::chrono::milliseconds bound, int port)
+    : bound_(bound), port_(port) {
   for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
   watchdog_ = std::thread([this] { watch(); });
 }
@@ -43,7 +57,7 @@ int DeadlineTaskQueue::findNewSocket() {
     char* end = nullptr;
     const long fd = std::strtol(entry->d_name, &end, 10);
     if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
-    const unsigned long ino = connectedSocket(static_cast<int>(fd));
+    const unsigned long ino = connectedSocket(static_cast<int>(fd), port_);
     if (ino == 0 || known_.count(ino)) continue;
     ++candidates;
     found = static_cast<int>(fd);

@@ -25,7 +25,9 @@ namespace server {
 
 class DeadlineTaskQueue : public httplib::TaskQueue {
  public:
-  DeadlineTaskQueue(std::size_t threads, std::chrono::milliseconds bound);
+  /// `port`: the one the server listens on, whose accepted sockets alone are clients' (others,
+  /// such as a database's connections, open and close beside them); 0 for any socket.
+  DeadlineTaskQueue(std::size_t threads, std::chrono::milliseconds bound, int port = 0);
   ~DeadlineTaskQueue() override;
 
   void enqueue(std::function<void()> fn) override;
@@ -44,6 +46,7 @@ class DeadlineTaskQueue : public httplib::TaskQueue {
   int findNewSocket();
 
   std::chrono::milliseconds bound_;
+  int port_ = 0;
   mutable std::mutex mutex_;
   std::condition_variable ready_, tick_;
   std::deque<Job> jobs_;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "server/connection_string.h"
+
 namespace server {
 
 namespace {
@@ -27,7 +29,12 @@ bool isOrigin(const std::string& text) {
 
 std::string serverUsage() {
   return "usage: tankwaves-server --data-dir DIR [options]\n"
+         "       tankwaves-server --db postgresql://... [options]\n"
+         "       tankwaves-server --db postgresql://... --verify-workers N [--lease-seconds N]\n"
          "  --data-dir DIR          keep the boards and runs in DIR/leaderboard.sqlite3\n"
+         "  --db ADDRESS            keep them in PostgreSQL, shared by any number of servers\n"
+         "  --verify-workers N      run N verify workers on the --db queue (and no API)\n"
+         "  --lease-seconds N       how long a worker holds a run before another may take it (default 60)\n"
          "  --host ADDRESS          listen on ADDRESS (default 127.0.0.1)\n"
          "  --port N                listen on port N (default 8080; 0: any free port)\n"
          "  --allow-origin ORIGIN   a web page origin that may call the API (repeatable)\n"
@@ -57,6 +64,14 @@ std::variant<ServerConfig, std::string> parseServerCommandLine(const std::vector
       c.dataDir = value;
       dataDir = true;
       ++i;
+    } else if (arg == "--db") {
+      if (!hasValue || !isPostgresAddress(value)) return std::string("--db needs a postgresql:// address");
+      c.db = value;
+      ++i;
+    } else if (arg == "--verify-workers") {
+      error = number(1, 64, c.verifyWorkers);
+    } else if (arg == "--lease-seconds") {
+      error = number(1, 3600, c.leaseSeconds);
     } else if (arg == "--host") {
       if (!hasValue || value.empty()) return std::string("--host needs an address");
       c.host = value;
@@ -83,7 +98,11 @@ std::variant<ServerConfig, std::string> parseServerCommandLine(const std::vector
     }
     if (!error.empty()) return error;
   }
-  if (!dataDir) return std::string("--data-dir is needed: the folder that keeps the boards");
+  if (dataDir && !c.db.empty()) return std::string("--data-dir and --db: the boards are kept in one of them");
+  if (!dataDir && c.db.empty())
+    return std::string("--data-dir is needed: the folder that keeps the boards (or --db, a PostgreSQL address)");
+  if (c.verifyWorkers > 0 && c.db.empty())
+    return std::string("--verify-workers needs --db: the SQLite server verifies on a thread of its own");
   return c;
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "server/board_db.h"
+#include "server/board_store.h"
 
 namespace server {
 

@@ -8,6 +8,7 @@ TANKWAVES_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
   libbox2d-dev libsqlite3-dev libcurl4-openssl-dev
   libcpp-httplib-dev nlohmann-json3-dev
+  postgresql libpqxx-dev libpq-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   xvfb libxtst6

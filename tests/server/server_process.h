@@ -1,7 +1,8 @@
 #pragma once
-// tankwaves-server as a child process on a free loopback port, for the server's tests: started
-// with extra options, its port read from the line it prints, stopped (SIGTERM, then waited for)
-// when the object goes. All traffic stays on 127.0.0.1.
+// tankwaves-server as a child process for the server's tests: a server on a free loopback port
+// (its port read from the line it prints), or a verify process beside a PostgreSQL server
+// (started once its first line says its workers run). Stopped (SIGTERM, then waited for) when
+// the object goes. All traffic stays on 127.0.0.1 and the database's unix socket.
 
 #include <httplib.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,13 +20,24 @@
 
 namespace testing_support {
 
-class ServerProcess {
+class ChildServer {
  public:
-  explicit ServerProcess(std::vector<std::string> options = {}) {
-    // Tests poll: a high address limit unless the options say otherwise (a later option wins).
-    std::vector<std::string> args{
-        TANKWAVES_SERVER_EXE,    "--data-dir", (folder_.path() / "data").string(), "--port", "0",
-        "--requests-per-minute", "100000"};
+  ~ChildServer() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  ChildServer(const ChildServer&) = delete;
+  ChildServer& operator=(const ChildServer&) = delete;
+
+  /// True while the process runs.
+  bool alive() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  pid_t pid() const { return pid_; }
+
+ protected:
+  /// Starts TANKWAVES_SERVER_EXE with `options` and reads the first line it prints.
+  explicit ChildServer(std::vector<std::string> options) {
+    std::vector<std::string> args{TANKWAVES_SERVER_EXE};
     args.insert(args.end(), options.begin(), options.end());
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");
@@ -40,22 +53,28 @@ class ServerProcess {
       _exit(127);
     }
     close(out[1]);
-    // "tankwaves-server VERSION listening on 127.0.0.1:PORT"
-    std::string line;
     char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') firstLine_ += c;
     close(out[0]);
-    const auto colon = line.rfind(':');
-    port_ = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
-    if (port_ <= 0) throw std::runtime_error("the server did not start: " + line);
   }
-  ~ServerProcess() {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+  std::string firstLine_;
+  pid_t pid_ = -1;
+};
+
+// A folder made before the process starts (a base listed before ChildServer is made first).
+struct OwnFolder {
+  TempFolder folder;
+};
+
+class ServerProcess : private OwnFolder, public ChildServer {
+ public:
+  /// The SQLite server on a data folder of its own, with extra options.
+  explicit ServerProcess(std::vector<std::string> options = {}) : ServerProcess(Storage{}, std::move(options)) {}
+  /// A server on the PostgreSQL database at `db`, with extra options.
+  static std::unique_ptr<ServerProcess> onDatabase(const std::string& db, std::vector<std::string> options = {}) {
+    options.insert(options.begin(), {"--db", db});
+    return std::unique_ptr<ServerProcess>(new ServerProcess(Storage{false}, std::move(options)));
   }
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
 
   int port() const { return port_; }
   std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -65,13 +84,44 @@ class ServerProcess {
     c->set_read_timeout(10);
     return c;
   }
-  /// True while the process runs.
-  bool alive() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
 
  private:
-  TempFolder folder_;
-  pid_t pid_ = -1;
+  struct Storage {
+    bool ownFolder = true;
+  };
+  // Tests poll: a high address limit unless the options say otherwise (a later option wins).
+  static std::vector<std::string> withDefaults(const TempFolder& folder, Storage storage,
+                                               std::vector<std::string> options) {
+    std::vector<std::string> args{"--port", "0", "--requests-per-minute", "100000"};
+    if (storage.ownFolder) args.insert(args.begin(), {"--data-dir", (folder.path() / "data").string()});
+    args.insert(args.end(), options.begin(), options.end());
+    return args;
+  }
+  ServerProcess(Storage storage, std::vector<std::string> options)
+      : ChildServer(withDefaults(folder, storage, std::move(options))) {
+    // "tankwaves-server VERSION listening on 127.0.0.1:PORT"
+    const auto colon = firstLine_.rfind(':');
+    port_ = colon == std::string::npos ? 0 : std::atoi(firstLine_.c_str() + colon + 1);
+    if (port_ <= 0) throw std::runtime_error("the server did not start: " + firstLine_);
+  }
   int port_ = 0;
+};
+
+/// `tankwaves-server --db DB --verify-workers N`.
+class VerifyProcess : public ChildServer {
+ public:
+  VerifyProcess(const std::string& db, int workers, std::vector<std::string> options = {})
+      : ChildServer(args(db, workers, std::move(options))) {
+    if (firstLine_.find("verify workers on") == std::string::npos)
+      throw std::runtime_error("the verify process did not start: " + firstLine_);
+  }
+
+ private:
+  static std::vector<std::string> args(const std::string& db, int workers, std::vector<std::string> options) {
+    std::vector<std::string> a{"--db", db, "--verify-workers", std::to_string(workers)};
+    a.insert(a.end(), options.begin(), options.end());
+    return a;
+  }
 };
 
 }  // namespace testing_support
