@@ -125,9 +125,9 @@ std::string scriptTextArgument(const std::string& typed) {
 }
 
 std::string scriptNumber(float value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+  std::string out;
+  appendShortestFloat(out, value);  // the browser's older C++ library has no to_chars for floats
+  return out;
 }
 
 std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::string& text) {
