@@ -1,6 +1,9 @@
 // tankwaves-server: the leaderboard of Tank Waves, every score verified by replaying its run.
 #include <SDL_log.h>
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -66,6 +69,15 @@ int run(const server::ServerConfig& config) {
   http.set_write_timeout(5);
   http.set_keep_alive_timeout(2);
   http.set_tcp_nodelay(true);  // an answer goes out whole at once, not after the client's delayed ACK
+  // Debian's cpp-httplib listens with a backlog of 5: under a crowd of clients new connections
+  // are dropped and come back a second later. The socket is kept as it is made and, once bound,
+  // listened on again with the system's largest backlog (Linux takes a second listen() as a new
+  // backlog).
+  int listeningSocket = -1;
+  http.set_socket_options([&listeningSocket](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listeningSocket = socket;
+  });
   server::installApi(http, api);
   if (port == 0) {
     port = http.bind_to_any_port(config.host);
@@ -77,6 +89,8 @@ int run(const server::ServerConfig& config) {
     std::cerr << "tankwaves-server: cannot listen on " << config.host << ":" << config.port << "\n";
     return 1;
   }
+  if (listeningSocket >= 0 && ::listen(listeningSocket, SOMAXCONN) != 0)
+    std::cerr << "tankwaves-server: keeping the library's short backlog: " << std::strerror(errno) << "\n";
   std::cout << "tankwaves-server " TANKWAVES_VERSION " listening on " << config.host << ":" << port << std::endl;
   running = &http;
   std::signal(SIGINT, stopServer);
