@@ -73,6 +73,11 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumber) {
       {"focus\n", 1},
       {"focus gained\n", 1},
       {"focus lost now\n", 1},
+      // wait-for: a number of frames above 0, then a button text or #name.
+      {"wait-for #Play\n", 1},
+      {"wait 1\nwait-for 0 #Play\n", 2},
+      {"wait-for 10\n", 1},
+      {"wait-for x PLAY\n", 1},
   };
   for (const Case& c : cases) {
     auto parsed = engine::parseInputScript(c.script);
@@ -153,6 +158,35 @@ TEST(InputScript, ClicksOnConsecutiveFramesEachLandOnTheirOwnButton) {
   EXPECT_EQ(player.beforeFrame(screen.h.engine()), ScriptPlayer::Status::Finished);
   screen.h.step();
   EXPECT_EQ(std::make_pair(a.n, b.n), std::make_pair(3, 1)) << "nothing is left to land later";
+}
+
+// wait-for lets frames run until its control shows, and the next step acts before the frame that
+// first finds it; a control that never comes fails the script after the frames it was given.
+TEST(InputScript, WaitForRunsFramesUntilItsControlShowsOrFailsAfterItsFrames) {
+  Harness h(false);
+  int frame = 0;
+  engine::ScriptHost host;
+  host.findClickTarget = [&frame](const std::string& text, bool byName) -> std::optional<engine::Vec2> {
+    if (byName && text == "Later" && frame >= 3) return engine::Vec2{10, 20};
+    if (!byName && text == "SOON" && frame >= 1) return engine::Vec2{30, 40};
+    return std::nullopt;
+  };
+  ScriptPlayer player(parse("wait-for 5 #Later\nkey press space\nwait-for 1 SOON\nwait-for 2 #Never\n"), host);
+  std::vector<std::string> seen;
+  for (; frame < 10; ++frame) {
+    const ScriptPlayer::Status status = player.beforeFrame(h.engine());
+    if (status != ScriptPlayer::Status::Continue) {
+      EXPECT_EQ(status, ScriptPlayer::Status::Failed);
+      break;
+    }
+    h.step();
+    seen.push_back(h.engine().input().pressed("space") ? "P" : "-");
+  }
+  // Frames 0-2 wait for Later; the press acts before frame 3, SOON is there already, and #Never
+  // is given frames 3 and 4: the check before frame 5 fails.
+  EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "-", "P", "-"}));
+  EXPECT_EQ(frame, 5);
+  EXPECT_EQ(player.message(), "line 4: no active, usable button or toggle named Never after 2 frames");
 }
 
 TEST(InputScript, AScriptsClickIsRecordedAsAOneFrameClick) {

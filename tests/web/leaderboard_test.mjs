@@ -24,8 +24,12 @@ const serverExe = process.env.TANKWAVES_SERVER || path.join(root, "build/web-des
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "tankwaves-web-board-"));
 
 // Waits long enough at the menu for the probe and the battle's nonce, then opens classic level 1
-// and leaves the tank alone until the base falls.
-const IDLE_BATTLE = "wait 180\nclick PLAY GAMES\nwait 20\nclick PLAY CLASSIC LEVELS\nwait 20\nclick #Level1\nwait 40000\n";
+// and leaves the tank alone until the base falls; once the board has the run (and the test has
+// had 5 s to read the panel: the watched battle is a world of its own), WATCH it for 20 s and
+// leave with a click.
+const IDLE_BATTLE = "wait 180\nclick PLAY GAMES\nwait 20\nclick PLAY CLASSIC LEVELS\nwait 20\nclick #Level1\n" +
+                    "wait-for 40000 #WatchButton\nwait 300\nclick #WatchButton\nwait 1200\nmouse click 640 360\n" +
+                    "wait-for 600 #WatchButton\nwait 40000\n";
 
 let site;           // the page's own server
 let config = null;  // what /tankwaves-config.json answers: a string, or null for 404
@@ -102,7 +106,7 @@ async function watch(page) {
   });
 }
 
-test("a battle played in the browser is verified by the desktop's server, ranked first, and the panel says so", { timeout: 300000 }, async () => {
+test("a battle played in the browser is verified by the desktop's server, ranked first, the panel says so, and WATCH plays it", { timeout: 300000 }, async () => {
   config = JSON.stringify({ server: board.url + "/" });
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -154,6 +158,14 @@ test("a battle played in the browser is verified by the desktop's server, ranked
   assert.ok(fills.some((bytes) => bytes.length === 16 && hex(bytes) === token), "the token came from crypto.getRandomValues");
   assert.equal(stored(store, "QueuedRun1"), null, "the sent run left the store");
   assert.equal(stored(store, "LeaderboardServer"), board.url);
+
+  // WATCH on the panel plays the board's best run (this one, fetched back from the server) under
+  // its player's name; a click leaves it and the panel is back as it was.
+  await page.waitForFunction(() => window.tankwaves.dump("ui").includes("\tBEST RUN: "), { timeout: 60000, polling: 250 });
+  assert.equal(label(await page.evaluate(() => window.tankwaves.dump("ui")), "WatchedName"), "BEST RUN: " + submissions[0].name);
+  await page.waitForFunction(() => !window.tankwaves.dump("ui").includes("\tBEST RUN: "), { timeout: 60000, polling: 250 });
+  assert.equal(label(await page.evaluate(() => window.tankwaves.dump("ui")), "RankText"), "YOU MAX RANK: 1");
+  assert.equal(await page.evaluate(() => window.tankwaves.dump("store")), store, "watching left no trace in the store");
   await context.close();
 });
 

@@ -196,6 +196,17 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseInputScript(const std::s
     } else if (verb == "focus") {
       if (w.size() != 2 || w[1] != "lost") return fail("focus needs lost");
       s.kind = ScriptStep::Kind::FocusLost;
+    } else if (verb == "wait-for") {
+      std::string target = restAfter(line, 2);
+      if (w.size() < 3 || !wholeNumber(w[1], s.count) || s.count < 1 || target.empty())
+        return fail("wait-for needs a number of frames and a button text or #name");
+      if (target[0] == '#' && target.size() > 1) {
+        s.kind = ScriptStep::Kind::WaitForName;
+        s.text = target.substr(1);
+      } else {
+        s.kind = ScriptStep::Kind::WaitForText;
+        s.text = unescapeLineBreaks(target);
+      }
     } else if (verb == "click") {
       std::string target = restAfter(line, 1);
       if (target.empty()) return fail("click needs a button text or #name");
@@ -271,8 +282,30 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
     --waitLeft_;
     return Status::Continue;
   }
+  const auto shown = [this](const ScriptStep& step) {
+    return host_.findClickTarget && host_.findClickTarget(step.text, step.kind == ScriptStep::Kind::WaitForName);
+  };
+  if (waitingFor_) {
+    if (!shown(*waitingFor_)) {
+      if (--waitForLeft_ > 0) return Status::Continue;
+      const ScriptStep& step = *waitingFor_;
+      message_ = "line " + std::to_string(step.line) + ": no active, usable button or toggle " +
+                 (step.kind == ScriptStep::Kind::WaitForName ? "named " + excerptForMessage(step.text)
+                                                             : "showing \"" + excerptForMessage(step.text) + "\"") +
+                 " after " + std::to_string(step.count) + (step.count == 1 ? " frame" : " frames");
+      waitingFor_ = nullptr;
+      return Status::Failed;
+    }
+    waitingFor_ = nullptr;
+  }
   while (next_ < steps_.size()) {
     const ScriptStep& step = steps_[next_++];
+    if (step.kind == ScriptStep::Kind::WaitForText || step.kind == ScriptStep::Kind::WaitForName) {
+      if (shown(step)) continue;
+      waitingFor_ = &step;
+      waitForLeft_ = step.count;
+      return Status::Continue;
+    }
     if (step.kind == ScriptStep::Kind::Quit) {
       quit_ = true;
       return Status::Finished;
@@ -395,7 +428,9 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       return true;
     }
     case K::Wait:
-    case K::Quit: return true;
+    case K::WaitForText:
+    case K::WaitForName:
+    case K::Quit: return true;  // beforeFrame plays these
   }
   return true;
 }

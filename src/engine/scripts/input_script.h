@@ -3,6 +3,11 @@
 //
 //   # comment                       (blank lines too are ignored)
 //   wait N                          advance N frames
+//   wait-for N TEXT | wait-for N #NAME   advance frames until a button or toggle that a click
+//                                   step would find is shown (checked before each frame, the
+//                                   next step then acts before that same frame); fails after N
+//                                   frames without one (a control that comes after something
+//                                   slow: a server's answer, the end of a battle)
 //   key down NAME | key up NAME | key press NAME    (press: down this frame, up the next)
 //   touch down ID X Y | touch move ID X Y | touch up ID       (window pixels)
 //   mouse down X Y | mouse move X Y | mouse up X Y
@@ -64,6 +69,8 @@ struct ScriptStep {
     FocusLost,
     ClickText,
     ClickName,
+    WaitForText,
+    WaitForName,
     Text,
     Screenshot,
     DumpStore,
@@ -76,7 +83,7 @@ struct ScriptStep {
   };
   Kind kind = Kind::Wait;
   int line = 0;           // in the script, for messages
-  long long count = 0;    // wait
+  long long count = 0;    // wait, wait-for
   std::string text;       // key name, click text or name, typed text, file, store key
   std::string value;      // expect-store, expect-text, set-store
   std::string storeKind;  // set-store: "int", "float" or "string"
@@ -139,6 +146,8 @@ class ScriptPlayer {
   ScriptHost host_;
   std::size_t next_ = 0;
   long long waitLeft_ = 0;
+  const ScriptStep* waitingFor_ = nullptr;  // a wait-for step under way
+  long long waitForLeft_ = 0;               // the frames it may still wait
   std::vector<std::string> keysToRelease_;
   bool quit_ = false;
   std::string message_;
