@@ -180,7 +180,7 @@ TEST(InputScript, WaitForRunsFramesUntilItsControlShowsOrFailsAfterItsFrames) {
       break;
     }
     h.step();
-    seen.push_back(h.engine().input().pressed("space") ? "P" : "-");
+    seen.emplace_back(h.engine().input().pressed("space") ? "P" : "-");
   }
   // Frames 0-2 wait for Later; the press acts before frame 3, SOON is there already, and #Never
   // is given frames 3 and 4: the check before frame 5 fails.
