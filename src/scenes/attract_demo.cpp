@@ -101,13 +101,7 @@ void AttractDemo::onCreate() {
   ui::fitCanvas(root).sortOrder = l.bannerSortOrder;
 
   engine::World& world = root.world();
-  engine::Object& strip = world.create("AttractBanner", &root);
-  auto& rect = strip.add<engine::UiRect>();
-  rect.anchorMin = {0, 0.5f};
-  rect.anchorMax = {1, 0.5f};
-  rect.position = {0, l.bannerCentreY};
-  rect.size = {0, l.bannerHeight};
-  strip.add<engine::UiImage>().look = {"", l.bannerColor};
+  engine::Object& strip = ui::bannerStrip(world, root, "AttractBanner", l.bannerCentreY, l.bannerHeight, l.bannerColor);
 
   const std::string text(currentLanguage().extraTexts[text::kExtraTextPressAnyKey]);
   banner_ = &ui::fixedLabel(world, strip, "PressAnyKey", text, {}, {}, l.bannerTextSize, l.bannerTextSizeOther,

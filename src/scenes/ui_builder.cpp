@@ -78,6 +78,18 @@ Object& element(World& world, Object& parent, const std::string& name, Vec2 cent
   return o;
 }
 
+Object& bannerStrip(World& world, Object& parent, const std::string& name, float centreY, float height,
+                    engine::Color color) {
+  Object& strip = world.create(name, &parent);
+  auto& rect = strip.add<engine::UiRect>();
+  rect.anchorMin = {0, 0.5f};
+  rect.anchorMax = {1, 0.5f};
+  rect.position = {0, centreY};
+  rect.size = {0, height};
+  strip.add<engine::UiImage>().look = {"", color};
+  return strip;
+}
+
 Object& panel(World& world, Object& parent, const std::string& name, Vec2 centre, Vec2 size) {
   Object& o = element(world, parent, name, centre, size);
   o.add<engine::UiImage>().look.image = "ui.panel";

@@ -59,6 +59,10 @@ engine::Object& upright(engine::Object& o, engine::Vec2 point, engine::Vec2 offs
 /// An empty element pinned at `centre` (from the canvas centre) with `size`.
 engine::Object& element(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,
                         engine::Vec2 size);
+/// A strip of `color` across the whole width, `height` high, its middle `centreY` below the
+/// canvas's middle: the banner over a battle the game plays by itself (the demo, a watched run).
+engine::Object& bannerStrip(engine::World& world, engine::Object& parent, const std::string& name, float centreY,
+                            float height, engine::Color color);
 /// A panel picture behind a group of controls.
 engine::Object& panel(engine::World& world, engine::Object& parent, const std::string& name, engine::Vec2 centre,
                       engine::Vec2 size);

@@ -140,13 +140,7 @@ void WatchedRun::onCreate() {
   engine::Object& root = object();
   ui::fitCanvas(root).sortOrder = l.bannerSortOrder;
   engine::World& world = root.world();
-  engine::Object& strip = world.create("WatchBanner", &root);
-  auto& rect = strip.add<engine::UiRect>();
-  rect.anchorMin = {0, 0.5f};
-  rect.anchorMax = {1, 0.5f};
-  rect.position = {0, l.bannerCentreY};
-  rect.size = {0, l.bannerHeight};
-  strip.add<engine::UiImage>().look = {"", l.bannerColor};
+  engine::Object& strip = ui::bannerStrip(world, root, "WatchBanner", l.bannerCentreY, l.bannerHeight, l.bannerColor);
   const std::string title = text::fillIn(text::extraText(text::kExtraTextBestRunBy), {name_});
   banner_ = &ui::fixedLabel(world, strip, "WatchedName", title, {0, -l.bannerHeight / 5}, {}, l.nameTextSize,
                             l.nameTextSizeOther, l.nameColor);

@@ -1,10 +1,11 @@
 #include "engine/platform/http_client.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <memory>
 #include <mutex>
+
+#include "engine/platform/loaded_library.h"
 
 namespace engine {
 
@@ -30,23 +31,13 @@ struct Curl {
   std::string missing;  // why it could not be loaded; empty once it is
 };
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& out) {
-  out = reinterpret_cast<Function>(dlsym(library, name));  // NOLINT: dlsym hands out untyped addresses
-  return out != nullptr;
-}
-
 // Loads libcurl once, for the whole run (it stays loaded), and starts it.
 const Curl& curl() {
   static Curl api;
   static std::once_flag once;
   std::call_once(once, [] {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      api.missing = std::string("cannot load libcurl: ") + (why ? why : "not found");
-      return;
-    }
+    void* library = openLibrary("libcurl.so.4", "libcurl", api.missing);
+    if (!library) return;
     const bool all = resolve(library, "curl_global_init", api.global_init) && resolve(library, "curl_url", api.url) &&
                      resolve(library, "curl_url_set", api.url_set) && resolve(library, "curl_url_get", api.url_get) &&
                      resolve(library, "curl_url_cleanup", api.url_cleanup) && resolve(library, "curl_free", api.free) &&

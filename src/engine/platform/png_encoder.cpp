@@ -1,9 +1,10 @@
 #include "engine/platform/png_encoder.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <mutex>
+
+#include "engine/platform/loaded_library.h"
 
 namespace engine {
 
@@ -15,25 +16,15 @@ struct SdlImage {
   std::string missing;  // why it could not be loaded; empty once it is
 };
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& out) {
-  out = reinterpret_cast<Function>(dlsym(library, name));  // NOLINT: dlsym hands out untyped addresses
-  return out != nullptr;
-}
-
 // Loads SDL_image once, for the whole run (it stays loaded), and starts its PNG part.
 const SdlImage& sdlImage() {
   static SdlImage api;
   static std::once_flag once;
   std::call_once(once, [] {
-    void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      api.missing = std::string("cannot load SDL_image: ") + (why ? why : "not found");
-      return;
-    }
+    void* library = openLibrary("libSDL2_image-2.0.so.0", "SDL_image", api.missing);
+    if (!library) return;
     if (!resolve(library, "IMG_Init", api.init) || !resolve(library, "IMG_SavePNG_RW", api.savePngRw)) {
-      api.missing = "cannot load SDL_image: a function is missing from the library";
+      api.missing = missingFunction("SDL_image");
       api.savePngRw = nullptr;
       return;
     }

@@ -41,6 +41,12 @@ bool number(const std::string& s, float& out) {
 
 std::string inQuotes(const std::string& text) { return "'" + excerptForMessage(text) + "'"; }
 
+// Why a click or a wait-for step found no control: by name or by caption.
+std::string noControlMessage(const ScriptStep& step, bool byName) {
+  return "line " + std::to_string(step.line) + ": no active, usable button or toggle " +
+         (byName ? "named " + excerptForMessage(step.text) : "showing \"" + excerptForMessage(step.text) + "\"");
+}
+
 // The rest of the line after the first `skip` words, trimmed.
 std::string restAfter(const std::string& line, int skip) {
   std::size_t pos = 0;
@@ -289,10 +295,8 @@ ScriptPlayer::Status ScriptPlayer::beforeFrame(Engine& engine) {
     if (!shown(*waitingFor_)) {
       if (--waitForLeft_ > 0) return Status::Continue;
       const ScriptStep& step = *waitingFor_;
-      message_ = "line " + std::to_string(step.line) + ": no active, usable button or toggle " +
-                 (step.kind == ScriptStep::Kind::WaitForName ? "named " + excerptForMessage(step.text)
-                                                             : "showing \"" + excerptForMessage(step.text) + "\"") +
-                 " after " + std::to_string(step.count) + (step.count == 1 ? " frame" : " frames");
+      message_ = noControlMessage(step, step.kind == ScriptStep::Kind::WaitForName) + " after " +
+                 std::to_string(step.count) + (step.count == 1 ? " frame" : " frames");
       waitingFor_ = nullptr;
       return Status::Failed;
     }
@@ -380,9 +384,7 @@ bool ScriptPlayer::run(const ScriptStep& s, Engine& engine) {
       std::optional<Vec2> at;
       if (host_.findClickTarget) at = host_.findClickTarget(s.text, s.kind == K::ClickName);
       if (!at) {
-        message_ = "line " + std::to_string(s.line) + ": no active, usable button or toggle " +
-                   (s.kind == K::ClickName ? "named " + excerptForMessage(s.text)
-                                           : "showing \"" + excerptForMessage(s.text) + "\"");
+        message_ = noControlMessage(s, s.kind == K::ClickName);
         return false;
       }
       input.mouseClick(*at);
